@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Where the program puts the documents it writes, and how it hands them to the
+// desktop. Nothing already in the output folder is ever overwritten.
+namespace vexa::output {
+
+// The output folder: ARDELVEXA_OUTPUT_DIR when set, else the folder the program
+// configured (setting Output/Folder), else ~/Documents/ArdelVexa.
+std::filesystem::path folder();
+
+// The folder the program read from its settings; empty to use the default.
+void setConfiguredFolder(const std::filesystem::path& folder);
+
+// Creates the output folder when it is missing and checks that a file can be
+// written in it. Returns an empty text when it can, else the reason.
+std::string checkWritable();
+
+// Writes a new file under the first free name "<stem>.<extension>",
+// "<stem> (2).<extension>", ... of the output folder. The writer receives a
+// temporary path in the same folder; only a completely written file receives its
+// final name, and an existing file is never replaced. Throws std::runtime_error
+// with the reason when the folder cannot be written or the writer throws.
+std::filesystem::path writeNew(const std::string& stem, const std::string& extension,
+                               const std::function<void(const std::filesystem::path&)>& writer);
+
+// Opens a file with the desktop's default application, unless
+// ARDELVEXA_NO_OPEN=1. Returns false when no application could be started (the
+// caller then says where the file is).
+bool openWithDesktop(const std::filesystem::path& file);
+
+} // namespace vexa::output
