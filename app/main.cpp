@@ -1,5 +1,5 @@
-#include "mainwindow/StartUp.h"
-#include "mainwindow/frmMain.h"
+#include "app/mainwindow/StartUp.h"
+#include "app/mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // Time of one costing (price, weight and size) for a horseshoe, a straight and a
 // chilled water unit, and of the bin savings of one city without windows.
-#include "EngineState.h"
-#include "bindata/Bin.h"
-#include "costing/Cost.h"
-#include "design/Main.h"
+#include "engine/bindata/Bin.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/state/EngineState.h"
 
 #include <benchmark/benchmark.h>
 

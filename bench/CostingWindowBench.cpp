@@ -2,8 +2,8 @@
 // through the bin path (bin windows not shown: no presenter is set), on
 // whichever Qt platform is in force (offscreen unless QT_QPA_PLATFORM says
 // otherwise).
-#include "costing/frmCosting.h"
-#include "mainwindow/frmMain.h"
+#include "app/costing/frmCosting.h"
+#include "app/mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // Time of one main calculation for the worked examples, and of one saturation
 // pressure evaluation, the step no calculation can avoid. The counter
 // "evaluations" is the number of saturation pressures one calculation works out.
-#include "EngineState.h"
-#include "design/Main.h"
-#include "design/Psychrometric.h"
-#include "design/Psycrometric.h"
+#include "engine/design/Main.h"
+#include "engine/design/PsychrometricChart.h"
+#include "engine/engineering/Psycrometric.h"
+#include "engine/state/EngineState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,14 @@
 // dimension and reference bookmarks filled, the document saved under a new name.
 // Saving alone is measured too, as it is the part that touches the disk. The
 // engine's own Straight.CreateGA and Horseshoe.GA are measured end to end.
-#include "EngineState.h"
-#include "costing/Cost.h"
-#include "design/DesignState.h"
-#include "design/Main.h"
-#include "ga/DocumentLayer.h"
-#include "ga/Horseshoe.h"
-#include "ga/Straight.h"
-#include "ga/WordDocument.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/ga/DocumentLayer.h"
+#include "engine/ga/Horseshoe.h"
+#include "engine/ga/Straight.h"
+#include "engine/ga/WordDocument.h"
+#include "engine/state/DesignState.h"
+#include "engine/state/EngineState.h"
 
 #include <benchmark/benchmark.h>
 

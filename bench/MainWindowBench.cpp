@@ -1,8 +1,8 @@
 // The main window's "Cal": press to results painted, for the selection example
 // and a chilled water selection, on whichever Qt platform is in force (offscreen
 // unless QT_QPA_PLATFORM says otherwise).
-#include "common/MessageBoxes.h"
-#include "mainwindow/frmMain.h"
+#include "app/common/MessageBoxes.h"
+#include "app/mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "BinProperties.h"
+#include "cli/BinProperties.h"
 
 namespace vexa::cli {
 

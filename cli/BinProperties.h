@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PropertyTable.h"
+#include "cli/PropertyTable.h"
 
-#include "bindata/Bin.h"
+#include "engine/bindata/Bin.h"
 
 namespace vexa::cli {
 

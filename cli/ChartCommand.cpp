@@ -1,10 +1,10 @@
-#include "ChartCommand.h"
+#include "cli/ChartCommand.h"
 
-#include "JobRunner.h"
+#include "cli/JobRunner.h"
 
-#include "design/DesignState.h"
-#include "design/Main.h"
-#include "design/Psychrometric.h"
+#include "engine/design/Main.h"
+#include "engine/design/PsychrometricChart.h"
+#include "engine/state/DesignState.h"
 
 #include <ostream>
 

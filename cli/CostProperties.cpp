@@ -1,4 +1,4 @@
-#include "CostProperties.h"
+#include "cli/CostProperties.h"
 
 namespace vexa::cli {
 

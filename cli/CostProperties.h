@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PropertyTable.h"
+#include "cli/PropertyTable.h"
 
-#include "costing/Cost.h"
+#include "engine/costing/Cost.h"
 
 namespace vexa::cli {
 

@@ -1,11 +1,11 @@
-#include "GaCommand.h"
+#include "cli/GaCommand.h"
 
-#include "JobRunner.h"
+#include "cli/JobRunner.h"
 
-#include "costing/Cost.h"
-#include "design/Main.h"
-#include "ga/Horseshoe.h"
-#include "ga/Straight.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/ga/Horseshoe.h"
+#include "engine/ga/Straight.h"
 
 #include <filesystem>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "GaProperties.h"
+#include "cli/GaProperties.h"
 
 namespace vexa::cli {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PropertyTable.h"
+#include "cli/PropertyTable.h"
 
-#include "ga/Horseshoe.h"
-#include "ga/Straight.h"
+#include "engine/ga/Horseshoe.h"
+#include "engine/ga/Straight.h"
 
 namespace vexa::cli {
 

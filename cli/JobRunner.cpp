@@ -1,14 +1,14 @@
-#include "JobRunner.h"
+#include "cli/JobRunner.h"
 
-#include "BinProperties.h"
-#include "CostProperties.h"
-#include "GaProperties.h"
-#include "MainProperties.h"
+#include "cli/BinProperties.h"
+#include "cli/CostProperties.h"
+#include "cli/GaProperties.h"
+#include "cli/MainProperties.h"
 
-#include "EngineState.h"
-#include "common/EngineError.h"
-#include "costing/Cost.h"
-#include "design/Main.h"
+#include "engine/common/EngineError.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/state/EngineState.h"
 
 namespace vexa::cli {
 

@@ -1,7 +1,7 @@
-#include "JsonValues.h"
+#include "cli/JsonValues.h"
 
-#include "common/EngineError.h"
-#include "common/NumberText.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "MainProperties.h"
+#include "cli/MainProperties.h"
 
 namespace vexa::cli {
 

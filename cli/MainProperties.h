@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PropertyTable.h"
+#include "cli/PropertyTable.h"
 
-#include "design/Main.h"
+#include "engine/design/Main.h"
 
 namespace vexa::cli {
 

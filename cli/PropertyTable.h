@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JsonValues.h"
+#include "cli/JsonValues.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "ChartCommand.h"
-#include "GaCommand.h"
-#include "JobRunner.h"
+#include "cli/ChartCommand.h"
+#include "cli/GaCommand.h"
+#include "cli/JobRunner.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: formatting, the optimised
-# build with warnings as errors, then the whole suite again under the address and
-# undefined-behaviour sanitizers.
+# Installs what is missing, builds, and runs every test: formatting, the engine's
+# layering, the optimised build with warnings as errors, then the whole suite again
+# under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
+python3 scripts/check-layers.py
 
 jobs=$(nproc)
 for preset in ci asan; do

@@ -1,8 +1,8 @@
-#include "common/BinWindowServices.h"
+#include "app/common/BinWindowServices.h"
 
-#include "bindata/ui/BinWindows.h"
-#include "common/MessageBoxes.h"
-#include "common/WindowPrinter.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/WindowPrinter.h"
+#include "engine/bindata/ui/BinWindows.h"
 
 namespace vexa::app {
 

@@ -1,4 +1,4 @@
-#include "common/BoxLook.h"
+#include "app/common/BoxLook.h"
 
 #include <QComboBox>
 #include <QLineEdit>

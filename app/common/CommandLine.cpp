@@ -1,7 +1,7 @@
-#include "common/CommandLine.h"
+#include "app/common/CommandLine.h"
 
-#include "common/EngineError.h"
-#include "common/NumberText.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
 
 namespace vexa::app {
 

@@ -1,4 +1,4 @@
-#include "common/CostingSettings.h"
+#include "app/common/CostingSettings.h"
 
 #include <QSettings>
 

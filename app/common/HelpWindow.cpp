@@ -1,6 +1,6 @@
-#include "common/HelpWindow.h"
+#include "app/common/HelpWindow.h"
 
-#include "common/Pictures.h"
+#include "app/common/Pictures.h"
 
 #include <QPointer>
 #include <QTextBrowser>

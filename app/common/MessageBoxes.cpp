@@ -1,4 +1,4 @@
-#include "common/MessageBoxes.h"
+#include "app/common/MessageBoxes.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "common/NumberInput.h"
+#include "app/common/NumberInput.h"
 
 #include <charconv>
 #include <cmath>

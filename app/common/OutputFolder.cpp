@@ -1,4 +1,4 @@
-#include "common/OutputFolder.h"
+#include "app/common/OutputFolder.h"
 
 #include <QDateTime>
 #include <QDir>

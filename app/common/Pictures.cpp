@@ -1,4 +1,4 @@
-#include "common/Pictures.h"
+#include "app/common/Pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "common/ProgramFlags.h"
+#include "app/common/ProgramFlags.h"
 
 namespace vexa::app {
 

@@ -1,7 +1,7 @@
-#include "common/WindowPrinter.h"
+#include "app/common/WindowPrinter.h"
 
-#include "common/MessageBoxes.h"
-#include "common/OutputFolder.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/OutputFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

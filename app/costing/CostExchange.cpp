@@ -1,8 +1,8 @@
-#include "costing/CostExchange.h"
+#include "app/costing/CostExchange.h"
 
-#include "bindata/Bin.h"
-#include "costing/Cost.h"
-#include "design/Main.h"
+#include "engine/bindata/Bin.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
 
 namespace vexa::app {
 

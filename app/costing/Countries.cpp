@@ -1,4 +1,4 @@
-#include "costing/Countries.h"
+#include "app/costing/Countries.h"
 
 namespace vexa::app {
 

@@ -1,8 +1,8 @@
-#include "costing/frmCosting.h"
+#include "app/costing/frmCosting.h"
 
-#include "common/BoxLook.h"
-#include "common/HelpWindow.h"
-#include "mainwindow/frmMain.h"
+#include "app/common/BoxLook.h"
+#include "app/common/HelpWindow.h"
+#include "app/mainwindow/frmMain.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

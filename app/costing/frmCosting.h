@@ -1,7 +1,7 @@
 #pragma once
 
-#include "costing/CostExchange.h"
-#include "mainwindow/CostingLink.h"
+#include "app/costing/CostExchange.h"
+#include "app/mainwindow/CostingLink.h"
 
 #include <QMainWindow>
 #include <QPointer>

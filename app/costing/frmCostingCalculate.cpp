@@ -1,19 +1,19 @@
 // The costing window's "Cal": the checks of the commercial inputs and options,
 // the exchange with the engine's Cost (and Bin), the results, and the commands
 // that follow a costing ("GA", "Print Current Window").
-#include "costing/Countries.h"
-#include "costing/frmCosting.h"
+#include "app/costing/Countries.h"
+#include "app/costing/frmCosting.h"
 
-#include "bindata/Bin.h"
-#include "common/EngineError.h"
-#include "common/MessageBoxes.h"
-#include "common/NumberInput.h"
-#include "common/NumberText.h"
-#include "common/ProgramFlags.h"
-#include "common/WindowPrinter.h"
-#include "costing/Cost.h"
-#include "mainwindow/frmMain.h"
-#include "reports/frmAdditionalInformation.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/NumberInput.h"
+#include "app/common/ProgramFlags.h"
+#include "app/common/WindowPrinter.h"
+#include "app/mainwindow/frmMain.h"
+#include "app/reports/frmAdditionalInformation.h"
+#include "engine/bindata/Bin.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/costing/Cost.h"
 
 #include <QCheckBox>
 #include <QComboBox>

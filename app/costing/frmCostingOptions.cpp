@@ -1,12 +1,12 @@
 // The costing window's options: the country list and the stored settings, the
 // handlers of the build options, and what the main window asks of the window.
-#include "costing/Countries.h"
-#include "costing/frmCosting.h"
+#include "app/costing/Countries.h"
+#include "app/costing/frmCosting.h"
 
-#include "common/MessageBoxes.h"
-#include "common/NumberText.h"
-#include "common/ProgramFlags.h"
-#include "mainwindow/frmMain.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/ProgramFlags.h"
+#include "app/mainwindow/frmMain.h"
+#include "engine/common/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "designconditions/frmDesign.h"
+#include "app/designconditions/frmDesign.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

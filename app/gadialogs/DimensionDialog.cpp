@@ -1,9 +1,9 @@
-#include "gadialogs/DimensionDialog.h"
+#include "app/gadialogs/DimensionDialog.h"
 
-#include "common/BoxLook.h"
-#include "common/MessageBoxes.h"
-#include "gadialogs/Progress.h"
-#include "gadialogs/frmCustomerDetails.h"
+#include "app/common/BoxLook.h"
+#include "app/common/MessageBoxes.h"
+#include "app/gadialogs/Progress.h"
+#include "app/gadialogs/frmCustomerDetails.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gadialogs/DimensionRules.h"
-#include "gadialogs/DimensionSources.h"
-#include "gadialogs/FieldChecks.h"
-#include "gadialogs/GaDrawings.h"
+#include "app/gadialogs/DimensionRules.h"
+#include "app/gadialogs/DimensionSources.h"
+#include "app/gadialogs/FieldChecks.h"
+#include "app/gadialogs/GaDrawings.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
-#include "gadialogs/DimensionDialogs.h"
+#include "app/gadialogs/DimensionDialogs.h"
 
-#include "gadialogs/DimensionSources.h"
-#include "gadialogs/Form1.h"
-#include "gadialogs/Form2.h"
-#include "gadialogs/HeatpipeDimensions.h"
+#include "app/gadialogs/DimensionSources.h"
+#include "app/gadialogs/Form1.h"
+#include "app/gadialogs/Form2.h"
+#include "app/gadialogs/HeatpipeDimensions.h"
 
 namespace vexa::app {
 

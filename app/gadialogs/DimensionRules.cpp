@@ -1,9 +1,9 @@
-#include "gadialogs/DimensionRules.h"
+#include "app/gadialogs/DimensionRules.h"
 
-#include "common/NumberText.h"
-#include "ga/CombinationDrawing.h"
-#include "ga/GaDocument.h"
-#include "ga/HorseshoeDrawing.h"
+#include "engine/common/NumberText.h"
+#include "engine/ga/CombinationDrawing.h"
+#include "engine/ga/GaDocument.h"
+#include "engine/ga/HorseshoeDrawing.h"
 
 #include <cmath>
 #include <limits>

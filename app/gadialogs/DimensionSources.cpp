@@ -1,6 +1,6 @@
-#include "gadialogs/DimensionSources.h"
+#include "app/gadialogs/DimensionSources.h"
 
-#include "common/NumberText.h"
+#include "engine/common/NumberText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

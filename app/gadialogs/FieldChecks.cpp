@@ -1,4 +1,4 @@
-#include "gadialogs/FieldChecks.h"
+#include "app/gadialogs/FieldChecks.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "gadialogs/Form1.h"
+#include "app/gadialogs/Form1.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "gadialogs/Form2.h"
+#include "app/gadialogs/Form2.h"
 
-#include "design/Main.h"
+#include "engine/design/Main.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

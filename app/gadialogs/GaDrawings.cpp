@@ -1,9 +1,9 @@
-#include "gadialogs/GaDrawings.h"
+#include "app/gadialogs/GaDrawings.h"
 
-#include "ga/CombinationDrawing.h"
-#include "ga/GaDocument.h"
-#include "ga/HorseshoeDrawing.h"
-#include "ga/StraightDrawing.h"
+#include "engine/ga/CombinationDrawing.h"
+#include "engine/ga/GaDocument.h"
+#include "engine/ga/HorseshoeDrawing.h"
+#include "engine/ga/StraightDrawing.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "gadialogs/HeatpipeDimensions.h"
+#include "app/gadialogs/HeatpipeDimensions.h"
 
-#include "common/MessageBoxes.h"
+#include "app/common/MessageBoxes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gadialogs/DimensionDialog.h"
+#include "app/gadialogs/DimensionDialog.h"
 
 namespace vexa::app {
 

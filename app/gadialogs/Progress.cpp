@@ -1,4 +1,4 @@
-#include "gadialogs/Progress.h"
+#include "app/gadialogs/Progress.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "gadialogs/frmCustomerDetails.h"
+#include "app/gadialogs/frmCustomerDetails.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
-#include "mainwindow/CalculationChecks.h"
+#include "app/mainwindow/CalculationChecks.h"
 
-#include "common/NumberInput.h"
+#include "app/common/NumberInput.h"
 
 #include <QStringList>
 

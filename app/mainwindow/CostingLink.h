@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CostingSettings.h"
+#include "app/common/CostingSettings.h"
 
 #include <QString>
 

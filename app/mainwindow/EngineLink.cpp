@@ -1,4 +1,4 @@
-#include "mainwindow/EngineLink.h"
+#include "app/mainwindow/EngineLink.h"
 
 namespace vexa::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/Main.h"
+#include "engine/design/Main.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "mainwindow/ProgramExit.h"
+#include "app/mainwindow/ProgramExit.h"
 
-#include "common/MessageBoxes.h"
+#include "app/common/MessageBoxes.h"
 
 namespace vexa::app {
 

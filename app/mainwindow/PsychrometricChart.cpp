@@ -1,11 +1,11 @@
-#include "mainwindow/PsychrometricChart.h"
+#include "app/mainwindow/PsychrometricChart.h"
 
-#include "common/MessageBoxes.h"
-#include "common/NumberInput.h"
-#include "common/NumberText.h"
-#include "common/OutputFiles.h"
-#include "common/OutputFolder.h"
-#include "design/Psychrometric.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/NumberInput.h"
+#include "app/common/OutputFolder.h"
+#include "engine/common/NumberText.h"
+#include "engine/common/OutputFiles.h"
+#include "engine/design/PsychrometricChart.h"
 
 #include <QDir>
 #include <QLineEdit>

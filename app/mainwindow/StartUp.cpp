@@ -1,16 +1,16 @@
-#include "mainwindow/StartUp.h"
+#include "app/mainwindow/StartUp.h"
 
-#include "common/BinWindowServices.h"
-#include "common/CommandLine.h"
-#include "common/CostingSettings.h"
-#include "common/MessageBoxes.h"
-#include "costing/frmCosting.h"
-#include "design/Psychrometric.h"
-#include "gadialogs/DimensionDialogs.h"
-#include "mainwindow/PsychrometricChart.h"
-#include "mainwindow/frmMain.h"
-#include "mainwindow/frmSplash.h"
-#include "reports/frmSummary.h"
+#include "app/common/BinWindowServices.h"
+#include "app/common/CommandLine.h"
+#include "app/common/CostingSettings.h"
+#include "app/common/MessageBoxes.h"
+#include "app/costing/frmCosting.h"
+#include "app/gadialogs/DimensionDialogs.h"
+#include "app/mainwindow/PsychrometricChart.h"
+#include "app/mainwindow/frmMain.h"
+#include "app/mainwindow/frmSplash.h"
+#include "app/reports/frmSummary.h"
+#include "engine/design/PsychrometricChart.h"
 
 #include <QPointer>
 

@@ -1,16 +1,16 @@
-#include "mainwindow/frmMain.h"
+#include "app/mainwindow/frmMain.h"
 
-#include "common/BoxLook.h"
-#include "common/CostingSettings.h"
-#include "common/HelpWindow.h"
-#include "common/MessageBoxes.h"
-#include "common/Pictures.h"
-#include "common/WindowPrinter.h"
-#include "designconditions/frmDesign.h"
-#include "mainwindow/CostingLink.h"
-#include "reports/frmAbout.h"
-#include "reports/frmAdditionalInformation.h"
-#include "reports/frmpassword.h"
+#include "app/common/BoxLook.h"
+#include "app/common/CostingSettings.h"
+#include "app/common/HelpWindow.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/Pictures.h"
+#include "app/common/WindowPrinter.h"
+#include "app/designconditions/frmDesign.h"
+#include "app/mainwindow/CostingLink.h"
+#include "app/reports/frmAbout.h"
+#include "app/reports/frmAdditionalInformation.h"
+#include "app/reports/frmpassword.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/CostingSettings.h"
-#include "mainwindow/CalculationChecks.h"
-#include "mainwindow/EngineLink.h"
+#include "app/common/CostingSettings.h"
+#include "app/mainwindow/CalculationChecks.h"
+#include "app/mainwindow/EngineLink.h"
 
 #include <QMainWindow>
 

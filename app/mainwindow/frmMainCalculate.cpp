@@ -1,11 +1,11 @@
-#include "mainwindow/frmMain.h"
+#include "app/mainwindow/frmMain.h"
 
-#include "common/EngineError.h"
-#include "common/MessageBoxes.h"
-#include "common/NumberInput.h"
-#include "common/NumberText.h"
-#include "mainwindow/CostingLink.h"
-#include "reports/frmAdditionalInformation.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/NumberInput.h"
+#include "app/mainwindow/CostingLink.h"
+#include "app/reports/frmAdditionalInformation.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "mainwindow/frmMain.h"
+#include "app/mainwindow/frmMain.h"
 
-#include "common/BoxLook.h"
-#include "common/Pictures.h"
-#include "mainwindow/CostingLink.h"
+#include "app/common/BoxLook.h"
+#include "app/common/Pictures.h"
+#include "app/mainwindow/CostingLink.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "mainwindow/frmSplash.h"
+#include "app/mainwindow/frmSplash.h"
 
-#include "common/Pictures.h"
+#include "app/common/Pictures.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "reports/RtfWriter.h"
+#include "app/reports/RtfWriter.h"
 
 namespace vexa::app {
 

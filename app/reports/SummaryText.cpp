@@ -1,6 +1,6 @@
-#include "reports/SummaryText.h"
+#include "app/reports/SummaryText.h"
 
-#include "common/NumberText.h"
+#include "engine/common/NumberText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

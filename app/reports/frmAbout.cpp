@@ -1,7 +1,7 @@
-#include "reports/frmAbout.h"
+#include "app/reports/frmAbout.h"
 
-#include "common/MessageBoxes.h"
-#include "common/Pictures.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/Pictures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "reports/frmAdditionalInformation.h"
+#include "app/reports/frmAdditionalInformation.h"
 
-#include "common/NumberText.h"
-#include "design/Main.h"
+#include "engine/common/NumberText.h"
+#include "engine/design/Main.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "reports/frmSummary.h"
+#include "app/reports/frmSummary.h"
 
-#include "common/MessageBoxes.h"
-#include "common/OutputFolder.h"
-#include "common/ProgramFlags.h"
-#include "reports/RtfWriter.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/OutputFolder.h"
+#include "app/common/ProgramFlags.h"
+#include "app/reports/RtfWriter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/SummaryText.h"
+#include "app/reports/SummaryText.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "reports/frmpassword.h"
+#include "app/reports/frmpassword.h"
 
-#include "common/MessageBoxes.h"
-#include "mainwindow/frmMain.h"
+#include "app/common/MessageBoxes.h"
+#include "app/mainwindow/frmMain.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

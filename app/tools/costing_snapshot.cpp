@@ -1,7 +1,7 @@
 // The README's picture of the costing window: the selection example calculated in
 // the real main window, then costed in the real costing window, grabbed offscreen.
-#include "costing/frmCosting.h"
-#include "mainwindow/frmMain.h"
+#include "app/costing/frmCosting.h"
+#include "app/mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,17 +1,17 @@
 // Pictures of the bin windows, the summary and the chart workbook, drawn from the
 // real windows offscreen (scripts/make-report-pictures.sh turns the workbook into
 // a picture with LibreOffice).
-#include "bindata/Bin.h"
-#include "bindata/ui/frmBinDataGraph.h"
-#include "bindata/ui/frmBinPayback.h"
-#include "bindata/ui/frmBinResultsGraph.h"
-#include "common/MessageBoxes.h"
-#include "costing/Cost.h"
-#include "design/Main.h"
-#include "design/Psychrometric.h"
-#include "mainwindow/PsychrometricChart.h"
-#include "mainwindow/frmMain.h"
-#include "reports/frmSummary.h"
+#include "app/common/MessageBoxes.h"
+#include "app/mainwindow/PsychrometricChart.h"
+#include "app/mainwindow/frmMain.h"
+#include "app/reports/frmSummary.h"
+#include "engine/bindata/Bin.h"
+#include "engine/bindata/ui/frmBinDataGraph.h"
+#include "engine/bindata/ui/frmBinPayback.h"
+#include "engine/bindata/ui/frmBinResultsGraph.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/design/PsychrometricChart.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // Pictures of the program's real windows, grabbed offscreen: the README's picture
 // of the main window after a calculation, and with --all every window into a folder.
-#include "common/HelpWindow.h"
-#include "designconditions/frmDesign.h"
-#include "mainwindow/frmMain.h"
-#include "mainwindow/frmSplash.h"
-#include "reports/frmAbout.h"
-#include "reports/frmAdditionalInformation.h"
-#include "reports/frmpassword.h"
+#include "app/common/HelpWindow.h"
+#include "app/designconditions/frmDesign.h"
+#include "app/mainwindow/frmMain.h"
+#include "app/mainwindow/frmSplash.h"
+#include "app/reports/frmAbout.h"
+#include "app/reports/frmAdditionalInformation.h"
+#include "app/reports/frmpassword.h"
 
 #include <QApplication>
 #include <QDir>

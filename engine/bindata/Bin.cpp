@@ -1,9 +1,9 @@
-#include "bindata/Bin.h"
+#include "engine/bindata/Bin.h"
 
-#include "bindata/BinState.h"
-#include "bindata/BinTables.h"
-#include "bindata/CalculateBinSavings.h"
-#include "bindata/Cities.h"
+#include "engine/bindata/BinTables.h"
+#include "engine/bindata/CalculateBinSavings.h"
+#include "engine/bindata/Cities.h"
+#include "engine/state/BinState.h"
 
 #include <optional>
 #include <utility>

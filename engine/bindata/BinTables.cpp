@@ -1,7 +1,7 @@
-#include "bindata/BinTables.h"
+#include "engine/bindata/BinTables.h"
 
-#include "bindata/BinState.h"
-#include "common/EngineError.h"
+#include "engine/common/EngineError.h"
+#include "engine/state/BinState.h"
 
 #include <string>
 

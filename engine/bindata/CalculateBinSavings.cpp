@@ -1,12 +1,12 @@
-#include "bindata/CalculateBinSavings.h"
+#include "engine/bindata/CalculateBinSavings.h"
 
-#include "bindata/BinState.h"
-#include "bindata/BinTables.h"
-#include "common/EngineError.h"
-#include "common/NumberText.h"
-#include "costing/CostingState.h"
-#include "design/DesignState.h"
-#include "design/HeatpipeSelection.h"
+#include "engine/bindata/BinTables.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/engineering/HeatpipeEffectiveness.h"
+#include "engine/state/BinState.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "bindata/Cities.h"
+#include "engine/bindata/Cities.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "common/NumberText.h"
+#include "engine/common/NumberText.h"
 
-#include "common/EngineError.h"
+#include "engine/common/EngineError.h"
 
 #include <array>
 #include <cctype>

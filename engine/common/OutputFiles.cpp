@@ -1,4 +1,4 @@
-#include "common/OutputFiles.h"
+#include "engine/common/OutputFiles.h"
 
 #include <cerrno>
 #include <chrono>

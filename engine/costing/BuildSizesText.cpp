@@ -1,8 +1,8 @@
-#include "costing/BuildSizesText.h"
+#include "engine/costing/BuildSizesText.h"
 
-#include "common/NumberText.h"
-#include "costing/CostingState.h"
-#include "design/DesignState.h"
+#include "engine/common/NumberText.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 namespace vexa::Costing {
 

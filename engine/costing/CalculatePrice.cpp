@@ -1,14 +1,14 @@
-#include "costing/CalculatePrice.h"
+#include "engine/costing/CalculatePrice.h"
 
-#include "common/EngineError.h"
-#include "common/NumberText.h"
-#include "costing/CalculateSavings.h"
-#include "costing/ComponentCosts.h"
-#include "costing/CostRates.h"
-#include "costing/CostingState.h"
-#include "costing/HorseshoeCircuits.h"
-#include "costing/SheetMetal.h"
-#include "design/DesignState.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/costing/CalculateSavings.h"
+#include "engine/costing/ComponentCosts.h"
+#include "engine/costing/CostRates.h"
+#include "engine/costing/HorseshoeCircuits.h"
+#include "engine/costing/SheetMetal.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 #include <algorithm>
 

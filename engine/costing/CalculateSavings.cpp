@@ -1,8 +1,8 @@
-#include "costing/CalculateSavings.h"
+#include "engine/costing/CalculateSavings.h"
 
-#include "common/NumberText.h"
-#include "costing/CostingState.h"
-#include "design/DesignState.h"
+#include "engine/common/NumberText.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 namespace vexa::Costing {
 

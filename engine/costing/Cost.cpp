@@ -1,14 +1,14 @@
-#include "costing/Cost.h"
+#include "engine/costing/Cost.h"
 
-#include "bindata/Bin.h"
-#include "bindata/BinState.h"
-#include "common/EngineError.h"
-#include "costing/BuildSizesText.h"
-#include "costing/CalculatePrice.h"
-#include "costing/CalculateWeight.h"
-#include "costing/CostingState.h"
-#include "ga/Horseshoe.h"
-#include "ga/Straight.h"
+#include "engine/bindata/Bin.h"
+#include "engine/common/EngineError.h"
+#include "engine/costing/BuildSizesText.h"
+#include "engine/costing/CalculatePrice.h"
+#include "engine/costing/CalculateWeight.h"
+#include "engine/ga/Horseshoe.h"
+#include "engine/ga/Straight.h"
+#include "engine/state/BinState.h"
+#include "engine/state/CostingState.h"
 
 namespace vexa {
 

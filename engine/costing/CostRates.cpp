@@ -1,7 +1,7 @@
-#include "costing/CostRates.h"
+#include "engine/costing/CostRates.h"
 
-#include "costing/CostingState.h"
-#include "design/DesignState.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "costing/HorseshoeCircuits.h"
+#include "engine/costing/HorseshoeCircuits.h"
 
-#include "common/NumberText.h"
-#include "costing/CostRates.h"
-#include "costing/CostingState.h"
-#include "design/DesignState.h"
+#include "engine/common/NumberText.h"
+#include "engine/costing/CostRates.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 #include <array>
 #include <cmath>

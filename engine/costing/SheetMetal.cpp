@@ -1,8 +1,8 @@
-#include "costing/SheetMetal.h"
+#include "engine/costing/SheetMetal.h"
 
-#include "costing/CostRates.h"
-#include "costing/CostingState.h"
-#include "design/DesignState.h"
+#include "engine/costing/CostRates.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 #include <cmath>
 

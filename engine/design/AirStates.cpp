@@ -1,10 +1,11 @@
-#include "design/AirStates.h"
+#include "engine/design/AirStates.h"
 
-#include "common/EngineError.h"
-#include "common/NumberText.h"
-#include "design/DesignState.h"
-#include "design/HeatpipeSelection.h"
-#include "design/Psycrometric.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/design/HeatpipeSelection.h"
+#include "engine/engineering/HeatpipeEffectiveness.h"
+#include "engine/engineering/Psycrometric.h"
+#include "engine/state/DesignState.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "design/ChartWorkbook.h"
+#include "engine/design/ChartWorkbook.h"
 
-#include "common/NumberText.h"
-#include "design/Psycrometric.h"
+#include "engine/common/NumberText.h"
+#include "engine/engineering/Psycrometric.h"
 
 #include <xlsxwriter.h>
 

@@ -1,9 +1,9 @@
-#include "design/CoolingCoilSelections.h"
+#include "engine/design/CoolingCoilSelections.h"
 
-#include "common/EngineError.h"
-#include "common/NumberText.h"
-#include "design/DesignState.h"
-#include "design/Psycrometric.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/engineering/Psycrometric.h"
+#include "engine/state/DesignState.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,10 @@
-#include "design/HeatpipeSelection.h"
+#include "engine/design/HeatpipeSelection.h"
+#include "engine/engineering/HeatpipeEffectiveness.h"
 
-#include "common/EngineError.h"
-#include "common/NumberText.h"
-#include "design/DesignState.h"
-#include "design/Psycrometric.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/engineering/Psycrometric.h"
+#include "engine/state/DesignState.h"
 
 #include <array>
 #include <cmath>
@@ -103,18 +104,6 @@ float offCoilDryBulb(float humidityRatio4, float pressure_kPa)
                                "the leaving air below 95 % saturation");
     }
     return ts[passing];
-}
-
-float HeatpipeEffectiveness()
-{
-    const DesignState& ds = designState();
-    const double k = ds.finTypeHeatpipe == "Louvre" ? 68 : 39;
-    const int32_t finsPerInch = ds.heatpipeFinsPerInch;
-    const float resistance = finsPerInch == 6 ? 0.0048F : 0.0077F;
-    const double velocity = ds.faceVelocity_mps;
-    const double u = 0.0016 * finsPerInch * ds.heatpipeRows /
-                     ((2 / (std::pow(velocity, 0.53) * k) + 2 * static_cast<double>(resistance)) * velocity);
-    return static_cast<float>(u / (1 + u));
 }
 
 void HeatpipePressureDrop()

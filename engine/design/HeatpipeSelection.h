@@ -8,11 +8,6 @@ namespace vexa::HeatpipeSelection {
 // 100 degC keeps the leaving air below 95 % saturation, or when DB1 equals it.
 void SelectHeatpipe();
 
-// Effectiveness of the whole wrap-around heat pipe (equal air flows on both
-// sections) as a fraction, for the rows, fins per inch, fin type and face velocity
-// of the design state.
-float HeatpipeEffectiveness();
-
 // Air pressure drop across both sections, stored in whole pascals.
 void HeatpipePressureDrop();
 

@@ -1,13 +1,13 @@
-#include "design/Main.h"
+#include "engine/design/Main.h"
 
-#include "common/EngineError.h"
-#include "costing/Cost.h"
-#include "design/AirStates.h"
-#include "design/CoolingCoilSelections.h"
-#include "design/DesignState.h"
-#include "design/FaceGeometry.h"
-#include "design/HeatpipeSelection.h"
-#include "design/Psychrometric.h"
+#include "engine/common/EngineError.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/AirStates.h"
+#include "engine/design/CoolingCoilSelections.h"
+#include "engine/design/HeatpipeSelection.h"
+#include "engine/design/PsychrometricChart.h"
+#include "engine/engineering/FaceGeometry.h"
+#include "engine/state/DesignState.h"
 
 namespace vexa {
 

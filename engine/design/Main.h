@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/Enumerations.h"
+#include "engine/state/Enumerations.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // everything between the bookmark's start and end goes, paragraphs that the range
 // joins become one, and the new text takes the look of the text it replaces.
 
-#include "ga/WordDocumentImpl.h"
+#include "engine/ga/WordDocumentImpl.h"
 
 #include <map>
 #include <set>

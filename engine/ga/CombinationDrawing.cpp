@@ -1,7 +1,7 @@
-#include "ga/CombinationDrawing.h"
+#include "engine/ga/CombinationDrawing.h"
 
-#include "common/NumberText.h"
-#include "design/DesignState.h"
+#include "engine/common/NumberText.h"
+#include "engine/state/DesignState.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ga/GaDocument.h"
-#include "ga/HorseshoeDrawing.h"
+#include "engine/ga/GaDocument.h"
+#include "engine/ga/HorseshoeDrawing.h"
 
 #include <string>
 #include <string_view>

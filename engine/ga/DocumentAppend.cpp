@@ -2,9 +2,9 @@
 // end of the first does: the content comes with its bookmarks (renumbered, and
 // dropped where the first document has the name already), its pictures and links.
 
-#include "ga/DocumentError.h"
-#include "ga/WordDocument.h"
-#include "ga/WordDocumentImpl.h"
+#include "engine/ga/DocumentError.h"
+#include "engine/ga/WordDocument.h"
+#include "engine/ga/WordDocumentImpl.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "ga/DocumentLayer.h"
+#include "engine/ga/DocumentLayer.h"
 
-#include "common/OutputFiles.h"
+#include "engine/common/OutputFiles.h"
 
 #include <cerrno>
 #include <cstdlib>

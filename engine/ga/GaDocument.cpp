@@ -1,9 +1,9 @@
-#include "ga/GaDocument.h"
+#include "engine/ga/GaDocument.h"
 
-#include "common/NumberText.h"
-#include "ga/DocumentError.h"
-#include "ga/DocumentLayer.h"
-#include "ga/WordDocument.h"
+#include "engine/common/NumberText.h"
+#include "engine/ga/DocumentError.h"
+#include "engine/ga/DocumentLayer.h"
+#include "engine/ga/WordDocument.h"
 
 #include <ctime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/EngineError.h"
+#include "engine/common/EngineError.h"
 
 #include <filesystem>
 #include <memory>

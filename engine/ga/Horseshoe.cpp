@@ -1,9 +1,9 @@
-#include "ga/Horseshoe.h"
+#include "engine/ga/Horseshoe.h"
 
-#include "common/NumberText.h"
-#include "design/DesignState.h"
-#include "design/FaceGeometry.h"
-#include "ga/HorseshoeDrawing.h"
+#include "engine/common/NumberText.h"
+#include "engine/engineering/FaceGeometry.h"
+#include "engine/ga/HorseshoeDrawing.h"
+#include "engine/state/DesignState.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ga/HorseshoeDrawing.h"
+#include "engine/ga/HorseshoeDrawing.h"
 
 namespace vexa::ga {
 

@@ -1,6 +1,6 @@
-#include "ga/OoxmlPackage.h"
+#include "engine/ga/OoxmlPackage.h"
 
-#include "ga/DocumentError.h"
+#include "engine/ga/DocumentError.h"
 
 #include <zip.h>
 

@@ -1,9 +1,9 @@
-#include "ga/Straight.h"
+#include "engine/ga/Straight.h"
 
-#include "common/NumberText.h"
-#include "costing/CostingState.h"
-#include "design/DesignState.h"
-#include "ga/StraightDrawing.h"
+#include "engine/common/NumberText.h"
+#include "engine/ga/StraightDrawing.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 #include <cmath>
 

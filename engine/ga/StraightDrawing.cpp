@@ -1,4 +1,4 @@
-#include "ga/StraightDrawing.h"
+#include "engine/ga/StraightDrawing.h"
 
 namespace vexa::ga {
 

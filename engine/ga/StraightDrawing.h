@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ga/GaDocument.h"
+#include "engine/ga/GaDocument.h"
 
 #include <string>
 #include <vector>

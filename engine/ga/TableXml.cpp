@@ -2,7 +2,7 @@
 // follows the order the document format prescribes; a word processor refuses the
 // document otherwise.
 
-#include "ga/WordDocumentImpl.h"
+#include "engine/ga/WordDocumentImpl.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,8 +1,8 @@
-#include "ga/WordDocument.h"
+#include "engine/ga/WordDocument.h"
 
-#include "common/OutputFiles.h"
-#include "ga/DocumentError.h"
-#include "ga/WordDocumentImpl.h"
+#include "engine/common/OutputFiles.h"
+#include "engine/ga/DocumentError.h"
+#include "engine/ga/WordDocumentImpl.h"
 
 #include <algorithm>
 #include <cctype>

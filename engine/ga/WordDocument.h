@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ga/WordTable.h"
+#include "engine/ga/WordTable.h"
 
 #include <filesystem>
 #include <memory>

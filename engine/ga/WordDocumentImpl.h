@@ -2,8 +2,8 @@
 
 // Inside of WordDocument, shared by the files that implement it; not installed.
 
-#include "ga/OoxmlPackage.h"
-#include "ga/WordDocument.h"
+#include "engine/ga/OoxmlPackage.h"
+#include "engine/ga/WordDocument.h"
 
 #include <pugixml.hpp>
 

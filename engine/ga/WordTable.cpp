@@ -1,4 +1,4 @@
-#include "ga/WordTable.h"
+#include "engine/ga/WordTable.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/MessageBoxes.h"
-#include "mainwindow/frmMain.h"
+#include "app/common/MessageBoxes.h"
+#include "app/mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

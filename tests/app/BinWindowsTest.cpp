@@ -1,12 +1,12 @@
-#include "bindata/ui/BinWindows.h"
-#include "AppTestSupport.h"
-#include "EngineState.h"
-#include "ModalScript.h"
-#include "bindata/Bin.h"
-#include "common/BinWindowServices.h"
-#include "costing/Cost.h"
-#include "costing/CostingState.h"
-#include "design/Main.h"
+#include "engine/bindata/ui/BinWindows.h"
+#include "app/common/BinWindowServices.h"
+#include "engine/bindata/Bin.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/EngineState.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ModalScript.h"
 
 #include <QAbstractSeries>
 #include <QBarSeries>

@@ -1,7 +1,7 @@
-#include "AppTestSupport.h"
-#include "common/EngineError.h"
-#include "mainwindow/CostingLink.h"
-#include "reports/frmAdditionalInformation.h"
+#include "app/mainwindow/CostingLink.h"
+#include "app/reports/frmAdditionalInformation.h"
+#include "engine/common/EngineError.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QAction>
 

@@ -1,12 +1,12 @@
-#include "AppTestSupport.h"
-#include "bindata/Bin.h"
-#include "common/EngineError.h"
-#include "common/NumberText.h"
-#include "common/ProgramFlags.h"
-#include "costing/Cost.h"
-#include "costing/Countries.h"
-#include "costing/frmCosting.h"
-#include "reports/frmAdditionalInformation.h"
+#include "app/common/ProgramFlags.h"
+#include "app/costing/Countries.h"
+#include "app/costing/frmCosting.h"
+#include "app/reports/frmAdditionalInformation.h"
+#include "engine/bindata/Bin.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/costing/Cost.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>

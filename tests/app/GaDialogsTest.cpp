@@ -1,12 +1,12 @@
-#include "GaStandIns.h"
-#include "design/Main.h"
-#include "gadialogs/DimensionDialogs.h"
-#include "gadialogs/DimensionRules.h"
-#include "gadialogs/Form1.h"
-#include "gadialogs/Form2.h"
-#include "gadialogs/HeatpipeDimensions.h"
-#include "gadialogs/Progress.h"
-#include "gadialogs/frmCustomerDetails.h"
+#include "app/gadialogs/DimensionDialogs.h"
+#include "app/gadialogs/DimensionRules.h"
+#include "app/gadialogs/Form1.h"
+#include "app/gadialogs/Form2.h"
+#include "app/gadialogs/HeatpipeDimensions.h"
+#include "app/gadialogs/Progress.h"
+#include "app/gadialogs/frmCustomerDetails.h"
+#include "engine/design/Main.h"
+#include "tests/app/GaStandIns.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppTestSupport.h"
-#include "gadialogs/DimensionDialog.h"
-#include "gadialogs/DimensionSources.h"
+#include "app/gadialogs/DimensionDialog.h"
+#include "app/gadialogs/DimensionSources.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
-#include "common/CommandLine.h"
-#include "common/NumberInput.h"
+#include "app/common/CommandLine.h"
+#include "app/common/NumberInput.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <cmath>
 

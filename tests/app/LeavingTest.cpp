@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
-#include "mainwindow/CostingLink.h"
-#include "mainwindow/ProgramExit.h"
+#include "app/mainwindow/CostingLink.h"
+#include "app/mainwindow/ProgramExit.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QAction>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "AppTestSupport.h"
-#include "common/BoxLook.h"
+#include "app/common/BoxLook.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QAction>
 #include <QDir>

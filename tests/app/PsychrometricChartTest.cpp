@@ -1,6 +1,6 @@
-#include "mainwindow/PsychrometricChart.h"
-#include "AppTestSupport.h"
-#include "design/Psychrometric.h"
+#include "app/mainwindow/PsychrometricChart.h"
+#include "engine/design/PsychrometricChart.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QDir>
 #include <QFile>

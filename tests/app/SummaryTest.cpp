@@ -1,8 +1,8 @@
-#include "AppTestSupport.h"
-#include "ModalScript.h"
-#include "common/ProgramFlags.h"
-#include "reports/RtfWriter.h"
-#include "reports/frmSummary.h"
+#include "app/common/ProgramFlags.h"
+#include "app/reports/RtfWriter.h"
+#include "app/reports/frmSummary.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ModalScript.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "AppTestSupport.h"
-#include "common/HelpWindow.h"
-#include "designconditions/frmDesign.h"
-#include "mainwindow/StartUp.h"
-#include "mainwindow/frmSplash.h"
-#include "reports/frmAbout.h"
-#include "reports/frmAdditionalInformation.h"
-#include "reports/frmpassword.h"
+#include "app/common/HelpWindow.h"
+#include "app/designconditions/frmDesign.h"
+#include "app/mainwindow/StartUp.h"
+#include "app/mainwindow/frmSplash.h"
+#include "app/reports/frmAbout.h"
+#include "app/reports/frmAdditionalInformation.h"
+#include "app/reports/frmpassword.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 // vexa ga end to end: the drawing of a calculated and costed unit, its document
 // read back, and the messages and exit statuses of what goes wrong.
 
-#include "ga/WordDocument.h"
+#include "engine/ga/WordDocument.h"
 
 #include <gtest/gtest.h>
 

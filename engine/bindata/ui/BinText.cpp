@@ -1,8 +1,8 @@
-#include "bindata/ui/BinText.h"
+#include "engine/bindata/ui/BinText.h"
 
-#include "bindata/BinState.h"
-#include "bindata/ui/BinWindows.h"
-#include "common/NumberText.h"
+#include "engine/bindata/ui/BinWindows.h"
+#include "engine/common/NumberText.h"
+#include "engine/state/BinState.h"
 
 namespace vexa::binwindows {
 

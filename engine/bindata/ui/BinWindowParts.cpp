@@ -1,7 +1,7 @@
-#include "bindata/ui/BinWindowParts.h"
+#include "engine/bindata/ui/BinWindowParts.h"
 
-#include "bindata/BinState.h"
-#include "bindata/ui/BinText.h"
+#include "engine/bindata/ui/BinText.h"
+#include "engine/state/BinState.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "bindata/ui/BinWindows.h"
+#include "engine/bindata/ui/BinWindows.h"
 
-#include "bindata/Bin.h"
-#include "bindata/ui/frmSelectBinData.h"
+#include "engine/bindata/Bin.h"
+#include "engine/bindata/ui/frmSelectBinData.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "bindata/ui/frmBinDataGraph.h"
+#include "engine/bindata/ui/frmBinDataGraph.h"
 
-#include "bindata/BinState.h"
-#include "bindata/ui/BinText.h"
-#include "bindata/ui/BinWindowParts.h"
+#include "engine/bindata/ui/BinText.h"
+#include "engine/bindata/ui/BinWindowParts.h"
+#include "engine/state/BinState.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,10 +1,10 @@
-#include "bindata/ui/frmBinPayback.h"
+#include "engine/bindata/ui/frmBinPayback.h"
 
-#include "bindata/BinState.h"
-#include "bindata/ui/BinText.h"
-#include "bindata/ui/BinWindowParts.h"
-#include "bindata/ui/frmBinResultsGraph.h"
-#include "costing/CostingState.h"
+#include "engine/bindata/ui/BinText.h"
+#include "engine/bindata/ui/BinWindowParts.h"
+#include "engine/bindata/ui/frmBinResultsGraph.h"
+#include "engine/state/BinState.h"
+#include "engine/state/CostingState.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

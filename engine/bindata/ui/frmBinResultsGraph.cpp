@@ -1,8 +1,8 @@
-#include "bindata/ui/frmBinResultsGraph.h"
+#include "engine/bindata/ui/frmBinResultsGraph.h"
 
-#include "bindata/BinState.h"
-#include "bindata/ui/BinText.h"
-#include "bindata/ui/BinWindowParts.h"
+#include "engine/bindata/ui/BinText.h"
+#include "engine/bindata/ui/BinWindowParts.h"
+#include "engine/state/BinState.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,10 +1,10 @@
-#include "bindata/ui/frmSelectBinData.h"
+#include "engine/bindata/ui/frmSelectBinData.h"
 
-#include "bindata/BinState.h"
-#include "bindata/ui/BinText.h"
-#include "bindata/ui/BinWindowParts.h"
-#include "bindata/ui/frmBinDataGraph.h"
-#include "bindata/ui/frmBinPayback.h"
+#include "engine/bindata/ui/BinText.h"
+#include "engine/bindata/ui/BinWindowParts.h"
+#include "engine/bindata/ui/frmBinDataGraph.h"
+#include "engine/bindata/ui/frmBinPayback.h"
+#include "engine/state/BinState.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

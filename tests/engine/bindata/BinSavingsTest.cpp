@@ -1,11 +1,11 @@
-#include "EngineState.h"
-#include "bindata/Bin.h"
-#include "bindata/BinState.h"
-#include "bindata/CalculateBinSavings.h"
-#include "common/EngineError.h"
-#include "costing/Cost.h"
-#include "design/DesignState.h"
-#include "design/Main.h"
+#include "engine/bindata/Bin.h"
+#include "engine/bindata/CalculateBinSavings.h"
+#include "engine/common/EngineError.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/state/BinState.h"
+#include "engine/state/DesignState.h"
+#include "engine/state/EngineState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "bindata/BinTables.h"
-#include "EngineState.h"
-#include "bindata/Bin.h"
-#include "bindata/BinState.h"
-#include "common/EngineError.h"
-#include "costing/Cost.h"
-#include "design/Main.h"
+#include "engine/bindata/BinTables.h"
+#include "engine/bindata/Bin.h"
+#include "engine/common/EngineError.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/state/BinState.h"
+#include "engine/state/EngineState.h"
 
 #include <gtest/gtest.h>
 

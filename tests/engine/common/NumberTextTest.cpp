@@ -1,5 +1,5 @@
-#include "common/NumberText.h"
-#include "common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/common/EngineError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CostingFixture.h"
+#include "tests/engine/costing/CostingFixture.h"
 
-#include "costing/ComponentCosts.h"
-#include "costing/CostRates.h"
+#include "engine/costing/ComponentCosts.h"
+#include "engine/costing/CostRates.h"
 
 using namespace vexa;
 using namespace vexa::Costing;

@@ -1,7 +1,7 @@
-#include "CostingFixture.h"
+#include "tests/engine/costing/CostingFixture.h"
 
-#include "bindata/Bin.h"
-#include "common/EngineError.h"
+#include "engine/bindata/Bin.h"
+#include "engine/common/EngineError.h"
 
 #include <cmath>
 #include <functional>

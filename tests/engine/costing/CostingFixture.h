@@ -1,12 +1,12 @@
 #pragma once
 
-#include "EngineState.h"
-#include "bindata/BinState.h"
-#include "common/NumberText.h"
-#include "costing/Cost.h"
-#include "costing/CostingState.h"
-#include "design/DesignState.h"
-#include "design/Main.h"
+#include "engine/common/NumberText.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/state/BinState.h"
+#include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
+#include "engine/state/EngineState.h"
 
 #include <gtest/gtest.h>
 

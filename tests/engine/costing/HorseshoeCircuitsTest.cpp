@@ -1,7 +1,7 @@
-#include "CostingFixture.h"
+#include "tests/engine/costing/CostingFixture.h"
 
-#include "costing/CostRates.h"
-#include "costing/HorseshoeCircuits.h"
+#include "engine/costing/CostRates.h"
+#include "engine/costing/HorseshoeCircuits.h"
 
 using namespace vexa;
 using namespace vexa::Costing;

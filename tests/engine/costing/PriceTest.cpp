@@ -1,8 +1,8 @@
-#include "CostingFixture.h"
+#include "tests/engine/costing/CostingFixture.h"
 
-#include "common/EngineError.h"
-#include "costing/CalculatePrice.h"
-#include "costing/CostRates.h"
+#include "engine/common/EngineError.h"
+#include "engine/costing/CalculatePrice.h"
+#include "engine/costing/CostRates.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "CostingFixture.h"
+#include "tests/engine/costing/CostingFixture.h"
 
-#include "costing/CalculateSavings.h"
+#include "engine/costing/CalculateSavings.h"
 
 using namespace vexa;
 

@@ -1,7 +1,7 @@
-#include "CostingFixture.h"
+#include "tests/engine/costing/CostingFixture.h"
 
-#include "costing/CostRates.h"
-#include "costing/SheetMetal.h"
+#include "engine/costing/CostRates.h"
+#include "engine/costing/SheetMetal.h"
 
 using namespace vexa;
 using namespace vexa::Costing;

@@ -1,7 +1,7 @@
-#include "CostingFixture.h"
+#include "tests/engine/costing/CostingFixture.h"
 
-#include "costing/BuildSizesText.h"
-#include "costing/CalculateWeight.h"
+#include "engine/costing/BuildSizesText.h"
+#include "engine/costing/CalculateWeight.h"
 
 using namespace vexa;
 using namespace vexa::Costing;

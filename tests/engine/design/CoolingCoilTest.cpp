@@ -1,8 +1,8 @@
-#include "DesignFixture.h"
+#include "tests/engine/design/DesignFixture.h"
 
-#include "common/EngineError.h"
-#include "common/NumberText.h"
-#include "design/CoolingCoilSelections.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/design/CoolingCoilSelections.h"
 
 using namespace vexa;
 using namespace vexa::CoolingCoilSelections;

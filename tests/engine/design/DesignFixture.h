@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EngineState.h"
-#include "design/DesignState.h"
-#include "design/Main.h"
+#include "engine/design/Main.h"
+#include "engine/state/DesignState.h"
+#include "engine/state/EngineState.h"
 
 #include <gtest/gtest.h>
 

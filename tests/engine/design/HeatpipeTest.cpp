@@ -1,10 +1,11 @@
-#include "DesignFixture.h"
+#include "tests/engine/design/DesignFixture.h"
 
-#include "common/EngineError.h"
-#include "common/NumberText.h"
-#include "design/FaceGeometry.h"
-#include "design/HeatpipeSelection.h"
-#include "design/Psycrometric.h"
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/design/HeatpipeSelection.h"
+#include "engine/engineering/FaceGeometry.h"
+#include "engine/engineering/HeatpipeEffectiveness.h"
+#include "engine/engineering/Psycrometric.h"
 
 #include <array>
 

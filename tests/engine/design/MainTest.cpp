@@ -1,6 +1,6 @@
-#include "DesignFixture.h"
+#include "tests/engine/design/DesignFixture.h"
 
-#include "common/EngineError.h"
+#include "engine/common/EngineError.h"
 
 #include <cmath>
 #include <functional>

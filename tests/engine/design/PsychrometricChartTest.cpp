@@ -1,7 +1,7 @@
-#include "DesignFixture.h"
+#include "tests/engine/design/DesignFixture.h"
 
-#include "XlsxReader.h"
-#include "design/Psychrometric.h"
+#include "engine/design/PsychrometricChart.h"
+#include "tests/engine/design/XlsxReader.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,10 +1,10 @@
 // Tables, appended documents, saving and the failures of templates and folders.
 
-#include "DocxFixture.h"
+#include "tests/engine/ga/DocxFixture.h"
 
-#include "ga/DocumentError.h"
-#include "ga/DocumentLayer.h"
-#include "ga/WordDocument.h"
+#include "engine/ga/DocumentError.h"
+#include "engine/ga/DocumentLayer.h"
+#include "engine/ga/WordDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DocxFixture.h"
+#include "tests/engine/ga/DocxFixture.h"
 
 #include <zip.h>
 

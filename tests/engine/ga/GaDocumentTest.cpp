@@ -2,10 +2,10 @@
 // document layer that cannot start stops it, and a drawing is saved only when
 // finished.
 
-#include "DocxFixture.h"
+#include "tests/engine/ga/DocxFixture.h"
 
-#include "ga/GaDocument.h"
-#include "ga/WordDocument.h"
+#include "engine/ga/GaDocument.h"
+#include "engine/ga/WordDocument.h"
 
 #include <gtest/gtest.h>
 

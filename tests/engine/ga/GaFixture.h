@@ -3,13 +3,13 @@
 // A unit as the last selection left it, the engine objects that draw it, and
 // folders for its templates and documents.
 
-#include "DocxFixture.h"
+#include "tests/engine/ga/DocxFixture.h"
 
-#include "EngineState.h"
-#include "costing/Cost.h"
-#include "design/DesignState.h"
-#include "design/Main.h"
-#include "ga/WordDocument.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/ga/WordDocument.h"
+#include "engine/state/DesignState.h"
+#include "engine/state/EngineState.h"
 
 #include <gtest/gtest.h>
 

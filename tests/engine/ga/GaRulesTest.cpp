@@ -1,12 +1,12 @@
 // The rules every general arrangement drawing shares, the template of each kind of
 // unit and the bookmarks of the combination drawing.
 
-#include "GaFixture.h"
+#include "tests/engine/ga/GaFixture.h"
 
-#include "ga/CombinationDrawing.h"
-#include "ga/GaDocument.h"
-#include "ga/HorseshoeDrawing.h"
-#include "ga/StraightDrawing.h"
+#include "engine/ga/CombinationDrawing.h"
+#include "engine/ga/GaDocument.h"
+#include "engine/ga/HorseshoeDrawing.h"
+#include "engine/ga/StraightDrawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The horseshoe heat pipe drawing made by the engine: pitch by tube diameter, the
 // hand, the unit in two sections and the heat pipe code.
 
-#include "GaFixture.h"
+#include "tests/engine/ga/GaFixture.h"
 
-#include "common/NumberText.h"
-#include "ga/Horseshoe.h"
+#include "engine/common/NumberText.h"
+#include "engine/ga/Horseshoe.h"
 
 using namespace vexa;
 using namespace vexa::ga;

@@ -1,11 +1,11 @@
 // The straight heat pipe drawing made by the engine: its dimension rules, the
 // unit in two sections, the template choice and the document it leaves.
 
-#include "GaFixture.h"
+#include "tests/engine/ga/GaFixture.h"
 
-#include "common/NumberText.h"
-#include "ga/GaDocument.h"
-#include "ga/Straight.h"
+#include "engine/common/NumberText.h"
+#include "engine/ga/GaDocument.h"
+#include "engine/ga/Straight.h"
 
 #include <fstream>
 

@@ -4,11 +4,11 @@
 //
 //     ga_template_preview OUTPUT_FOLDER
 
-#include "TemplateBookmarks.h"
+#include "tests/engine/ga/TemplateBookmarks.h"
 
-#include "ga/DocumentError.h"
-#include "ga/DocumentLayer.h"
-#include "ga/WordDocument.h"
+#include "engine/ga/DocumentError.h"
+#include "engine/ga/DocumentLayer.h"
+#include "engine/ga/WordDocument.h"
 
 #include <filesystem>
 #include <iostream>

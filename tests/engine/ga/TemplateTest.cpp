@@ -1,14 +1,14 @@
 // Every general arrangement template exists, carries every bookmark its style
 // writes, and takes the values the drawing mechanism writes into them.
 
-#include "DocxFixture.h"
-#include "TemplateBookmarks.h"
+#include "tests/engine/ga/DocxFixture.h"
+#include "tests/engine/ga/TemplateBookmarks.h"
 
-#include "ga/CombinationDrawing.h"
-#include "ga/DocumentLayer.h"
-#include "ga/HorseshoeDrawing.h"
-#include "ga/StraightDrawing.h"
-#include "ga/WordDocument.h"
+#include "engine/ga/CombinationDrawing.h"
+#include "engine/ga/DocumentLayer.h"
+#include "engine/ga/HorseshoeDrawing.h"
+#include "engine/ga/StraightDrawing.h"
+#include "engine/ga/WordDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DocxFixture.h"
+#include "tests/engine/ga/DocxFixture.h"
 
-#include "ga/DocumentError.h"
-#include "ga/WordDocument.h"
+#include "engine/ga/DocumentError.h"
+#include "engine/ga/WordDocument.h"
 
 #include <gtest/gtest.h>
 

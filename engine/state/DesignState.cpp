@@ -1,4 +1,4 @@
-#include "design/DesignState.h"
+#include "engine/state/DesignState.h"
 
 namespace vexa {
 

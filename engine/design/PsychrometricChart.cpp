@@ -1,9 +1,9 @@
-#include "design/Psychrometric.h"
+#include "engine/design/PsychrometricChart.h"
 
-#include "common/NumberText.h"
-#include "common/OutputFiles.h"
-#include "design/ChartWorkbook.h"
-#include "design/Psycrometric.h"
+#include "engine/common/NumberText.h"
+#include "engine/common/OutputFiles.h"
+#include "engine/design/ChartWorkbook.h"
+#include "engine/engineering/Psycrometric.h"
 
 namespace vexa {
 

@@ -1,4 +1,4 @@
-#include "bindata/BinState.h"
+#include "engine/state/BinState.h"
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
-#include "design/FaceGeometry.h"
+#include "engine/engineering/FaceGeometry.h"
 
-#include "common/NumberText.h"
-#include "design/DesignState.h"
+#include "engine/common/NumberText.h"
+#include "engine/state/DesignState.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "costing/CostingState.h"
+#include "engine/state/CostingState.h"
 
 namespace vexa {
 

@@ -1,6 +1,6 @@
-#include "design/Psycrometric.h"
+#include "engine/engineering/Psycrometric.h"
 
-#include "common/EngineError.h"
+#include "engine/common/EngineError.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vexa::HeatpipeSelection {
+
+// Effectiveness of the whole wrap-around heat pipe (equal air flows on both
+// sections) as a fraction, for the rows, fins per inch, fin type and face velocity
+// of the design state. The selection, the rating and the bin savings all use it.
+float HeatpipeEffectiveness();
+
+} // namespace vexa::HeatpipeSelection
