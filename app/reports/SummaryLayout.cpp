@@ -1,10 +1,11 @@
 #include "app/reports/SummaryLayout.h"
 
 #include "app/reports/SummaryText.h"
+#include "engine/common/NumberText.h"
 
 #include <QRegularExpression>
 
-#include <cmath>
+#include <algorithm>
 
 namespace vexa::app {
 
@@ -25,7 +26,7 @@ double cellWidth_twips()
 
 int twips(double value)
 {
-    return static_cast<int>(std::lround(value));
+    return num::toInt32(value);
 }
 
 int millimetresToTwips(double millimetres)
