@@ -103,13 +103,4 @@ QByteArray paragraphsToRtf(const QList<RtfParagraph>& paragraphs, const RtfPageS
     return rtf + '}';
 }
 
-QByteArray plainTextToRtf(const QString& text, const RtfPageSetup& page)
-{
-    QList<RtfParagraph> paragraphs;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        paragraphs.append(RtfParagraph{RtfRun{line}});
-    }
-    return paragraphsToRtf(paragraphs, page);
-}
-
 } // namespace vexa::app

@@ -33,7 +33,4 @@ struct RtfPageSetup {
 // setup's font (a fixed-pitch one keeps columns of blanks aligned).
 QByteArray paragraphsToRtf(const QList<RtfParagraph>& paragraphs, const RtfPageSetup& page);
 
-// A plain text as RTF: one paragraph per line.
-QByteArray plainTextToRtf(const QString& text, const RtfPageSetup& page = {});
-
 } // namespace vexa::app
