@@ -19,9 +19,10 @@ packages=(
   fonts-dejavu-core
   # a virtual display for running the program without a desktop session
   xvfb xauth
-  # looking at produced documents: PDF and PNG pages (scripts/ga-preview.sh), and
+  # looking at produced documents: PDF and PNG pages of the drawings (scripts/ga-preview.sh,
+  # Writer) and of the chart workbook (scripts/make-report-pictures.sh, Calc), and
   # fonts with the measures of those the templates name
-  libreoffice-writer poppler-utils fonts-liberation
+  libreoffice-writer libreoffice-calc poppler-utils fonts-liberation
 )
 
 missing=()

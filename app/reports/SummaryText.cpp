@@ -123,8 +123,7 @@ void addAirStates(SummaryLines& lines, QWidget* main)
     lines.add(QStringLiteral("(2) Air Off Heatpipe Precool"));
     lines.add(QStringLiteral("(3) Air Off Cooling Coil"));
     lines.add(QStringLiteral("(4) Air Off Heatpipe Reheat"));
-    lines.add(spaces(64) + QStringLiteral("(1)") + spaces(11) + QStringLiteral("(2)") + spaces(10) +
-              QStringLiteral("(3)") + spaces(10) + QStringLiteral("(4)"));
+    lines.add(summaryStateHeading());
     lines.add(QStringLiteral("Dry Bulb Temp (\u00b0C):"), states(main, "txtDB", {8, 8, 8}));
     lines.add(QStringLiteral("Wet Bulb Temp (\u00b0C):"), states(main, "txtWB", {8, 8, 8}));
     lines.add(QStringLiteral("Relative Humidity (%):"), states(main, "txtRH", {10, 12, 11}));
@@ -242,6 +241,12 @@ void reformatMainWindowBoxes(QWidget* mainWindow)
         reformat(mainWindow, name, "0.0");
     }
     reformat(mainWindow, "txtPressure", "0.00");
+}
+
+QString summaryStateHeading()
+{
+    return spaces(64) + QStringLiteral("(1)") + spaces(11) + QStringLiteral("(2)") + spaces(10) +
+           QStringLiteral("(3)") + spaces(10) + QStringLiteral("(4)");
 }
 
 QStringList makerAddressBlock()

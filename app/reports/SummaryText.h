@@ -27,6 +27,9 @@ void reformatMainWindowBoxes(QWidget* mainWindow);
 // unit, each after a line feed; lines past the last entry are three tabs.
 QString buildSummaryText(const SummarySources& sources, const QDateTime& now);
 
+// The heading over the four state columns: "(1)" to "(4)" after 64 blanks.
+QString summaryStateHeading();
+
 // The summary's last lines: the maker's name, four address lines, an empty line,
 // then telephone, fax, e-mail and web.
 QStringList makerAddressBlock();

@@ -3,7 +3,8 @@
 #include "app/common/MessageBoxes.h"
 #include "app/common/OutputFolder.h"
 #include "app/common/ProgramFlags.h"
-#include "app/reports/RtfWriter.h"
+#include "app/reports/SummaryLayout.h"
+#include "app/reports/SummaryPrint.h"
 
 #include <QApplication>
 #include <QDir>
@@ -139,22 +140,17 @@ void frmSummary::save()
     if (!file.open(QIODevice::WriteOnly)) {
         return;
     }
-    file.write(plainTextToRtf(m_summary->toPlainText()) + "\r\n");
+    file.write(summaryToRtf(m_summary->toPlainText()) + "\r\n");
     file.commit();
 }
 
 QString frmSummary::print()
 {
     const QTextCursor cursor = m_summary->textCursor();
-    QTextDocument selection;
-    QTextDocument* document = m_summary->document();
-    if (cursor.hasSelection()) {
-        selection.setDefaultFont(m_summary->font());
-        selection.setPlainText(cursor.selection().toPlainText());
-        document = &selection;
-    }
+    const QString text = cursor.hasSelection() ? cursor.selection().toPlainText() : m_summary->toPlainText();
 
     QPrinter printer(QPrinter::HighResolution);
+    setUpSummaryPage(printer);
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
         QPrintDialog dialog(&printer, this);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -163,7 +159,7 @@ QString frmSummary::print()
             dialog.setPrintRange(QAbstractPrintDialog::Selection);
         }
         if (dialog.exec() == QDialog::Accepted) {
-            document->print(&printer);
+            summaryPrintDocument(text, printer)->print(&printer);
         }
         return {};
     }
@@ -175,7 +171,7 @@ QString frmSummary::print()
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    document->print(&printer);
+    summaryPrintDocument(text, printer)->print(&printer);
     if (!QFileInfo(path).isFile()) {
         return {};
     }

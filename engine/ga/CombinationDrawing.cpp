@@ -17,6 +17,10 @@ constexpr int32_t kOverallDepth_mm = 500;
 constexpr int32_t kDuctClearance_mm = 60;
 
 constexpr std::string_view kRightHandNote = "NOTE. CONNECTIONS SHOWN ON LHS LOOKING IN DIRECTION OF AIRFLOW";
+// The left-hand drawing that also serves a right-hand unit is titled for the unit.
+constexpr std::string_view kRightHand = "RIGHT HAND";
+constexpr std::string_view kRightHandConnections =
+    "RIGHT HAND: COIL CONNECTIONS ON RHS LOOKING IN DIRECTION OF AIRFLOW";
 
 std::string capitals(std::string text)
 {
@@ -54,6 +58,8 @@ void caseBookmarks(const CombinationDrawing& d, std::vector<BookmarkText>& out)
     if (d.hand == Hand::Right) {
         out.push_back({"ConnectionLength", dimensionText(d.connectionLength)});
         out.push_back({"Note", std::string(kRightHandNote)});
+        out.push_back({"Hand", std::string(kRightHand)});
+        out.push_back({"HandNote", std::string(kRightHandConnections)});
     }
     out.push_back({"ConnectionSize", connectionSize});
 }

@@ -47,7 +47,8 @@ int32_t frontBaffleMinimum(std::string_view connectionSize);
 std::string drawnConnectionSize(CoilKind coil);
 
 // The template of the case. A chilled water unit without drain pan has only a
-// left-hand drawing: a right-hand unit uses it with a note.
+// left-hand drawing: a right-hand unit uses it with a note, and its bookmarks
+// Hand and HandNote title it for the right hand.
 std::string combinationTemplate(bool drainpan, CoilKind coil, Hand hand);
 
 // The bookmarks of the case, then the common dimensions, in the order written.

@@ -4,6 +4,7 @@
 #include "engine/ga/DocumentError.h"
 #include "engine/ga/DocumentLayer.h"
 #include "engine/ga/WordDocument.h"
+#include "engine/state/CostingState.h"
 
 #include <ctime>
 
@@ -93,6 +94,7 @@ void GaDocument::writeReferences(std::string_view customerRef, std::string_view 
         write("HeatpipeCode", *heatpipeCode);
     }
     write("Date", todayText());
+    write("Weight", weightText(costingState().approximateWeight_kg));
 }
 
 GaResult GaDocument::finish()
@@ -113,6 +115,11 @@ GaResult GaDocument::finish()
     m->document.reset();
     const ShowResult show = showDocument(saved);
     return {saved, show.opened, show.message};
+}
+
+std::string weightText(double weight_kg)
+{
+    return weight_kg > 0 ? num::format(weight_kg, "0") + " kg" : std::string();
 }
 
 std::string dimensionText(double value)

@@ -69,7 +69,8 @@ public:
     // as the template has it.
     void writeStacked(const std::optional<std::string>& note);
     // CustomerRef and ProjectName (blanks trimmed from both ends), HeatpipeCode (left
-    // as the template has it when there is no code) and Date, today's date.
+    // as the template has it when there is no code), Date, today's date, and Weight,
+    // the approximate weight of the unit as last costed.
     void writeReferences(std::string_view customerRef, std::string_view projectName,
                          const std::optional<std::string>& heatpipeCode);
 
@@ -84,6 +85,9 @@ private:
     std::string m_templateFile;
     std::unique_ptr<Impl> m;
 };
+
+// The approximate weight in the title block, "212 kg"; empty before any costing.
+std::string weightText(double weight_kg);
 
 // Every number on a drawing: one decimal, halves away from zero ("219.0", "49.5").
 std::string dimensionText(double value);

@@ -26,6 +26,8 @@ std::vector<BookmarkText> horseshoeBookmarks(const HorseshoeDimensions& d)
         {"OverallHeight", dimensionText(d.overallHeight)},
         {"OverallWidth", dimensionText(d.overallWidth)},
         {"ExternalBaffle", dimensionText(d.externalBaffle)},
+        // The plan view shows the external baffle too; a bookmark name stands once in a document.
+        {"ExternalBaffle2", dimensionText(d.externalBaffle)},
         {"InternalBaffle", dimensionText(d.internalBaffle)},
         {"FinnedLength", dimensionText(d.finnedLength)},
         {"FlangeWidth1", dimensionText(d.flangeWidth)},

@@ -29,7 +29,8 @@ int32_t horseshoeEndPlateWidth(int32_t rows);
 std::string horseshoeTemplate(Hand hand);
 
 // The dimension bookmarks in the order they are written: OverallHeight,
-// OverallWidth, ExternalBaffle, InternalBaffle, FinnedLength, FlangeWidth1,
+// OverallWidth, ExternalBaffle, ExternalBaffle2 (the same value, in the plan
+// view), InternalBaffle, FinnedLength, FlangeWidth1,
 // FlangeWidth2, InternalDepth, EndPlateWidth1, EndPlateWidth2.
 std::vector<BookmarkText> horseshoeBookmarks(const HorseshoeDimensions& dimensions);
 

@@ -23,7 +23,7 @@ std::string straightTemplate(bool horizontal, bool drainpan)
 
 std::vector<BookmarkText> straightBookmarks(const StraightDimensions& d)
 {
-    return {
+    std::vector<BookmarkText> bookmarks{
         {"OverallHeight", dimensionText(d.overallHeight)},
         {"OverallWidth", dimensionText(d.overallWidth)},
         {"OverallDepth", dimensionText(d.overallDepth)},
@@ -37,6 +37,12 @@ std::vector<BookmarkText> straightBookmarks(const StraightDimensions& d)
         {"FlangeDepth1", dimensionText(d.flangeDepth)},
         {"FlangeDepth2", dimensionText(d.flangeDepth)},
     };
+    // The templates draw the eliminators inside the bookmark Eliminators; the
+    // depth is the one sign of them that the dimension dialog passes on.
+    if (d.overallDepth < kDepthWithEliminators_mm) {
+        bookmarks.push_back({"Eliminators", ""});
+    }
+    return bookmarks;
 }
 
 GaDocument startStraightDrawing(bool horizontal, std::string_view drainpanType,

@@ -32,7 +32,9 @@ std::string straightTemplate(bool horizontal, bool drainpan);
 
 // The dimension bookmarks in the order they are written: OverallHeight,
 // OverallWidth, OverallDepth, SupplyAir, FinnedLength, FlangeWidth1, FlangeWidth2,
-// ExtractAir, CentreFlangeWidth1, CentreFlangeWidth2, FlangeDepth1, FlangeDepth2.
+// ExtractAir, CentreFlangeWidth1, CentreFlangeWidth2, FlangeDepth1, FlangeDepth2;
+// then, for a unit 185 mm deep (no eliminators), Eliminators emptied, which takes
+// the eliminators off the drawing.
 std::vector<BookmarkText> straightBookmarks(const StraightDimensions& dimensions);
 
 // The first steps of a straight drawing: the template chosen by orientation and

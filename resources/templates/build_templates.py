@@ -4,7 +4,8 @@
     build_templates.py OUTPUT_FOLDER
 
 Each drawing is described in straight.py, horseshoe.py and combination.py with
-the primitives of gadrawing.py; gapackage.py adds the sheet and writes the file.
+the primitives of gadrawing.py; gapackage.py checks the drawing (gachecks.py),
+adds the sheet and writes the file.
 Standard library only."""
 
 import os

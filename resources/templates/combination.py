@@ -7,7 +7,9 @@ water drawing: the left-hand one is used with a note.
 Bookmarks: OverallHeight, OverallWidth, OverallDepth, ReturnBaffle (heat pipe
 return bends), FrontBaffle (coil connections), FinnedLength, ConnectionLength,
 FlangeDepth1 (top), FlangeDepth2 (bottom, without drainpan) or DuctHeight (with
-drainpan); chilled water: ConnectionSize; refrigerant: INLET and OUTLET."""
+drainpan); chilled water: ConnectionSize; refrigerant: INLET and OUTLET. The
+chilled water drawing without drainpan names its hand in Hand (the end of the
+title) and HandNote, which the program rewrites for a right-hand unit."""
 
 from gadrawing import Sheet
 from gapackage import frame
@@ -46,8 +48,9 @@ def front_view(s: Sheet, drainpan: bool, refrigerant: bool):
     holes_along(s, xf0 + 4, Y0 + FD / 2, xf1 - 4, Y0 + FD / 2)
     if drainpan:
         s.text((xf0 + xf1) / 2, yf1 + PAN / 2, 20, 3, "DRAINPAN", size=5.5, background=True)
-        s.rect(X0 + W, yf1 + 2.7, 7, 2.6, "medium")
-        s.text(X0 + W + 4, yf1 + 8, 12, 3, "DRAIN", size=5.5)
+        # On the connection side, where no dimension passes.
+        s.rect(X0 - 7, yf1 + 2.7, 7, 2.6, "medium")
+        s.text(X0 - 14, yf1 + 4, 12, 3, "DRAIN", size=5.5, align="r")
     else:
         holes_along(s, xf0 + 4, Y0 + H - FD / 2, xf1 - 4, Y0 + H - FD / 2)
     s.text(X0 + FB / 2, Y0 + H / 2, FB - 3, 7, "FRONT\nBAFFLE", size=5.5, background=True)
@@ -73,14 +76,17 @@ def front_view(s: Sheet, drainpan: bool, refrigerant: bool):
     s.dim_v(Y0, yf0, X0 + W, xd, "FlangeDepth1", text_side=1)
     if drainpan:
         s.dim_v(yf0, yf1, X0 + W, xd, "DuctHeight")
-        s.dim_v(yf1, Y0 + H, X0 + W, xd, static="60", text_side=1)
+        s.dim_v(yf1, Y0 + H, X0 + W, xd, static=60, text_side=1)
     else:
         s.dim_v(yf1, Y0 + H, X0 + W, xd, "FlangeDepth2", text_side=1)
     s.dim_v(Y0, Y0 + H, X0 + W, xd + 16, "OverallHeight")
 
 
+PLAN_Y0 = 118.0  # the depth dimension beside the plan view ends above the title block
+
+
 def plan_view(s: Sheet, drainpan: bool):
-    y0, d = 122.0, 28.0
+    y0, d = PLAN_Y0, 28.0
     xf0, xf1 = X0 + FB, X0 + W - RB
     blocks = [(y0 + 2, 6, "HEAT PIPE REHEAT"), (y0 + 10, 8, "COOLING COIL"), (y0 + 20, 6, "HEAT PIPE PRECOOL")]
     for yb, hb, label in blocks:
@@ -136,14 +142,16 @@ def templates():
                 front_view(s, drainpan, refrigerant)
                 plan_view(s, drainpan)
             s.text(X0 + W / 2, 113, 80, 4, "FRONT VIEW (IN DIRECTION OF AIRFLOW)", size=7, bold=True)
-            s.text(X0 + W / 2, 163, 40, 4, "PLAN VIEW", size=7, bold=True)
-            s.flow_arrow(200, 146, 200, 122)
-            s.text(210, 134, 16, 3, "AIRFLOW", size=5.5, bold=True)
+            s.text(X0 + W / 2, PLAN_Y0 + 41, 40, 4, "PLAN VIEW", size=7, bold=True)
+            s.flow_arrow(200, PLAN_Y0 + 24, 200, PLAN_Y0)
+            s.text(210, PLAN_Y0 + 12, 16, 3, "AIRFLOW", size=5.5, bold=True)
             side_view(s, drainpan, refrigerant)
             coil = "REFRIGERANT" if refrigerant else "CHILLED WATER"
             title = (f"HEAT PIPE AND {coil} COIL{' WITH DRAINPAN' if drainpan else ''} - {hand} HAND")
             hand_note = (f"{hand} HAND: COIL CONNECTIONS ON {'LHS' if hand == 'LEFT' else 'RHS'} "
                          "LOOKING IN DIRECTION OF AIRFLOW")
-            frame(s, title, hand_note)
+            # The drawing that serves both hands names the hand in bookmarks the program sets.
+            serves_both = not drainpan and not refrigerant
+            frame(s, title, hand_note, hand=f"{hand} HAND" if serves_both else "")
             out.append((f"{stem}{hand}.dotx", title, s))
     return out

@@ -5,6 +5,8 @@ landscape page. to_document_xml() turns them into DrawingML shapes anchored to
 the page: one custom-geometry shape per line style, filled shapes for areas and
 arrowheads, and a text box for every text. A text that carries a bookmark is
 written inside the bookmark, so that the word-processor layer can replace it.
+Parts drawn inside optional(bookmark) are shapes of their own inside that
+bookmark: emptying the bookmark takes them off the drawing.
 """
 
 import math
@@ -41,6 +43,7 @@ class Sheet:
         self.fills = []  # (points, colour)
         self.solids = []  # black filled polygons (arrowheads)
         self.texts = []  # dicts
+        self.optionals = []  # (bookmark, Sheet)
         self._mirror_axis = None
 
     # ---- coordinates -------------------------------------------------------
@@ -54,6 +57,14 @@ class Sheet:
             yield
         finally:
             self._mirror_axis = previous
+
+    @contextmanager
+    def optional(self, bookmark):
+        """Draws everything inside the block as a part that the bookmark holds."""
+        part = Sheet()
+        part._mirror_axis = self._mirror_axis
+        yield part
+        self.optionals.append((bookmark, part))
 
     def _x(self, x):
         return x if self._mirror_axis is None else 2 * self._mirror_axis - x
@@ -107,7 +118,11 @@ class Sheet:
         n = math.hypot(dx, dy)
         ux, uy = dx / n, dy / n
         bx, by = x - ux * length, y - uy * length
-        self.solids.append([(x, y), (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)])
+        head = [(x, y), (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)]
+        # Two dimensions that meet draw the same head twice; once is enough.
+        key = [(round(px, 3), round(py, 3)) for px, py in head]
+        if all([(round(px, 3), round(py, 3)) for px, py in p] != key for p in self.solids):
+            self.solids.append(head)
 
     def flow_arrow(self, x1, y1, x2, y2, label=None, label_pos=None):
         """A bold airflow arrow from (x1, y1) to (x2, y2)."""
@@ -119,17 +134,20 @@ class Sheet:
 
     # ---- text --------------------------------------------------------------
     def text(self, cx, cy, w, h, text, size=7.0, bold=False, align="ctr", bookmark=None, background=False,
-             italic=False):
-        """A text box centred at (cx, cy), w by h mm. align is 'l', 'ctr' or 'r'."""
+             italic=False, lead=""):
+        """A text box centred at (cx, cy), w by h mm. align is 'l', 'ctr' or 'r'.
+        lead is written before the bookmark, outside it."""
         if self._mirror_axis is not None and align != "ctr":
             align = "r" if align == "l" else "l"
         self.texts.append(dict(cx=self._x(cx), cy=cy, w=w, h=h, text=text, size=size, bold=bold, align=align,
-                               bookmark=bookmark, background=background, italic=italic))
+                               bookmark=bookmark, background=background, italic=italic, lead=lead))
 
     def value(self, cx, cy, bookmark, w=13.0, static=None):
-        """A dimension value: the bookmark's text on a white ground that breaks the line."""
-        self.text(cx, cy, w, 3.4, static if static else PLACEHOLDER, size=7.0,
-                  bookmark=None if static else bookmark, background=True)
+        """A dimension value: the bookmark's text on a white ground that breaks the line.
+        A fixed dimension (static, mm) is written as the program writes the others,
+        with one decimal."""
+        self.text(cx, cy, w, 3.4, PLACEHOLDER if static is None else f"{static:.1f}", size=7.0,
+                  bookmark=bookmark if static is None else None, background=True)
 
     # ---- dimensions --------------------------------------------------------
     def dim_h(self, x1, x2, y_feature, y_dim, bookmark=None, static=None, text_side=0, feature2=None):
@@ -183,8 +201,17 @@ class Sheet:
     # ---- OOXML -------------------------------------------------------------
     def to_document_xml(self):
         _shape_id[0] = 0
-        shapes = []
         z = [251659000]
+        bookmark_id = [0]
+        runs = self._shapes(z, bookmark_id)
+        for bookmark, part in self.optionals:
+            bookmark_id[0] += 1
+            runs += (f'<w:bookmarkStart w:id="{bookmark_id[0]}" w:name={quoteattr(bookmark)}/>'
+                     + part._shapes(z, bookmark_id) + f'<w:bookmarkEnd w:id="{bookmark_id[0]}"/>')
+        return _DOCUMENT.format(namespaces=NAMESPACES, runs=runs)
+
+    def _shapes(self, z, bookmark_id):
+        shapes = []
 
         def next_z():
             z[0] += 1
@@ -196,12 +223,13 @@ class Sheet:
             if paths:
                 shapes.append(_geometry_shape(paths, fill=None, line=LINE_STYLES[style], z=next_z()))
         if self.solids:
-            shapes.append(_geometry_shape([p + [p[0]] for p in self.solids], fill="000000", line=None, z=next_z()))
-        bookmark_id = [0]
+            # One path per head: heads that touch or overlap are each filled whole
+            # (within one path the overlap of two would be left hollow).
+            shapes.append(_geometry_shape([p + [p[0]] for p in self.solids], fill="000000", line=None, z=next_z(),
+                                          path_each=True))
         for t in self.texts:
             shapes.append(_text_box(t, next_z(), bookmark_id))
-        runs = "".join(shapes)
-        return _DOCUMENT.format(namespaces=NAMESPACES, runs=runs)
+        return "".join(shapes)
 
 
 NAMESPACES = (
@@ -246,19 +274,23 @@ def _anchor(x, y, w, h, z, name, graphic):
     )
 
 
-def _geometry_shape(paths, fill, line, z):
+def _geometry_shape(paths, fill, line, z, path_each=False):
     xs = [x for p in paths for x, _ in p]
     ys = [y for p in paths for _, y in p]
     x0, y0 = min(xs), min(ys)
     w, h = max(max(xs) - x0, 0.01), max(max(ys) - y0, 0.01)
-    body = []
+    path_fill = '' if fill else ' fill="none"'
+    subpaths = []
     for p in paths:
         (sx, sy), rest = p[0], p[1:]
-        body.append(f'<a:moveTo><a:pt x="{emu(sx - x0)}" y="{emu(sy - y0)}"/></a:moveTo>')
+        body = [f'<a:moveTo><a:pt x="{emu(sx - x0)}" y="{emu(sy - y0)}"/></a:moveTo>']
         for px, py in rest:
             body.append(f'<a:lnTo><a:pt x="{emu(px - x0)}" y="{emu(py - y0)}"/></a:lnTo>')
         if fill:
             body.append('<a:close/>')
+        subpaths.append("".join(body))
+    groups = subpaths if path_each else ["".join(subpaths)]
+    path_list = "".join(f'<a:path w="{emu(w)}" h="{emu(h)}"{path_fill}>{g}</a:path>' for g in groups)
     fill_xml = f'<a:solidFill><a:srgbClr val="{fill}"/></a:solidFill>' if fill else '<a:noFill/>'
     if line:
         width, dash, colour = line
@@ -267,12 +299,11 @@ def _geometry_shape(paths, fill, line, z):
                     f'{dash_xml}<a:round/></a:ln>')
     else:
         line_xml = '<a:ln><a:noFill/></a:ln>'
-    path_fill = '' if fill else ' fill="none"'
     graphic = (
         '<wps:wsp><wps:cNvSpPr/><wps:spPr>'
         f'<a:xfrm><a:off x="0" y="0"/><a:ext cx="{emu(w)}" cy="{emu(h)}"/></a:xfrm>'
         '<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l="0" t="0" r="r" b="b"/>'
-        f'<a:pathLst><a:path w="{emu(w)}" h="{emu(h)}"{path_fill}>{"".join(body)}</a:path></a:pathLst>'
+        f'<a:pathLst>{path_list}</a:pathLst>'
         f'</a:custGeom>{fill_xml}{line_xml}</wps:spPr>'
         '<wps:bodyPr/></wps:wsp>'
     )
@@ -291,6 +322,8 @@ def _text_box(t, z, bookmark_id):
         bookmark_id[0] += 1
         run = (f'<w:bookmarkStart w:id="{bookmark_id[0]}" w:name={quoteattr(t["bookmark"])}/>{run}'
                f'<w:bookmarkEnd w:id="{bookmark_id[0]}"/>')
+    if t["lead"]:
+        run = f'<w:r>{rpr}<w:t xml:space="preserve">{escape(t["lead"])}</w:t></w:r>{run}'
     paragraph = (f'<w:p><w:pPr><w:spacing w:before="0" w:after="0" w:line="240" w:lineRule="auto"/>'
                  f'<w:jc w:val="{jc}"/>{rpr}</w:pPr>{run}</w:p>')
     fill_xml = '<a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>' if t["background"] else '<a:noFill/>'

@@ -2,41 +2,51 @@
 
 import zipfile
 
+from gachecks import check_labels_clear_of_lines, check_title_block_clear
 from gadrawing import Sheet
 
 TITLE_X0, TITLE_X1, TITLE_Y0, TITLE_Y1 = 167.0, 287.0, 148.0, 200.0
 LABEL_X1 = 193.0
 
 
-def frame(sheet: Sheet, title: str, hand_note: str = ""):
-    """Border, title block with the reference bookmarks, and the two note lines
-    (Stacked: the two-section note; Note: the connection note)."""
-    sheet.rect(10, 10, 277, 190, "thick")
+def frame(sheet: Sheet, title: str, hand_note: str = "", hand: str = ""):
+    """Border, title block with the reference bookmarks and the unit's approximate
+    weight, and the note lines (Stacked: the two-section note; Note: the connection
+    note). With a hand ("LEFT HAND"), the title ends in the bookmark Hand holding
+    it and the hand note is the bookmark HandNote, so that a drawing that serves
+    both hands can be titled for the unit."""
     x0, x1, y0, y1 = TITLE_X0, TITLE_X1, TITLE_Y0, TITLE_Y1
+    check_title_block_clear(sheet, (x0, y0, x1, y1))
+    check_labels_clear_of_lines(sheet)
+    sheet.rect(10, 10, 277, 190, "thick")
     sheet.rect(x0, y0, x1 - x0, y1 - y0, "thick")
-    rows = [y0, 158.0, 166.0, 173.5, 181.0, 188.5, y1]
-    for y in rows[1:-1]:
+    rows = [y0, 157.0, 164.0, 171.0, 178.0, 185.0, 192.5, y1]
+    for y in rows[1:-2]:
         sheet.line(x0, y, x1, y, "medium")
+    sheet.line(x0, rows[6], 232, rows[6], "thin")  # date | weight, beside the scale note
     for y_top, y_bottom in zip(rows[2:-1], rows[3:]):
         sheet.line(LABEL_X1, y_top, LABEL_X1, y_bottom, "thin")
     sheet.line(232, rows[5], 232, y1, "thin")
 
-    sheet.text(x0 + 22, 153, 40, 6, "ARDEL VEXA", size=12, bold=True)
-    sheet.text(x1 - 32, 151.3, 60, 3.2, "HEAT PIPE HEAT RECOVERY", size=6.5)
-    sheet.text(x1 - 32, 155.0, 60, 3.2, "GENERAL ARRANGEMENT", size=6.5, bold=True)
-    sheet.text((x0 + x1) / 2, 162, x1 - x0 - 4, 6.5, title, size=7.5, bold=True)
+    sheet.text(x0 + 22, 152.5, 40, 6, "ARDEL VEXA", size=12, bold=True)
+    sheet.text(x1 - 32, 150.8, 60, 3.2, "HEAT PIPE HEAT RECOVERY", size=6.5)
+    sheet.text(x1 - 32, 154.5, 60, 3.2, "GENERAL ARRANGEMENT", size=6.5, bold=True)
+    if hand:
+        sheet.text((x0 + x1) / 2, 160.5, x1 - x0 - 4, 5, hand, size=7.5, bold=True, bookmark="Hand",
+                   lead=title[:-len(hand)])
+    else:
+        sheet.text((x0 + x1) / 2, 160.5, x1 - x0 - 4, 5, title, size=7.5, bold=True)
 
-    fields = [("CUSTOMER REF", "CustomerRef", rows[2], rows[3]),
-              ("PROJECT", "ProjectName", rows[3], rows[4]),
-              ("HEAT PIPE", "HeatpipeCode", rows[4], rows[5])]
-    for label, bookmark, top, bottom in fields:
+    fields = [("CUSTOMER REF", "CustomerRef", rows[2], rows[3], x1),
+              ("PROJECT", "ProjectName", rows[3], rows[4], x1),
+              ("HEAT PIPE", "HeatpipeCode", rows[4], rows[5], x1),
+              ("DATE", "Date", rows[5], rows[6], 232),
+              ("APPROX. WEIGHT", "Weight", rows[6], rows[7], 232)]
+    for label, bookmark, top, bottom, right in fields:
         sheet.text((x0 + LABEL_X1) / 2 + 0.8, (top + bottom) / 2, LABEL_X1 - x0 - 2, 3.4, label, size=6, align="l")
-        sheet.text((LABEL_X1 + x1) / 2 + 1.5, (top + bottom) / 2, x1 - LABEL_X1 - 4, 3.6, "", size=8,
+        sheet.text((LABEL_X1 + right) / 2 + 1.5, (top + bottom) / 2, right - LABEL_X1 - 4, 3.6, "", size=8,
                    bookmark=bookmark, align="l")
     top, bottom = rows[5], y1
-    sheet.text((x0 + LABEL_X1) / 2 + 0.8, (top + bottom) / 2, LABEL_X1 - x0 - 2, 3.4, "DATE", size=6, align="l")
-    sheet.text((LABEL_X1 + 232) / 2 + 1.5, (top + bottom) / 2, 232 - LABEL_X1 - 4, 3.6, "", size=8,
-               bookmark="Date", align="l")
     sheet.text((232 + x1) / 2, (top + bottom) / 2, x1 - 232 - 2, 8,
                "ALL DIMENSIONS IN mm\nNOT TO SCALE", size=6, bold=True)
 
@@ -44,7 +54,7 @@ def frame(sheet: Sheet, title: str, hand_note: str = ""):
     sheet.text(88, 184, 150, 7.5, "", size=7, bold=True, bookmark="Stacked", align="l")
     sheet.text(88, 193, 150, 4, "", size=7, bold=True, bookmark="Note", align="l")
     if hand_note:
-        sheet.text(88, 176.5, 150, 3.5, hand_note, size=6.5, align="l")
+        sheet.text(88, 176.5, 150, 3.5, hand_note, size=6.5, align="l", bookmark="HandNote" if hand else None)
 
 
 CONTENT_TYPES = (

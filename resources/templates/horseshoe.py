@@ -3,8 +3,8 @@ the cooling coil, joined by return bends at one end behind the external baffle.
 The hand is the side of the return bends looking in the direction of airflow;
 the right hand is the left-hand drawing mirrored.
 
-Bookmarks: OverallHeight, OverallWidth, ExternalBaffle, InternalBaffle,
-FinnedLength, FlangeWidth1/2 (top and bottom flanges), InternalDepth (the space
+Bookmarks: OverallHeight, OverallWidth, ExternalBaffle (front view) and
+ExternalBaffle2 (plan view: the same value), InternalBaffle, FinnedLength, FlangeWidth1/2 (top and bottom flanges), InternalDepth (the space
 for the cooling coil), EndPlateWidth1/2 (the depth of each section)."""
 
 from gadrawing import Sheet
@@ -33,7 +33,7 @@ def front_view(s: Sheet):
     s.text(X0 + EB / 2, y0 + h / 2, EB - 3, 7, "EXTERNAL\nBAFFLE", size=5.5, background=True)
     s.dim_h(X0, xf0, y0 + h, y0 + h + 8, "ExternalBaffle")
     s.dim_h(xf0, xf1, y0 + h, y0 + h + 8, "FinnedLength")
-    s.dim_h(xf1, X0 + W, y0 + h, y0 + h + 8, static="60", text_side=1)
+    s.dim_h(xf1, X0 + W, y0 + h, y0 + h + 8, static=60, text_side=1)
     s.dim_h(X0, X0 + W, y0 + h, y0 + h + 16, "OverallWidth")
     s.dim_v(y0, y0 + fw, X0 + W, X0 + W + 8, "FlangeWidth1", text_side=1)
     s.dim_v(y0 + h - fw, y0 + h, X0 + W, X0 + W + 8, "FlangeWidth2", text_side=1)
@@ -64,7 +64,7 @@ def plan_view(s: Sheet):
     s.text((xf0 + xf1) / 2, y_up0 + e / 2, 30, 3.2, "PRECOOL SECTION", size=5.5, background=True)
     s.text((xf0 + xf1) / 2, y_down0 + e / 2, 30, 3.2, "REHEAT SECTION", size=5.5, background=True)
     s.dim_h(xf0 - ib, xf0, cy, cy, "InternalBaffle", text_side=1)
-    s.dim_h(X0, xf0, y0 + depth, y0 + depth + 8, "ExternalBaffle")
+    s.dim_h(X0, xf0, y0 + depth, y0 + depth + 8, "ExternalBaffle2")
     s.dim_v(y_down0, y_down0 + e, X0 + W, X0 + W + 8, "EndPlateWidth2", text_side=1)
     s.dim_v(y_down0 + e, y_up0, X0 + W, X0 + W + 8, "InternalDepth")
     s.dim_v(y_up0, y_up0 + e, X0 + W, X0 + W + 8, "EndPlateWidth1", text_side=1)

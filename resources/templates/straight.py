@@ -4,7 +4,9 @@ tubes across the page; vertical units along it, the supply section at the bottom
 
 Bookmarks: OverallHeight, OverallWidth, OverallDepth, SupplyAir, ExtractAir,
 FinnedLength, FlangeWidth1/2 (flanges along the tubes), CentreFlangeWidth1/2 (the
-two halves of the centre flange), FlangeDepth1/2 (the end plates)."""
+two halves of the centre flange), FlangeDepth1/2 (the end plates), and
+Eliminators: the moisture eliminators on the leaving face of the supply air
+section, which the program empties for a unit without them."""
 
 from gadrawing import Sheet
 from gapackage import frame
@@ -26,6 +28,19 @@ def airflow_symbol(s: Sheet, cx, cy, into_page: bool):
 def section_label(s: Sheet, cx, cy, text, into_page):
     s.text(cx + 3, cy, 24, 3.6, text, size=6.5, bold=True, background=True)
     airflow_symbol(s, cx - 13, cy, into_page)
+
+
+def eliminator_blades(s: Sheet, x, y, w, h, label_x, label_y):
+    """Moisture eliminators seen on edge: a frame of zigzag blades, named beside it."""
+    s.fill_rect(x, y, w, h, "FFFFFF")
+    s.rect(x, y, w, h, "medium")
+    blades = int(h / 2.2)
+    for i in range(blades):
+        yb = y + 1.1 + i * (h - 2.2) / max(blades - 1, 1)
+        s.poly([(x + 0.8, yb), (x + w * 0.3, yb - 0.8), (x + w * 0.5, yb), (x + w * 0.7, yb - 0.8),
+                (x + w - 0.8, yb)], "thin")
+    s.line(x + w, label_y, label_x - 1, label_y, "thin")
+    s.text(label_x + 10, label_y, 20, 3, "ELIMINATORS", size=5.5, bold=True, align="l")
 
 
 def holes_along(s: Sheet, x1, y1, x2, y2, pitch=14.0):
@@ -74,7 +89,8 @@ def horizontal(drainpan: bool) -> Sheet:
         s.fill_rect(x0 - 1, bottom, xc - x0 + 1, pan, "DCE6F0")
         s.poly([(x0 - 1, bottom), (x0 - 1, bottom + pan), (xc, bottom + pan), (xc, bottom)], "medium")
         s.rect(x0 - 9, bottom + 2.2, 8, 2.6, "medium")
-        s.text(x0 - 5, bottom + 9.5, 16, 3, "DRAIN", size=5.5)
+        # Left of the drain, clear of the end plate's extension line below it.
+        s.text(x0 - 14.5, bottom + 3.5, 9, 3, "DRAIN", size=5.5, align="r")
         s.line(x0 + 30, bottom + 3, x0 + 40, bottom + 13, "thin")
         s.arrowhead(x0 + 30, bottom + 3, -1, -1, length=2.0, half=0.5)
         s.text(x0 + 52, bottom + 13, 24, 3.2, "DRAINPAN", size=5.5, align="l")
@@ -102,14 +118,17 @@ def horizontal(drainpan: bool) -> Sheet:
     s.line(ex, yf1, ex + d, yf1, "medium")
     rows, pitch = 4, 4.3
     tubes = int((yf1 - yf0 - 3) / pitch)
+    # The tubes keep to the entering side of the supply air, the eliminators the leaving side.
     for r in range(rows):
-        cx = ex + d / 2 + (r - (rows - 1) / 2) * 5.0
+        cx = ex + 5.0 + r * 4.2
         offset = pitch / 2 if r % 2 else 0.0
         for t in range(tubes):
             cy = yf0 + 2.5 + offset + t * pitch
             if cy < yf1 - 2:
                 s.circle(cx, cy, 1.2, "thin")
     s.line(ex - 4, y0 + h / 2, ex + d + 4, y0 + h / 2, "centre")
+    with s.optional("Eliminators") as part:
+        eliminator_blades(part, ex + d - 9.5, yf0 + 1.5, 8, yf1 - yf0 - 3, ex + d + 5, yf0 + 6)
     if drainpan:
         s.fill_rect(ex - 2, y0 + h, d + 4, 6, "DCE6F0")
         s.rect(ex - 2, y0 + h, d + 4, 6, "medium")
@@ -159,8 +178,9 @@ def vertical(drainpan: bool) -> Sheet:
         s.fill_rect(x0 - 2, bottom, w + 4, pan, "DCE6F0")
         s.rect(x0 - 2, bottom, w + 4, pan, "medium")
         s.rect(x0 + w + 2, bottom + 2.2, 8, 2.6, "medium")
-        s.text(x0 + w + 16, bottom + 3.5, 12, 3, "DRAIN", size=5.5, align="l")
-        s.text(x0 + 18, bottom + 3, 24, 3, "DRAINPAN", size=5.5, background=True)
+        s.text(x0 + w + 17.5, bottom + 3.5, 12, 3, "DRAIN", size=5.5, align="l")
+        # Between the flanges' extension lines.
+        s.text(x0 + w / 2, bottom + 3, 20, 3, "DRAINPAN", size=5.5, background=True)
         bottom += pan
 
     s.dim_v(y0, ye0, x0 + w, x0 + w + 9, "FlangeDepth1", text_side=1)
@@ -183,8 +203,10 @@ def vertical(drainpan: bool) -> Sheet:
     for y in (ye0, ye1, ys0, ys1):
         s.line(ex, y, ex + d, y, "medium")
     for r in range(4):
-        x = ex + d / 2 + (r - 1.5) * 5.0
+        x = ex + 5.0 + r * 4.2
         s.line(x, ye0, x, ys1, "hidden")
+    with s.optional("Eliminators") as part:
+        eliminator_blades(part, ex + d - 9.5, ys0 + 1.5, 8, ys1 - ys0 - 3, ex + d + 5, ys0 + 6)
     if drainpan:
         s.fill_rect(ex - 2, y0 + h, d + 4, 6, "DCE6F0")
         s.rect(ex - 2, y0 + h, d + 4, 6, "medium")

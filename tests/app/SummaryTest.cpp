@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -69,8 +70,8 @@ QString readRtfBack(const QByteArray& rtf)
     const qsizetype end = rtf.lastIndexOf('}');
     while (i < end) {
         const char c = rtf.at(i);
-        if (c == '\r' || c == '\n') {
-            ++i;
+        if (c == '\r' || c == '\n' || c == '{' || c == '}') {
+            ++i; // line ends and groups are the writer's, not the text's
         } else if (c != '\\') {
             text += QLatin1Char(c);
             ++i;
@@ -103,6 +104,102 @@ QString readRtfBack(const QByteArray& rtf)
         }
     }
     return text;
+}
+
+// A word of a PDF page and its box in points, as pdftotext -bbox reports it.
+struct PageWord {
+    QString text;
+    double left, top, right;
+};
+
+struct PdfPages {
+    int count = 0;
+    QSizeF size;
+    QList<PageWord> words;
+};
+
+PdfPages readPdfWords(const QString& pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {"-bbox", pdf, "-"});
+    process.waitForFinished(60000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    PdfPages pages;
+    static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+    for (auto match = page.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        ++pages.count;
+        pages.size = QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble());
+    }
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        pages.words.append(PageWord{found.captured(4).replace("&amp;", "&"), found.captured(1).toDouble(),
+                                    found.captured(2).toDouble(), found.captured(3).toDouble()});
+    }
+    return pages;
+}
+
+// The words on the line of the last word (in reading order) that reads label.
+QList<PageWord> lineOf(const PdfPages& pages, const QString& label)
+{
+    QList<PageWord> line;
+    for (auto first = pages.words.rbegin(); first != pages.words.rend(); ++first) {
+        if (first->text == label) {
+            for (const PageWord& other : pages.words) {
+                if (std::abs(other.top - first->top) < 1.5) {
+                    line.append(other);
+                }
+            }
+            break;
+        }
+    }
+    return line;
+}
+
+// A summary on paper: one A4 page; the state heading and the hyphen rules each on
+// one line; every state value starting under its "(n)", and the single values
+// under "(1)" with their units beside them.
+void checkSummaryPage(const QString& pdf)
+{
+    const PdfPages pages = readPdfWords(pdf);
+    QCOMPARE(pages.count, 1);
+    QVERIFY2(std::abs(pages.size.width() - 595.3) < 1 && std::abs(pages.size.height() - 841.9) < 1,
+             "the page is A4 portrait");
+    QVERIFY(std::any_of(pages.words.begin(), pages.words.end(),
+                        [](const PageWord& w) { return w.text == kHyphens; }));
+    const QList<PageWord> heading = lineOf(pages, "(1)");
+    QCOMPARE(heading.size(), 4);
+    QCOMPARE(heading.at(3).text, QStringLiteral("(4)"));
+    const double cell = (heading.at(0).right - heading.at(0).left) / 3;
+    // clang-format off
+    const QList<std::pair<QString, QStringList>> rows{
+        {"Dry",      {"46.0", "39.8", "14.0", "20.3"}},
+        {"Wet",      {"27.5", "25.9", "13.2", "16.1"}},
+        {"Relative", {"25", "33", "91", "66"}},
+        {"Ratio",    {"0.0154", "0.0154", "0.0092", "0.0092"}},
+        {"Enthalpy", {"86.01", "79.56", "37.26", "43.73"}},
+        {"Pre",      {"32.4", "kW"}},
+        {"Air",      {"98", "Pa"}},
+        {"Size:",    {"N/A", "N/A"}},
+    };
+    // clang-format on
+    for (const auto& [label, values] : rows) {
+        QList<PageWord> line = lineOf(pages, label);
+        line.erase(std::remove_if(line.begin(), line.end(),
+                                  [&](const PageWord& w) { return w.left < heading.at(0).left - cell; }),
+                   line.end());
+        QCOMPARE(line.size(), values.size());
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            QCOMPARE(line.at(i).text, values.at(i));
+            if (values.size() == 4) {
+                QVERIFY2(std::abs(line.at(i).left - heading.at(i).left) < cell / 2,
+                         qPrintable(label + " " + values.at(i) + " is not under " + heading.at(i).text));
+            }
+        }
+        QVERIFY2(std::abs(line.at(0).left - heading.at(0).left) < cell / 2, qPrintable(label));
+    }
 }
 
 } // namespace
@@ -495,6 +592,47 @@ private slots:
         QVERIFY(file.read(5) == "%PDF-");
         QCOMPARE(boxes.shown.size(), size_t{1});
         QVERIFY(boxes.shown.front().text.contains(QDir::toNativeSeparators(pdf)));
+    }
+
+    void printedSummaryFitsOnePageWithValuesUnderTheirHeadings()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty() ||
+            QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            QSKIP("needs the PDF fallback (no printer) and pdftotext");
+        }
+        QTemporaryDir output;
+        qputenv("ARDELVEXA_OUTPUT_DIR", output.path().toUtf8());
+        StartedMain main;
+        fillMainWindow(main, "optEvap");
+        RecordedBoxes boxes;
+        frmSummary summary(SummarySources{&main.window, nullptr, false});
+        const QString pdf = summary.print();
+        qunsetenv("ARDELVEXA_OUTPUT_DIR");
+        checkSummaryPage(pdf);
+    }
+
+    // The saved file as LibreOffice Writer sets it on paper.
+    void savedSummaryFitsOnePageWithValuesUnderTheirHeadings()
+    {
+        const QString office = QStandardPaths::findExecutable("soffice");
+        if (office.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            QSKIP("needs LibreOffice and pdftotext");
+        }
+        StartedMain main;
+        fillMainWindow(main, "optEvap");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("summary.rtf");
+        frmSummary::setSaveFileChooser([&](QWidget*) { return path; });
+        frmSummary summary(SummarySources{&main.window, nullptr, false});
+        summary.save();
+        frmSummary::setSaveFileChooser(nullptr);
+
+        QProcess convert;
+        convert.start(office, {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless",
+                               "--convert-to", "pdf", "--outdir", folder.path(), path});
+        QVERIFY(convert.waitForFinished(120000));
+        QVERIFY2(QFile::exists(folder.filePath("summary.pdf")), qPrintable(convert.readAllStandardError()));
+        checkSummaryPage(folder.filePath("summary.pdf"));
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/ga/GaDocument.h"
 #include "engine/ga/WordDocument.h"
+#include "engine/state/CostingState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,14 @@ using namespace vexa::ga::test;
 
 namespace {
 
-// A template with OverallHeight and CustomerRef only.
+// A template with OverallHeight, CustomerRef, HeatpipeCode and Weight only.
 constexpr const char* kBody =
     R"(<w:p><w:bookmarkStart w:id="1" w:name="OverallHeight"/><w:r><w:t>####</w:t></w:r>)"
     R"(<w:bookmarkEnd w:id="1"/></w:p>)"
     R"(<w:p><w:bookmarkStart w:id="2" w:name="CustomerRef"/><w:bookmarkEnd w:id="2"/></w:p>)"
     R"(<w:p><w:bookmarkStart w:id="3" w:name="HeatpipeCode"/><w:r><w:t>12HP</w:t></w:r>)"
-    R"(<w:bookmarkEnd w:id="3"/></w:p>)";
+    R"(<w:bookmarkEnd w:id="3"/></w:p>)"
+    R"(<w:p><w:bookmarkStart w:id="4" w:name="Weight"/><w:bookmarkEnd w:id="4"/></w:p>)";
 
 class GaDocumentTest : public ::testing::Test {
 protected:
@@ -44,6 +46,7 @@ private:
 
 TEST_F(GaDocumentTest, MissingBookmarksAreSkippedAndTheOthersWritten)
 {
+    vexa::costingState().approximateWeight_kg = 0;
     GaDocument drawing("Small.dotx");
     ASSERT_TRUE(drawing.hasDocument());
     drawing.write({{"OverallWidth", "2310.0"}, {"OverallHeight", "1204.0"}, {"FlangeDepth2", "90.0"}});
@@ -59,6 +62,17 @@ TEST_F(GaDocumentTest, MissingBookmarksAreSkippedAndTheOthersWritten)
     EXPECT_EQ(saved.bookmarkText("OverallHeight"), "1204.0");
     EXPECT_EQ(saved.bookmarkText("CustomerRef"), "C-10442") << "blanks trimmed";
     EXPECT_EQ(saved.bookmarkText("HeatpipeCode"), "12HP") << "no code: the template's text stays";
+    EXPECT_EQ(saved.bookmarkText("Weight"), "") << "not costed";
+}
+
+TEST_F(GaDocumentTest, TheTitleBlockShowsTheWeightAsLastCosted)
+{
+    vexa::costingState().approximateWeight_kg = 212;
+    GaDocument drawing("Small.dotx");
+    drawing.writeReferences("C-10442", "PROJECT", std::nullopt);
+    const GaResult result = drawing.finish();
+    vexa::costingState().approximateWeight_kg = 0;
+    EXPECT_EQ(WordDocument::fromTemplate(result.document).bookmarkText("Weight"), "212 kg");
 }
 
 TEST_F(GaDocumentTest, ADrawingNotFinishedLeavesNothingBehind)

@@ -50,6 +50,13 @@ TEST(GaRules, NumbersCarryOneDecimalWithHalvesAwayFromZero)
     }
 }
 
+TEST(GaRules, WeightInWholeKilogramsAndNoneBeforeCosting)
+{
+    EXPECT_EQ(weightText(212), "212 kg");
+    EXPECT_EQ(weightText(1), "1 kg");
+    EXPECT_EQ(weightText(0), "");
+}
+
 TEST(GaRules, HeatPipeCodeHasOneBlankBeforeEachNumber)
 {
     EXPECT_EQ(heatpipeCode("12HP", 8, 4, 20, 1800), "12HP 8. 4 - 20T x 1800");
@@ -210,7 +217,7 @@ TEST(GaRules, CombinationCaseBookmarksComeFirst)
         {false, RF, Hand::Left,  then({"INLET", "OUTLET"}, withoutDrainpan)},
         {false, RF, Hand::Right, then({"INLET", "OUTLET"}, withoutDrainpan)},
         {false, CW, Hand::Left,  then({"ConnectionSize"}, withoutDrainpan)},
-        {false, CW, Hand::Right, then({"ConnectionLength", "Note", "ConnectionSize"}, withoutDrainpan)},
+        {false, CW, Hand::Right, then({"ConnectionLength", "Note", "Hand", "HandNote", "ConnectionSize"}, withoutDrainpan)},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -250,6 +257,10 @@ TEST(GaRules, CombinationValues)
     d.hand = Hand::Right;
     EXPECT_EQ(textOf(combinationBookmarks(d), "Note"),
               "NOTE. CONNECTIONS SHOWN ON LHS LOOKING IN DIRECTION OF AIRFLOW");
+    // The left-hand drawing serves, titled for the right hand.
+    EXPECT_EQ(textOf(combinationBookmarks(d), "Hand"), "RIGHT HAND");
+    EXPECT_EQ(textOf(combinationBookmarks(d), "HandNote"),
+              "RIGHT HAND: COIL CONNECTIONS ON RHS LOOKING IN DIRECTION OF AIRFLOW");
     d.coil = CoilKind::Refrigerant;
     EXPECT_EQ(textOf(combinationBookmarks(d), "INLET"), "");
     EXPECT_EQ(textOf(combinationBookmarks(d), "ConnectionSize"), "<none>");
@@ -257,15 +268,28 @@ TEST(GaRules, CombinationValues)
 
 TEST(GaRules, StraightAndHorseshoeBookmarksInTheirOrder)
 {
-    EXPECT_EQ(names(straightBookmarks({})),
-              (std::vector<std::string>{"OverallHeight", "OverallWidth", "OverallDepth", "SupplyAir",
-                                        "FinnedLength", "FlangeWidth1", "FlangeWidth2", "ExtractAir",
-                                        "CentreFlangeWidth1", "CentreFlangeWidth2", "FlangeDepth1",
-                                        "FlangeDepth2"}));
-    EXPECT_EQ(names(horseshoeBookmarks({})),
-              (std::vector<std::string>{"OverallHeight", "OverallWidth", "ExternalBaffle", "InternalBaffle",
-                                        "FinnedLength", "FlangeWidth1", "FlangeWidth2", "InternalDepth",
-                                        "EndPlateWidth1", "EndPlateWidth2"}));
+    const std::vector<std::string> straight = {"OverallHeight",      "OverallWidth", "OverallDepth",
+                                               "SupplyAir",          "FinnedLength", "FlangeWidth1",
+                                               "FlangeWidth2",       "ExtractAir",   "CentreFlangeWidth1",
+                                               "CentreFlangeWidth2", "FlangeDepth1", "FlangeDepth2"};
+    StraightDimensions withEliminators;
+    withEliminators.overallDepth = straightOverallDepth(true);
+    EXPECT_EQ(names(straightBookmarks(withEliminators)), straight);
+    // Without them the eliminators drawn in the template are emptied away.
+    StraightDimensions without;
+    without.overallDepth = straightOverallDepth(false);
+    std::vector<std::string> emptied = straight;
+    emptied.push_back("Eliminators");
+    EXPECT_EQ(names(straightBookmarks(without)), emptied);
+    EXPECT_EQ(textOf(straightBookmarks(without), "Eliminators"), "");
+
+    HorseshoeDimensions horseshoe;
+    horseshoe.externalBaffle = 250;
+    EXPECT_EQ(names(horseshoeBookmarks(horseshoe)),
+              (std::vector<std::string>{"OverallHeight", "OverallWidth", "ExternalBaffle", "ExternalBaffle2",
+                                        "InternalBaffle", "FinnedLength", "FlangeWidth1", "FlangeWidth2",
+                                        "InternalDepth", "EndPlateWidth1", "EndPlateWidth2"}));
+    EXPECT_EQ(textOf(horseshoeBookmarks(horseshoe), "ExternalBaffle2"), "250.0") << "one value, both views";
     EXPECT_EQ(straightOverallDepth(true), 365);
     EXPECT_EQ(straightOverallDepth(false), 185);
     EXPECT_EQ(horseshoeEndPlateWidth(2), 75);

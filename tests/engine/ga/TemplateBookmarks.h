@@ -24,8 +24,8 @@ inline std::vector<std::string> join(std::vector<std::vector<std::string>> lists
 }
 
 // The references and the two-section note every style writes.
-inline const std::vector<std::string> kReferences = {"Stacked", "CustomerRef", "ProjectName", "HeatpipeCode",
-                                                     "Date"};
+inline const std::vector<std::string> kReferences = {"Stacked",      "CustomerRef", "ProjectName",
+                                                     "HeatpipeCode", "Date",        "Weight"};
 
 inline const std::vector<std::string> kStraight = {"OverallHeight",      "OverallWidth", "OverallDepth",
                                                    "SupplyAir",          "FinnedLength", "FlangeWidth1",
@@ -33,8 +33,8 @@ inline const std::vector<std::string> kStraight = {"OverallHeight",      "Overal
                                                    "CentreFlangeWidth2", "FlangeDepth1", "FlangeDepth2"};
 
 inline const std::vector<std::string> kHorseshoe = {
-    "OverallHeight", "OverallWidth", "ExternalBaffle", "InternalBaffle", "FinnedLength",
-    "FlangeWidth1",  "FlangeWidth2", "InternalDepth",  "EndPlateWidth1", "EndPlateWidth2"};
+    "OverallHeight", "OverallWidth", "ExternalBaffle", "ExternalBaffle2", "InternalBaffle", "FinnedLength",
+    "FlangeWidth1",  "FlangeWidth2", "InternalDepth",  "EndPlateWidth1",  "EndPlateWidth2"};
 
 inline const std::vector<std::string> kCombinationWithDrainpan = {
     "OverallHeight", "OverallWidth",     "OverallDepth", "ReturnBaffle", "FinnedLength",
@@ -61,8 +61,8 @@ inline const std::vector<TemplateBookmarks> kTemplates = {
     {"CombinationHeatpipeDrainpanRIGHT.dotx",   join({kChilledWater, kCombinationWithDrainpan, kReferences})},
     {"RefrigerantHeatpipeLEFT.dotx",            join({kRefrigerant, kCombinationWithoutDrainpan, kReferences})},
     {"RefrigerantHeatpipeRIGHT.dotx",           join({kRefrigerant, kCombinationWithoutDrainpan, kReferences})},
-    // Also drawn for a right-hand unit, with the note that says so.
-    {"CombinationHeatpipeLEFT.dotx",            join({kChilledWater, kCombinationWithoutDrainpan, {"Note"}, kReferences})},
+    // Also drawn for a right-hand unit, with the note that says so, titled for its hand.
+    {"CombinationHeatpipeLEFT.dotx",            join({kChilledWater, kCombinationWithoutDrainpan, {"Note", "Hand", "HandNote"}, kReferences})},
 };
 
 // A value for every bookmark, as the drawing mechanism writes them.
@@ -71,7 +71,8 @@ inline const std::map<std::string, std::string> kSampleValues = {
     {"SupplyAir", "1000.0"},         {"ExtractAir", "1050.0"},         {"FinnedLength", "2130.0"},
     {"FlangeWidth1", "219.0"},       {"FlangeWidth2", "219.0"},        {"CentreFlangeWidth1", "40.0"},
     {"CentreFlangeWidth2", "40.0"},  {"FlangeDepth1", "90.0"},         {"FlangeDepth2", "90.0"},
-    {"ExternalBaffle", "250.0"},     {"InternalBaffle", "150.0"},      {"InternalDepth", "600.0"},
+    {"ExternalBaffle", "250.0"},     {"ExternalBaffle2", "250.0"},     {"InternalBaffle", "150.0"},
+    {"InternalDepth", "600.0"},      {"Weight", "212 kg"},
     {"EndPlateWidth1", "110.0"},     {"EndPlateWidth2", "110.0"},      {"ReturnBaffle", "200.0"},
     {"FrontBaffle", "145.0"},        {"ConnectionLength", "150.0"},    {"DuctHeight", "766.0"},
     {"ConnectionSize", "1 1/2 INCH"}, {"INLET", ""},                   {"OUTLET", ""},
@@ -80,6 +81,8 @@ inline const std::map<std::string, std::string> kSampleValues = {
     {"Stacked", "* HEAT PIPE SUPPLIED IN TWO SECTIONS STACKED ONE ON TOP OF THE OTHER. ONLY ONE OF THE "
                 "SECTIONS IS SHOWN, OVERALL HEIGHT = 2370.0 mm *"},
     {"Note", "NOTE. CONNECTIONS SHOWN ON LHS LOOKING IN DIRECTION OF AIRFLOW"},
+    {"Hand", "RIGHT HAND"},
+    {"HandNote", "RIGHT HAND: COIL CONNECTIONS ON RHS LOOKING IN DIRECTION OF AIRFLOW"},
 };
 // clang-format on
 
