@@ -81,6 +81,9 @@ void run(const std::string& at, const auto& step)
     } catch (const EngineError& e) {
         throw JobFailure{e.number(), e.description(), at, false};
     } catch (const std::exception& e) {
+        // Last resort: a command's step also runs the JSON library and the standard
+        // library's file system calls, which throw their own types; the job fails
+        // with their text instead of ending vexa.
         throw JobFailure{0, e.what(), at, false};
     }
 }

@@ -4,6 +4,7 @@
 #include "app/common/MessageBoxes.h"
 #include "app/gadialogs/Progress.h"
 #include "app/gadialogs/frmCustomerDetails.h"
+#include "engine/common/EngineError.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -183,9 +184,14 @@ void DimensionDialog::generalArrangement()
         progress.start();
         try {
             drawing = startDrawing([&progress] { progress.advance(); });
-        } catch (const std::exception& failure) {
+        } catch (const OutputError& failure) {
             progress.close();
-            ask(this, {QString(), QString::fromStdString(failure.what()), MessageIcon::None});
+            showOutputProblem(failure);
+            return;
+        } catch (const EngineError& failure) {
+            // The document layer cannot start: the word-processor message and its reason.
+            progress.close();
+            ask(this, {QString(), QString::fromStdString(failure.description()), MessageIcon::None});
             return;
         }
     } // the progress window goes once the drawing's dimensions are written
@@ -203,9 +209,19 @@ void DimensionDialog::generalArrangement()
         if (!finished.message.isEmpty()) {
             inform(this, QString(), finished.message);
         }
-    } catch (const std::exception& failure) {
-        inform(this, QString(), QString::fromStdString(failure.what()));
+    } catch (const OutputError& failure) {
+        showOutputProblem(failure);
+    } catch (const EngineError& failure) {
+        inform(this, QString(), QString::fromStdString(failure.description()));
     }
+}
+
+void DimensionDialog::showOutputProblem(const OutputError& failure)
+{
+    inform(this, QStringLiteral("General Arrangement Not Saved"),
+           QStringLiteral("The general arrangement cannot be saved. %1 Choose another output folder and "
+                          "press \"G.A.\" again.")
+               .arg(QString::fromStdString(failure.description())));
 }
 
 void DimensionDialog::closeButton()

@@ -16,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace vexa {
+class OutputError;
+}
+
 namespace vexa::app {
 
 // What the three dimension dialogs share: the File menu and the "G.A." and "Close"
@@ -42,7 +46,8 @@ protected:
 
     const DimensionSources& sources() const { return m_sources; }
 
-    // The drawing's first steps with the dialog's dimensions; throws DrawingFailed.
+    // The drawing's first steps with the dialog's dimensions; throws the engine's
+    // errors when no drawing can be made.
     virtual std::unique_ptr<PendingDrawing> startDrawing(const DrawingStep& step) = 0;
     // The heat pipe code the drawing carries, from the windows as they stand now.
     virtual QString heatpipeCode() const = 0;
@@ -82,6 +87,9 @@ protected:
 
 private:
     void buildMenu();
+    // An output folder that cannot be written: its own message, naming the folder
+    // and the reason.
+    void showOutputProblem(const OutputError& failure);
 
     DimensionSources m_sources;
     FieldChecks* m_checks = nullptr;

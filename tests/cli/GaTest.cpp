@@ -144,6 +144,8 @@ TEST(VexaGa, ProblemsGiveTheirMessageAndStatus)
     const std::string noTemplates =
         "ARDELVEXA_TEMPLATES_DIR='" + (folders.root() / "no-templates").string() + "'";
     const std::string outputIsAFile = "ARDELVEXA_OUTPUT_DIR='" + (folders.root() / "a-file").string() + "'";
+    const std::string noTemplatesFolder =
+        "ARDELVEXA_TEMPLATES_DIR='" + (folders.root() / "nowhere").string() + "'";
     struct Case {
         std::string job;
         std::string environment;
@@ -165,8 +167,11 @@ TEST(VexaGa, ProblemsGiveTheirMessageAndStatus)
         {"[" + kStraight + "]", "", 2, "vexa: ga takes one job, not an array"},
         {"{" + kMain + R"(, "Straight": {}})", "", 1, "vexa: Cost.InitiateCostingCalculations: "},
         {kStraight, outputIsAFile, 1,
+         "vexa: Straight.CreateGA: The output folder " + (folders.root() / "a-file").string() +
+         " cannot be created: Not a directory.\n"},
+        {kStraight, noTemplatesFolder, 1,
          "vexa: Straight.CreateGA: You need to have Microsoft Word Installed to run general arrangement\n"
-         "The output folder "},
+         "The templates folder "},
         {kStraight, noTemplates, 1,
          "vexa: No document was made: "},
     };
