@@ -148,24 +148,17 @@ bool DimensionDialog::reject(const QString& title, const QString& text)
     return false;
 }
 
-bool DimensionDialog::rejectOutside(const QString& title, const gadims::Limits& limits)
+bool DimensionDialog::accepts(const gadims::Verdict& verdict)
 {
-    return reject(
-        title,
-        QStringLiteral("Invaild Input,  Please enter value between %1 - %2").arg(limits.min).arg(limits.max));
+    if (!verdict.accepted) {
+        return reject(text(verdict.title), text(verdict.message));
+    }
+    return true;
 }
 
-std::optional<int32_t> DimensionDialog::acceptedValue(QLineEdit* field, const gadims::Limits& limits,
-                                                      const QString& title)
+std::optional<int32_t> DimensionDialog::wholeNumberIn(const QLineEdit* field)
 {
-    const std::optional<int32_t> value = gadims::wholeNumberAtStart(field->text());
-    if (!value || !limits.contains(*value)) {
-        rejectOutside(title, limits);
-        return std::nullopt;
-    }
-    // The field shows the whole number the dialog keeps and draws.
-    display(field, *value);
-    return value;
+    return gadims::wholeNumberAtStart(field->text().toStdString());
 }
 
 void DimensionDialog::display(QLineEdit* field, int32_t value)
