@@ -4,6 +4,7 @@
 #include "engine/ga/CombinationDrawing.h"
 #include "engine/ga/GaDocument.h"
 #include "engine/ga/HorseshoeDrawing.h"
+#include "engine/ga/StraightDrawing.h"
 
 #include <cmath>
 #include <limits>
@@ -107,7 +108,7 @@ int32_t straightFlangeDepth(int32_t overallWidth_mm, int32_t finnedLength_mm)
 
 int32_t straightOverallDepth(bool eliminators)
 {
-    return eliminators ? 365 : 185;
+    return ga::straightOverallDepth(eliminators);
 }
 
 int32_t combinationOverallHeight(int32_t tubesHigh, bool drainpan)
