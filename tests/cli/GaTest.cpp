@@ -2,6 +2,7 @@
 // read back, and the messages and exit statuses of what goes wrong.
 
 #include "engine/ga/WordDocument.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,7 @@ std::string bookmark(const std::filesystem::path& document, const char* name)
 }
 
 // A rated unit 31 tubes high (1200 mm), 1800 mm wide, 2 rows at 8 fins per inch.
-const std::string kMain = R"("Main": {"OptMode": 1, "Finned_Height": 1200, "TubeDiameter": "12",
-    "VexaApplicationType": 0, "DryBulb_1": 33, "WetBulb_1": 27.5, "DryBulb_3": 14, "NoOfRowsHeatpipe": 2,
-    "FPI_Heatpipe": 8})";
+const std::string kMain = R"("Main": {)" + vexa::test::worked::kRatingJson + "}";
 
 const std::string kStraight = "{" + kMain + R"(,
     "Cost": {"HeatpipeStyle": 1, "Margin": 35, "Orienitation": 0, "DrainpanType": 1},
