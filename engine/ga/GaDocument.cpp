@@ -42,7 +42,7 @@ GaDocument::GaDocument(std::string_view templateFile) : m_templateFile(templateF
     const std::filesystem::path output = outputFolder();
     output::requireWritable(output);
     const std::filesystem::path templates = templatesFolder();
-    const LayerStatus status = checkDocumentLayer(templates, output);
+    const LayerStatus status = checkTemplatesFolder(templates);
     if (!status.canStart) {
         throw GaDocumentError(std::string(kNoWordProcessorMessage) + "\n" + status.reason);
     }
