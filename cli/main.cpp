@@ -54,9 +54,11 @@ status 1 with "Conditions not suitable for psychrometric chart.".)";
 
 constexpr const char* kGaHelp =
     R"(Runs one job's calculation and costing (as vexa calc does), then makes the
-general arrangement drawing of a straight or horseshoe heat pipe and prints the
-path of the document written in the output folder (ARDELVEXA_OUTPUT_DIR, else
-~/Documents/ArdelVexa). Besides "Main" and "Cost" the job holds one of
+general arrangement drawing of a straight or horseshoe heat pipe, or of a
+combination unit (heat pipe with its chilled water or refrigerant coil), and
+prints the path of the document written in the output folder
+(ARDELVEXA_OUTPUT_DIR, else ~/Documents/ArdelVexa). Besides "Main" and "Cost" the
+job holds one of
 
   "Straight": {"SupplyAir": 900, "ExtractAir": 900, "Centre_Flange_Width": 50,
                "FinnedLength": 1900, "Overall_Width": 2000, "Orientation": 0,
@@ -65,14 +67,25 @@ path of the document written in the output folder (ARDELVEXA_OUTPUT_DIR, else
                 "Internal_Baffle": 60, "External_Baffle": 120, "Internal_Depth": 360,
                 "Overall_Height": 816, "AirFlowDirection": "L",
                 "Customer_Ref": "C-10442", "Project_Ref": "RIVERSIDE OFFICES"}
+  "Combination": {"Overall_Height": 851, "Return_Baffle": 120, "Front_Baffle": 145,
+                  "Connection_Length": 150, "AirFlowDirection": "R",
+                  "Customer_Ref": "C-10442", "Project_Ref": "RIVERSIDE OFFICES"}
 
 whose properties are set in the order written after the costing: the straight
 flange depth is worked out when Overall_Width is set and the flange width when
 Overall_Height is set, so set the sections (and Cost's Orienitation) first.
 Orientation 0 horizontal, 1 vertical; AirFlowDirection "L" left hand, any other
-text right hand. The document is opened with the desktop's default application
-unless ARDELVEXA_NO_OPEN=1. Exit status 2 for a problem with the input, 1 when a
-value is refused or no document could be made (a missing template).)";
+text right hand. A combination unit starts from the dimension dialog's defaults
+for the unit; every property may be left out.
+
+The dimensions keep the dimension dialogs' limits (the straight and horseshoe
+overall height is the whole unit's): a value outside them is refused with the
+dialog's message, e.g. "Straight.Centre_Flange_Width: Invaild Input,  Please
+enter value between 15 - 100". A horseshoe baffle that comes within 60 mm of the
+other moves it, with the dialog's note. The document is opened with the desktop's
+default application unless ARDELVEXA_NO_OPEN=1. Exit status 2 for a problem with
+the input, 1 when a value is refused or no document could be made (a missing
+template).)";
 
 // Reads and parses the JSON of a file or of standard input; nullopt after saying why.
 std::optional<vexa::cli::Json> readInput(const std::string& file)
