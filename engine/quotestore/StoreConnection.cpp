@@ -3,9 +3,12 @@
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/StoreSchema.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QThread>
 
 #include <atomic>
 
@@ -26,6 +29,64 @@ QString reasonOf(const QSqlError& error)
     return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
 }
 
+// The connections this thread keeps open between operations: at most one per
+// database. Qt SQL ties a connection to the thread that opened it, so the pool is
+// per thread; the main thread's is closed when the application object goes.
+class IdleConnections {
+public:
+    IdleConnections()
+    {
+        if (QCoreApplication::instance() != nullptr &&
+            QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            qAddPostRoutine(&IdleConnections::closeMainThreadConnections);
+        }
+    }
+    ~IdleConnections() { closeAll(); }
+    IdleConnections(const IdleConnections&) = delete;
+    IdleConnections& operator=(const IdleConnections&) = delete;
+
+    QString take(const QString& key) { return m_names.take(key); }
+    // False when one is kept already: the caller closes its own.
+    bool put(const QString& key, const QString& name)
+    {
+        if (m_names.contains(key)) {
+            return false;
+        }
+        m_names.insert(key, name);
+        return true;
+    }
+    void closeAll()
+    {
+        for (const QString& name : std::as_const(m_names)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+        m_names.clear();
+    }
+
+private:
+    static void closeMainThreadConnections();
+    QHash<QString, QString> m_names;
+};
+
+IdleConnections& idleConnections()
+{
+    thread_local IdleConnections connections;
+    return connections;
+}
+
+void IdleConnections::closeMainThreadConnections()
+{
+    idleConnections().closeAll();
+}
+
+// Connections are shared only between operations on the same database with the
+// same login.
+QString poolKey(const ConnectionDefinition& definition)
+{
+    return definition.text() + QLatin1Char('\n') + definition.password;
+}
+
 QString nextConnectionName()
 {
     static std::atomic<unsigned> counter{0};
@@ -41,34 +102,67 @@ QString portableSql(QString sql)
 }
 
 StoreConnection::StoreConnection(const ConnectionDefinition& definition, QString operation, bool checkSchema)
-    : m_definition(definition), m_operation(std::move(operation)), m_name(nextConnectionName())
+    : m_definition(definition), m_operation(std::move(operation)), m_key(poolKey(definition))
 {
     if (!QSqlDatabase::isDriverAvailable(m_definition.driver)) {
         fail(QStringLiteral("the database driver %1 is not installed").arg(m_definition.driver));
     }
-    m_database = QSqlDatabase::addDatabase(m_definition.driver, m_name);
+    m_name = idleConnections().take(m_key);
+    if (!m_name.isEmpty()) {
+        m_database = QSqlDatabase::database(m_name, false);
+        if (!isAlive()) {
+            discard();
+        }
+    }
     try {
-        if (isSqlite()) {
-            openSqlite();
-        } else {
-            openPostgres();
+        if (m_name.isEmpty()) {
+            m_name = nextConnectionName();
+            m_database = QSqlDatabase::addDatabase(m_definition.driver, m_name);
+            if (isSqlite()) {
+                openSqlite();
+            } else {
+                openPostgres();
+            }
         }
         if (checkSchema) {
             ensureSchema(*this);
         }
     } catch (...) {
-        m_database.close();
-        m_database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
+        discard();
         throw;
     }
 }
 
 StoreConnection::~StoreConnection()
 {
+    if (m_broken || !m_database.isOpen() || !idleConnections().put(m_key, m_name)) {
+        discard();
+    }
+}
+
+bool StoreConnection::isAlive()
+{
+    if (!m_database.isOpen()) {
+        return false;
+    }
+    if (isSqlite()) {
+        return true;
+    }
+    // A server restart or an idle timeout leaves a kept connection dead: one round
+    // trip finds out before the operation relies on it.
+    QSqlQuery ping(m_database);
+    return ping.exec(QStringLiteral("SELECT 1"));
+}
+
+void StoreConnection::discard()
+{
+    if (m_name.isEmpty()) {
+        return;
+    }
     m_database.close();
     m_database = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
+    m_name.clear();
 }
 
 void StoreConnection::openSqlite()
@@ -133,6 +227,7 @@ QSqlQuery StoreConnection::run(const QString& sql, const QVariantList& values)
 
 void StoreConnection::fail(const QString& reason) const
 {
+    m_broken = true;
     throw StoreError(m_operation.toStdString(), m_definition.describe().toStdString(), reason.toStdString());
 }
 

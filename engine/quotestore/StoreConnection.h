@@ -9,13 +9,16 @@
 
 namespace vexa::store {
 
-// One connection for one operation of the store: opened by the constructor and
-// closed by the destructor, nothing held in between. Opening per operation rather
-// than keeping a per-thread pool: a SQLite open is a file open plus two ATTACHes
-// (well under a millisecond), a PostgreSQL open over a local socket a few
-// milliseconds, and a connection that is never kept cannot go stale when the
-// server restarts, cannot be shared by mistake between threads (Qt SQL forbids
-// that), and never holds a lock or an open transaction while the user types.
+// The connection of one operation of the store. The constructor takes one and the
+// destructor gives it back: to a small per-thread pool (one idle connection per
+// database) when the operation went well, closed when anything failed. A pool
+// rather than an open and a close per operation, because a PostgreSQL connection
+// costs a server process start and an authentication (5 to 50 ms, the most part
+// of opening a quotation, which takes four operations), while an idle
+// connection holds no lock and no transaction between operations: the pool keeps
+// only connections with nothing open, checks a PostgreSQL one with one round trip
+// before reuse (a server restart costs a reconnect, not an error), and is per
+// thread because Qt SQL ties a connection to the thread that opened it.
 //
 // Every failure throws vexa::StoreError naming the operation, the database and
 // the server's reason.
@@ -42,11 +45,15 @@ public:
 private:
     void openSqlite();
     void openPostgres();
+    bool isAlive();
+    void discard();
 
     ConnectionDefinition m_definition;
     QString m_operation;
+    QString m_key;
     QString m_name;
     QSqlDatabase m_database;
+    mutable bool m_broken = false;
 };
 
 // All-or-nothing work on one connection: rolls back unless commit() was reached.

@@ -203,6 +203,16 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
     store::forgetCheckedSchemas();
 }
 
+TEST_P(QuotationTest, AConnectionLostBetweenOperationsIsOpenedAgain)
+{
+    Quotation quotation = loaded();
+    if (!onSqlite()) {
+        endServerConnections();
+    }
+    quotation.setDiscount(5);
+    EXPECT_EQ(loaded().Discount(), 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, QuotationTest, ::testing::Values("SQLite", "PostgreSQL"));
 
 TEST(QuotationStandalone, KeyZeroNeverTouchesTheDatabase)

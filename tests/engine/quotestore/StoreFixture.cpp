@@ -87,6 +87,13 @@ void StoreTest::TearDown()
     }
 }
 
+void StoreTest::endServerConnections()
+{
+    administer(m_definition,
+               QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'")
+                   .arg(m_postgresDatabase));
+}
+
 void StoreTest::exec(const QString& sql, const QVariantList& values)
 {
     store::StoreConnection connection(m_definition, QStringLiteral("Test statement"), false);

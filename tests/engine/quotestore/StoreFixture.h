@@ -39,6 +39,10 @@ protected:
     void addCompany(const QString& account, const QString& company, const QString& contact,
                     const QString& phone = {}, const QString& fax = {});
 
+    // PostgreSQL: ends every server process of the test's database, as a server
+    // restart does.
+    void endServerConnections();
+
     store::ConnectionDefinition m_definition;
 
 private:
