@@ -18,14 +18,17 @@ namespace vexa::cli {
 namespace {
 
 // Qt SQL loads its database drivers as plugins, which needs an application object.
-void ensureCoreApplication()
+// It lives for the command: its end closes the store's kept connections while Qt
+// SQL is still there to close them.
+std::unique_ptr<QCoreApplication> coreApplication()
 {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "vexa";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication application(argc, argv);
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
     }
+    static int argc = 1;
+    static char name[] = "vexa";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 Json headerJson(const Quotation& quotation)
@@ -75,7 +78,7 @@ int storeFailure(const EngineError& e, std::ostream& err)
 
 int runDb(const std::string& action, std::ostream& out, std::ostream& err)
 {
-    ensureCoreApplication();
+    const std::unique_ptr<QCoreApplication> application = coreApplication();
     const store::ConnectionDefinition definition = store::connectionFromSettings();
     try {
         if (action == "init") {
@@ -94,7 +97,7 @@ int runDb(const std::string& action, std::ostream& out, std::ostream& err)
 
 int runQuoteShow(int32_t key, std::ostream& out, std::ostream& err)
 {
-    ensureCoreApplication();
+    const std::unique_ptr<QCoreApplication> application = coreApplication();
     try {
         Quotation quotation;
         quotation.setUniqueKey(key);
@@ -161,7 +164,7 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
         return 1;
     }
 
-    ensureCoreApplication();
+    const std::unique_ptr<QCoreApplication> application = coreApplication();
     try {
         auto item = std::make_shared<Item>(itemFromEngine(mark, qty, calculation.contains("Bin")));
         Quotation quotation;
