@@ -18,17 +18,19 @@ QString settingOrEnvironment(const QSettings& settings, const char* key, const c
     return settings.value(QLatin1String(key)).toString();
 }
 
+// The program's own data folder (organisation and application "ArdelVexa"),
+// whichever process asks: vexa must reach the store the program uses.
 QString dataFolder()
 {
     const QString fromEnvironment = qEnvironmentVariable("ARDELVEXA_DATA_DIR");
     if (!fromEnvironment.isEmpty()) {
         return fromEnvironment;
     }
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!location.isEmpty()) {
-        return location;
+    QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (generic.isEmpty()) {
+        generic = QDir::homePath() + QStringLiteral("/.local/share");
     }
-    return QDir::homePath() + QStringLiteral("/.local/share/ArdelVexa");
+    return generic + QStringLiteral("/ArdelVexa/ArdelVexa");
 }
 
 } // namespace

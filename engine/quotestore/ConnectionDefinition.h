@@ -30,7 +30,7 @@ struct ConnectionDefinition {
 
 // Reads the settings group "Database" of the application's settings and applies
 // the environment overrides. The SQLite data folder is ARDELVEXA_DATA_DIR, else
-// the user's XDG data folder for the application.
+// the program's folder in the user's XDG data folder (ArdelVexa/ArdelVexa).
 ConnectionDefinition connectionFromSettings();
 
 } // namespace vexa::store
