@@ -5,10 +5,6 @@
 #include "tests/engine/quotestore/ItemSamples.h"
 #include "tests/engine/quotestore/StoreFixture.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
-
 #include <set>
 
 namespace vexa::test {
@@ -210,26 +206,7 @@ TEST_P(ItemsTest, ARejectedRowLeavesTheCountAsItWas)
 
 TEST_P(ItemsTest, TwoProcessesAddingAtOnceGetEveryNumberOnce)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ARDELVEXA_DB_DRIVER"), m_definition.driver);
-    environment.insert(QStringLiteral("ARDELVEXA_DATA_DIR"), m_definition.dataFolder);
-    environment.insert(QStringLiteral("ARDELVEXA_DB_SERVER"), m_definition.server);
-    environment.insert(QStringLiteral("ARDELVEXA_DB_PORT"), QString::number(m_definition.port));
-    environment.insert(QStringLiteral("ARDELVEXA_DB_DATABASE"), m_definition.database);
-    environment.insert(QStringLiteral("ARDELVEXA_DB_USER"), m_definition.user);
-    QProcess first;
-    QProcess second;
-    for (QProcess* process : {&first, &second}) {
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--add-items"), QString::number(kKey), QStringLiteral("50")});
-    }
-    for (QProcess* process : {&first, &second}) {
-        ASSERT_TRUE(process->waitForFinished(120000));
-        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process->exitCode(), 0);
-    }
+    ASSERT_TRUE(addItemsInProcesses(2, kKey, 50));
     std::set<int32_t> numbers;
     for (const Item& item : liveItems()) {
         numbers.insert(item.ItemNo());

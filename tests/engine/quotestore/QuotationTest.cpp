@@ -69,6 +69,12 @@ TEST_P(QuotationTest, FirstLoadCreatesOneHeaderAndTheSecondFindsIt)
     EXPECT_EQ(second.Username(), "J. Mercer");
 }
 
+TEST_P(QuotationTest, ProgramsOpeningANewOrderAtOnceCreateOneHeader)
+{
+    ASSERT_TRUE(addItemsInProcesses(4, kKey, 0));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Quotation")).toInt(), 1);
+}
+
 TEST_P(QuotationTest, StoredValuesReadByTheirLeadingNumberAndTrimmed)
 {
     loaded();

@@ -4,11 +4,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 namespace vexa::test {
 
@@ -85,6 +89,32 @@ void StoreTest::TearDown()
     if (!m_postgresDatabase.isEmpty()) {
         administer(m_definition, QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(m_postgresDatabase));
     }
+}
+
+bool StoreTest::addItemsInProcesses(int processes, int32_t key, int count)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ARDELVEXA_DB_DRIVER"), m_definition.driver);
+    environment.insert(QStringLiteral("ARDELVEXA_DATA_DIR"), m_definition.dataFolder);
+    environment.insert(QStringLiteral("ARDELVEXA_DB_SERVER"), m_definition.server);
+    environment.insert(QStringLiteral("ARDELVEXA_DB_PORT"), QString::number(m_definition.port));
+    environment.insert(QStringLiteral("ARDELVEXA_DB_DATABASE"), m_definition.database);
+    environment.insert(QStringLiteral("ARDELVEXA_DB_USER"), m_definition.user);
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int index = 0; index < processes; ++index) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--add-items"), QString::number(key), QString::number(count)});
+        running.push_back(std::move(process));
+    }
+    bool succeeded = true;
+    for (const auto& process : running) {
+        succeeded = process->waitForFinished(120000) && process->exitStatus() == QProcess::NormalExit &&
+                    process->exitCode() == 0 && succeeded;
+    }
+    return succeeded;
 }
 
 void StoreTest::endServerConnections()

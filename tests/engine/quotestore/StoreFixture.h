@@ -39,6 +39,10 @@ protected:
     void addCompany(const QString& account, const QString& company, const QString& contact,
                     const QString& phone = {}, const QString& fax = {});
 
+    // Runs this test program as `--add-items KEY COUNT` in `processes` processes at
+    // once on the test's store; true when every one succeeded.
+    bool addItemsInProcesses(int processes, int32_t key, int count);
+
     // PostgreSQL: ends every server process of the test's database, as a server
     // restart does.
     void endServerConnections();
