@@ -117,6 +117,10 @@ void Quotation::setUniqueKey(int32_t key)
 
 void Quotation::writeHeader(const char* operation, const char* column, const QVariant& value)
 {
+    // A standalone quotation has no header row: its values live in the object only.
+    if (m_Standalone || m_UniqueKey == 0) {
+        return;
+    }
     store::StoreConnection connection(m_definition, QString::fromLatin1(operation));
     const QSqlQuery query = connection.run(
         QStringLiteral("UPDATE Quotation SET %1 = ? WHERE PrimaryKey = ? AND QuotationNumber = ?")

@@ -11,8 +11,9 @@ namespace vexa {
 
 // The quotation of one order: setting UniqueKey reads the order record and finds
 // or creates the quotation's header row; every header let then writes straight
-// through to the database. Store failures throw StoreError, with the new value
-// already kept in the object.
+// through to the database (a standalone quotation keeps them in the object only).
+// Store failures throw StoreError, with the new value already kept in the object;
+// a header row that is not there (any more) is such a failure.
 class Quotation {
 public:
     // The connection of the application's settings and environment.

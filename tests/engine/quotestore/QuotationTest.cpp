@@ -133,6 +133,20 @@ TEST_P(QuotationTest, EveryLetWritesItsColumnOfThisQuotationOnly)
     EXPECT_EQ(reloadedOther.QuotationNote(), "");
 }
 
+TEST_P(QuotationTest, ALetOnAHeaderThatIsGoneRaisesAStoreError)
+{
+    Quotation quotation = loaded();
+    exec(QStringLiteral("DELETE FROM Quotation"));
+    try {
+        quotation.setFreight(120);
+        FAIL() << "no error";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.operation(), "Writing the freight charge");
+        EXPECT_EQ(e.reason(), "there is no quotation 24017 for order 70412");
+    }
+    EXPECT_EQ(quotation.Freight(), 120);
+}
+
 TEST_P(QuotationTest, NumberOfItemsIsASixteenBitCount)
 {
     Quotation quotation = loaded();
@@ -230,6 +244,10 @@ TEST(QuotationStandalone, KeyZeroNeverTouchesTheDatabase)
     quotation.setUniqueKey(0);
     EXPECT_TRUE(quotation.Standalone());
     EXPECT_EQ(quotation.UniqueKey(), 0);
+    quotation.setDiscount(5);
+    quotation.setQuotationNote("kept in the object");
+    EXPECT_EQ(quotation.Discount(), 5);
+    EXPECT_EQ(quotation.QuotationNote(), "kept in the object");
 }
 
 TEST(QuotationStandalone, AnUnreachableServerGivesAStoreError)
