@@ -78,4 +78,9 @@ void makeResult(QComboBox* combo)
     combo->setEditText(QString());
 }
 
+bool looksLikeInput(const QComboBox* combo)
+{
+    return combo->isEnabled() && !combo->property(kLookProperty).toBool();
+}
+
 } // namespace vexa::app

@@ -20,5 +20,6 @@ bool looksLikeInput(const QLineEdit* box);
 void makeInput(QComboBox* combo);
 // Locks the combo in the result look and empties its text.
 void makeResult(QComboBox* combo);
+bool looksLikeInput(const QComboBox* combo);
 
 } // namespace vexa::app

@@ -64,6 +64,7 @@ public:
     void showJudgedDesign(const QString& tubesHigh, const QString& finnedLength,
                           const QString& finMaterial) override;
     void open(bool heatPipeOnly) override;
+    void designChanged() override;
     CostingSettings settings() const override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "app/common/MessageBoxes.h"
 #include "app/common/ProgramFlags.h"
 #include "app/mainwindow/frmMain.h"
+#include "app/reports/frmAdditionalInformation.h"
 #include "engine/common/NumberText.h"
 
 #include <QCheckBox>
@@ -64,6 +65,13 @@ void frmCosting::wireOptions()
     }
     for (QLineEdit* box : {txtenergycost, txtannualruncost, txtExchangeRate}) {
         box->installEventFilter(this);
+    }
+    // The gross margin lives in the additional-information window; a new margin is a new price.
+    if (m_mainWindow != nullptr && m_mainWindow->additionalInformation() != nullptr) {
+        if (auto* margin = m_mainWindow->additionalInformation()->findChild<QLineEdit*>(
+                QStringLiteral("txtGrossMargin"))) {
+            connect(margin, &QLineEdit::textChanged, this, &frmCosting::clearCostingResults);
+        }
     }
 }
 
@@ -211,6 +219,13 @@ void frmCosting::clearCostingResults()
     cmdSummary->setEnabled(false);
     CmdGArrangement->setEnabled(false);
     CmdAddItem->setEnabled(false);
+}
+
+void frmCosting::designChanged()
+{
+    // The price, size and payback belong to the design that was costed.
+    clearCostingResults();
+    programFlags().CostingDone = false;
 }
 
 void frmCosting::selectionModeChosen()

@@ -143,6 +143,7 @@ frmMain::frmMain(QWidget* parent)
 
     wireModes();
     wireKeyboard();
+    wireInputChanges();
     heatPipeOnlyChosen();
     setResultCommandsEnabled(false);
     updateStatusBar();

@@ -166,6 +166,7 @@ public:
         judged = QStringList{tubes, length, material};
     }
     void open(bool) override {}
+    void designChanged() override { calls << "design changed"; }
     CostingSettings settings() const override { return {}; }
 
     QStringList calls;
@@ -545,6 +546,110 @@ private slots:
         QVERIFY(m.box("txtEff")->text().isEmpty());
         QVERIFY(!m.find<QPushButton>("cmdcosting")->isEnabled());
         QVERIFY(!m.window.toolbarButton(11)->isEnabled());
+    }
+
+    // After "Cal", any input change (typed or written by another window) leaves
+    // results that no longer match the inputs: they are emptied and nothing may
+    // print, cost or chart them until "Cal" runs again.
+    void inputChangeMakesResultsOutOfDate_data()
+    {
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<QString>("edits");
+        // clang-format off
+        QTest::newRow("dry bulb 1")        << "SWC" << "txtDB1=40";
+        QTest::newRow("wet bulb 1")        << "SWC" << "txtWB1=26";
+        QTest::newRow("height")            << "SWC" << "txtHeight=1000";
+        QTest::newRow("air flow")          << "SWC" << "txtAirVol=4.5";
+        QTest::newRow("water in")          << "SWC" << "txtWinTemp=7";
+        QTest::newRow("fin material")      << "SWC" << "cmbFinMatCC=Copper";
+        QTest::newRow("coil fin type")     << "SWC" << "cmbFinTypeCC=Ripple";
+        QTest::newRow("rating rows")       << "RWH" << "cmbRows=3";
+        QTest::newRow("rating dry bulb 3") << "RWH" << "txtDB3=13";
+        QTest::newRow("humidity 1")        << "SHH" << "txtRH1=60";
+        // clang-format on
+    }
+    void inputChangeMakesResultsOutOfDate()
+    {
+        QFETCH(QString, modes);
+        QFETCH(QString, edits);
+        RecordedBoxes boxes;
+        StartedMain m;
+        CostingProbe costing;
+        m.window.setCostingLink(&costing);
+        setUp(m, modes, QString());
+        QVERIFY(m.window.calculate());
+        QVERIFY(m.window.resultsCurrent());
+        QVERIFY(!m.box("txtDB2")->text().isEmpty());
+        costing.calls.clear();
+
+        m.enter(edits);
+        QVERIFY(!m.window.resultsCurrent());
+        for (const char* name : {"cmdcosting", "cmdSummary", "cmdpsych"}) {
+            QVERIFY2(!m.find<QPushButton>(name)->isEnabled(), name);
+        }
+        QVERIFY(!m.window.toolbarButton(9)->isEnabled());
+        QVERIFY(!m.window.toolbarButton(11)->isEnabled());
+        for (const char* name : {"txtDB2", "txtE2", "txtWB3", "txtQt", "txtEff", "txtArea"}) {
+            QVERIFY2(m.box(name)->text().isEmpty(), name);
+        }
+        QVERIFY(m.window.additionalInformation()->findChild<QLineEdit*>("txtNoTubesH")->text().isEmpty());
+        QCOMPARE(costing.calls, QStringList{"design changed"});
+        // The edit itself stays.
+        const QString name = edits.section(QLatin1Char('='), 0, 0);
+        const QString value = edits.section(QLatin1Char('='), 1);
+        if (auto* box = m.window.findChild<QLineEdit*>(name)) {
+            QCOMPARE(box->text(), value);
+        } else {
+            QCOMPARE(m.combo(qPrintable(name))->currentText(), value);
+        }
+
+        QVERIFY(m.window.calculate());
+        QVERIFY(m.find<QPushButton>("cmdSummary")->isEnabled());
+        QVERIFY(m.window.toolbarButton(11)->isEnabled());
+    }
+
+    // The calculation writing its own result boxes is no input change.
+    void calculationKeepsItsResultsCurrent()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.choose("optEvap");
+        QVERIFY(m.window.calculate());
+        QVERIFY(m.window.resultsCurrent());
+        QVERIFY(m.find<QPushButton>("cmdpsych")->isEnabled());
+        QVERIFY(!m.box("txtCoilCode")->text().isEmpty());
+    }
+
+    // Values the last calculation did not work out for the unit are empty, never
+    // those of an earlier design; none of them can be typed over.
+    void engineeringValuesBelongToTheUnit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QStringList>("empty");
+        const QStringList coil{"txtRw",         "txtUw",      "txthw", "txtdeltaEm", "txtRa", "txtRf",
+                               "txtTFluidMean", "txtLfactor", "txtAo", "txtFFR",     "txtVt"};
+        QTest::newRow("heat pipe only") << "optHponly" << coil;
+        QTest::newRow("refrigerant") << "optEvap" << QStringList{"txtFFR"};
+        QTest::newRow("chilled water") << "optWater" << QStringList{};
+    }
+    void engineeringValuesBelongToTheUnit()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QStringList, empty);
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.choose("optWater"); // every value filled first
+        QVERIFY(m.window.calculate());
+        m.choose(qPrintable(unit));
+        QVERIFY(m.window.calculate());
+        const auto* info = m.window.additionalInformation();
+        for (const char* name : {"txtNoTubesH", "txtRw", "txtUw", "txthw", "txtdeltaEm", "txtRa", "txtRf",
+                                 "txtTFluidMean", "txtLfactor", "txtAo", "txtFFR", "txtVt"}) {
+            const auto* box = info->findChild<QLineEdit*>(name);
+            QVERIFY2(box->isReadOnly(), name);
+            QVERIFY2(box->text().isEmpty() == empty.contains(QLatin1String(name)), name);
+        }
+        QVERIFY(!info->findChild<QLineEdit*>("txtGrossMargin")->isReadOnly());
     }
 
     void modeChoicesReachTheCostingWindow()

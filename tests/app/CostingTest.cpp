@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSettings>
+#include <QSignalSpy>
 
 using namespace vexa::app;
 
@@ -409,7 +410,8 @@ private slots:
                                   "txtenergycost=0.04",
                                   "txtannualruncost=2000",
                                   "txtExchangeRate=2",
-                                  "txtAdditionalCost=10"};
+                                  "txtAdditionalCost=10",
+                                  "margin=50"};
         for (const QString& change : changes) {
             QTest::newRow(qPrintable(change)) << change;
         }
@@ -769,15 +771,40 @@ private slots:
         QCOMPARE(opened, 1);
     }
 
+    // In the three commercial boxes Enter never reaches the box (a box that
+    // receives it reports returnPressed, as the additional cost box does).
     void enterKeyEntersNothing()
     {
         Costing c;
         c.calculateAndOpen();
-        QLineEdit* box = c.box("txtenergycost");
-        QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClick(box, Qt::Key_Enter);
-        QCOMPARE(box->text(), QStringLiteral("0.03"));
+        for (const char* name : {"txtenergycost", "txtannualruncost", "txtExchangeRate"}) {
+            QLineEdit* box = c.box(name);
+            const QString before = box->text();
+            QSignalSpy entered(box, &QLineEdit::returnPressed);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter);
+            QCOMPARE(entered.count(), 0);
+            QCOMPARE(box->text(), before);
+        }
+        QSignalSpy control(c.box("txtAdditionalCost"), &QLineEdit::returnPressed);
+        QTest::keyClick(c.box("txtAdditionalCost"), Qt::Key_Return);
+        QCOMPARE(control.count(), 1);
         QVERIFY(c.window.isVisible());
+    }
+
+    // A design changed in the main window after costing leaves no price of the old design.
+    void designChangeClearsTheCosting()
+    {
+        Costing c;
+        c.calculateAndOpen();
+        QVERIFY(c.window.calculate());
+        QVERIFY(programFlags().CostingDone);
+        c.window.closeCostingWindow(false);
+        c.m.enter(QStringLiteral("txtDB1=40"));
+        QVERIFY(c.box("txtSizes")->text().isEmpty());
+        QVERIFY(c.box("txtPriceCostSterling")->text().isEmpty());
+        QVERIFY(!c.button("cmdSummary")->isEnabled());
+        QVERIFY(!programFlags().CostingDone);
     }
 };
 
