@@ -177,6 +177,7 @@ void PriceFromShares(double M)
     // only the heat pipe's share counts, the coil is bought anyway.
     const double paybackBase =
         ds.heatPipeOnly ? cs.exWorksPriceForeign : cs.heatpipeShare * M * cs.exchangeRate;
+    cs.paybackPriceBase = paybackBase;
     CalculateSavings(paybackBase);
 
     const double surcharged =

@@ -15,6 +15,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <cmath>
 
 using namespace vexa;
 
@@ -237,7 +238,7 @@ private slots:
         QCOMPARE(coldestBinSavings, (QStringList{"0", "0"}));
         QTEST(warmestSavings, "warmestBinSavings");
         QTEST(totals, "totals");
-        QCOMPARE(heatpipeCost, QString::number(costingState().exWorksPriceForeign));
+        QCOMPARE(heatpipeCost, QString::number(std::lround(costingState().paybackPriceBase)));
         QTEST(paybackBox, "payback");
         QCOMPARE(resultsTitle, "Energy and Cost Savings by Bin - " + shownCity);
         QTEST(moneySeries, "moneyCaption");

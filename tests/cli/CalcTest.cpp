@@ -127,9 +127,10 @@ TEST(VexaCalc, CostingAndBinSavingsEndToEnd)
         "ApproxiamateWeight": 111.0, "ExWorksPriceForeign": 1309, "AnnualPrecoolSaving": 289.0,
         "AnnualReheatSaving": 867.0, "PaybackPeriod": 14.0, "AnnualCostSaving": 1156.0})"));
     // Doha's bins at 0.01 per kWh: 188808 kWh; each bin's money rounded, 1888 a
-    // year; 1508 / 1888 x 12 = 9.6 months.
+    // year; on the price the design-point payback uses (the foreign price of a heat
+    // pipe alone), 1309 / 1888 x 12 = 8.3 months.
     EXPECT_EQ(result.at("Bin"), Json::parse(R"({"BinAnnualPreCoolSaving": 472.0,
-        "BinAnnualReHeatSaving": 1416.0, "BinPaybackPeriod": 10.0, "BinAnnualCostSaving": 1888.0})"));
+        "BinAnnualReHeatSaving": 1416.0, "BinPaybackPeriod": 8.0, "BinAnnualCostSaving": 1888.0})"));
     // The Cost results are read before the bin payback replaces the Cost's.
     std::vector<std::string> parts;
     for (const auto& [key, value] : result.items()) {
