@@ -114,12 +114,20 @@ bool frmCosting::validateCostingInputs()
         return refuse(nullptr, kNonNumeric,
                       QStringLiteral("Gross margin is not numeric. Please enter a valid value."));
     }
-    // The margin reaches the engine as a whole percent (halves to even): a margin
-    // that rounds to 0 or to 100 has no price, so it is refused here as well.
-    if (*margin <= 0 || *margin >= 100 || num::toInt16(*margin) <= 0 || num::toInt16(*margin) >= 100) {
+    if (*margin <= 0 || *margin >= 100) {
         return refuse(
             nullptr, kInvalid,
             QStringLiteral("Gross Margin must be between 0.1% and 99.9%. Please enter a valid value."));
+    }
+    // The margin reaches the engine as a whole percent (halves to even): 0.1 to 0.4
+    // become a margin of 0, which is priced at cost; 99.5 and above become 100,
+    // which has no price.
+    if (num::toInt16(*margin) >= 100) {
+        return refuse(
+            nullptr, kInvalid,
+            QStringLiteral("The gross margin is rounded to a whole percent, and %1% rounds to 100%, "
+                           "which gives no price. Please enter a margin below 99.5%.")
+                .arg(grossMarginText().trimmed()));
     }
     const QString casing = lstcasematcost->currentText();
     if (casing != QLatin1String("Stainless sheet") && casing != QLatin1String("Galvanised sheet")) {

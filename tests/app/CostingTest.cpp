@@ -453,6 +453,9 @@ private slots:
         const QString rateNumeric = "Exchange Rate input is not numeric. Please enter a valid value.";
         const QString rateRange = "Exchange Rate must be greater than 0.000001. Please enter a valid value.";
         const QString marginNumeric = "Gross margin is not numeric. Please enter a valid value.";
+        const QString rounded =
+            "The gross margin is rounded to a whole percent, and %1% rounds to 100%, which "
+            "gives no price. Please enter a margin below 99.5%.";
         const QString casing = "Casing material must be Galvanised sheet or Stainless sheet. Please select "
                                "using the drop down list.";
         const QString drainpan =
@@ -472,9 +475,9 @@ private slots:
         QTest::newRow("8 margin text")       << "margin=65%;case=Wood"                         << "Non-Numeric Value" << marginNumeric << "txtenergycost=0.03";
         QTest::newRow("9 margin 100")        << "margin=100;case=Wood"                         << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
         QTest::newRow("9 margin 0")          << "margin=0"                                     << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
-        QTest::newRow("9 margin 99.5 -> 100")<< "margin=99.5"                                  << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
-        QTest::newRow("9 margin 99.9 -> 100")<< "margin=99.9"                                  << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
-        QTest::newRow("9 margin 0.5 -> 0")   << "margin=0.5"                                   << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
+        QTest::newRow("9 margin -0.1")       << "margin=-0.1"                                  << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
+        QTest::newRow("9 margin 99.5 -> 100")<< "margin=99.5"                                  << "Invalid Value"     << rounded.arg("99.5") << "txtenergycost=0.03";
+        QTest::newRow("9 margin 99.9 -> 100")<< "margin=99.9"                                  << "Invalid Value"     << rounded.arg("99.9") << "txtenergycost=0.03";
         QTest::newRow("10 casing")           << "case=Wood;dp=Tray"                            << "Illegal Input"     << casing        << "txtenergycost=0.03";
         QTest::newRow("11 drainpan")         << "dp=Tray"                                      << "Illegal Input"     << drainpan      << "txtenergycost=0.03";
         // clang-format on
@@ -547,6 +550,14 @@ private slots:
             << "H" << "margin=64.5;txtExchangeRate=0.000001;txtenergycost=1e-6;txtannualruncost=100"
             << "HeatpipeStyle=0;CasingMaterial=0;DrainpanType=0;OptStainlessSteelDrainpan=0;OptEliminators=0;Margin=64;"
                "ExchangeRate=1e-06;EnergyCost=1e-06;AnnualRunningHours=100;AdditionalCost=0;InitiateCostingCalculations";
+        QTest::newRow("margin 0.1 is costed as 0")
+            << "H" << "margin=0.1"
+            << "HeatpipeStyle=0;CasingMaterial=0;DrainpanType=0;OptStainlessSteelDrainpan=0;OptEliminators=0;Margin=0;"
+               "ExchangeRate=1;EnergyCost=0.03;AnnualRunningHours=3000;AdditionalCost=0;InitiateCostingCalculations";
+        QTest::newRow("margin 0.5 is costed as 0 (half to even)")
+            << "H" << "margin=0.5"
+            << "HeatpipeStyle=0;CasingMaterial=0;DrainpanType=0;OptStainlessSteelDrainpan=0;OptEliminators=0;Margin=0;"
+               "ExchangeRate=1;EnergyCost=0.03;AnnualRunningHours=3000;AdditionalCost=0;InitiateCostingCalculations";
         QTest::newRow("margin 99.4 and 0.6 are costed")
             << "H" << "margin=99.4"
             << "HeatpipeStyle=0;CasingMaterial=0;DrainpanType=0;OptStainlessSteelDrainpan=0;OptEliminators=0;Margin=99;"

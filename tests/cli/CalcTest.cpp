@@ -148,11 +148,11 @@ TEST(VexaCalc, CostingPartsAreOptionalAndBinImpliesCost)
     const Json results = Json::parse(run.out);
     EXPECT_FALSE(results[0].contains("Cost"));
     EXPECT_FALSE(results[0].contains("Bin"));
-    // Default costing options (a combination heat pipe at margin 0 cannot be
-    // priced): the job fails at the costing.
-    EXPECT_EQ(results[1]["error"]["at"], "Cost.InitiateCostingCalculations");
-    EXPECT_EQ(results[1]["error"]["description"],
-              "Price calculation: the margin must lie between 0.1 and 99.9 %");
+    // Default costing options (a combination heat pipe at margin 0, sold at cost)
+    // are priced, and the bin savings come with the costing they need.
+    EXPECT_FALSE(results[1].contains("error")) << results[1].dump();
+    EXPECT_GT(results[1]["Cost"]["ExWorksPriceSterling"].get<int>(), 0);
+    EXPECT_TRUE(results[1].contains("Bin"));
 }
 
 TEST(VexaCalc, CostingErrorsNameTheirProperty)
@@ -166,7 +166,7 @@ TEST(VexaCalc, CostingErrorsNameTheirProperty)
          "The Exchange Rate must be greater than 0.000001", "Cost.ExchangeRate"},
         {"{" + main + R"(, "Cost": {"DrainpanType": 4}})", 13, "Invalid Drainpan Type Selected", "Cost.DrainpanType"},
         {"{" + main + R"(, "Cost": {"Margin": 100}})", 0,
-         "Price calculation: the margin must lie between 0.1 and 99.9 %", "Cost.InitiateCostingCalculations"},
+         "Price calculation: the margin must be below 100 %", "Cost.InitiateCostingCalculations"},
     };
     // clang-format on
     for (const auto& c : cases) {
