@@ -208,6 +208,9 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("emptied");
         const QString deg = QStringLiteral("\u00b0C");
+        const QString kHeightRange = QStringLiteral(
+            "Coil height out of range. Please enter a value between 100mm and 4000mm (above 1910mm the coil "
+            "is supplied in two sections). Please contact Ardel for coil sizes outside this range.");
         // clang-format off
         QTest::newRow("db1 text")        << "SWH" << "txtDB1=abc"   << true  << "Air On Dry Bulb Temperature Non-Numeric" << "The air on dry bulb temperature must be numeric." << "txtDB1" << true;
         QTest::newRow("db1 comma")       << "SWH" << "txtDB1=32,5"  << true  << "Air On Dry Bulb Temperature Non-Numeric" << "The air on dry bulb temperature must be numeric." << "txtDB1" << true;
@@ -259,6 +262,12 @@ private slots:
         QTest::newRow("rate wb1 12.2")   << "RWH" << "txtDB1=33;txtWB1=12.2" << false << "WB Too Low" << "" << "" << false;
         QTest::newRow("select wb4 too low") << "SWH" << "txtWB4=4.8" << true << "WB Too Low" << "Wet bulb temperature at 4 is too low. Please enter a higher wet bulb temperature." << "txtWB4" << true;
         QTest::newRow("height text")     << "SWH" << "txtHeight=tall" << true << "Coil Height Non-Numeric" << "Coil height must be numeric. Please enter a numeric value." << "txtHeight" << true;
+        QTest::newRow("height 99.4")     << "SWH" << "txtHeight=99.4" << true << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height 99.5")     << "SWH" << "txtHeight=99.5" << false << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height 4000.5")   << "SWH" << "txtHeight=4000.5" << false << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height 4001")     << "SWH" << "txtHeight=4001" << true << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height 1e12")     << "SWH" << "txtHeight=1e12" << true << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height -200")     << "SWH" << "txtHeight=-200" << true << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
         QTest::newRow("width text")      << "SWH" << "txtWidth=x"   << true  << "Coil Width Non-Numeric" << "Coil width must be numeric. Please enter a numeric value." << "txtWidth" << true;
         QTest::newRow("width 99.9")      << "SWH" << "txtWidth=99.9" << true << "Coil Width Out of Range" << "Coil width out of range. Please enter a value between 100mm and 3000mm. Please contact Ardel for coil sizes outside this range." << "txtWidth" << true;
         QTest::newRow("width 3000")      << "SWH" << "txtWidth=3000" << false << "Coil Width Out of Range" << "" << "" << false;
@@ -518,7 +527,6 @@ private slots:
         QTest::addColumn<bool>("throwing");
         QTest::addColumn<QString>("text");
         // clang-format off
-        QTest::newRow("refused height")    << "txtHeight=50"  << false << "The Height must be between the values 100 and 4000";
         QTest::newRow("calculation error") << ""              << true  << "Face geometry: the coil is too small for one tube";
         // clang-format on
     }
