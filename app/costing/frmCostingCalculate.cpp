@@ -1,6 +1,7 @@
 // The costing window's "Cal": the checks of the commercial inputs and options,
 // the exchange with the engine's Cost (and Bin), the results, and the commands
 // that follow a costing ("GA", "Print Current Window").
+#include "app/costing/CommercialLimits.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
 
@@ -31,14 +32,6 @@ namespace {
 const QString kNonNumeric = QStringLiteral("Non-Numeric Value");
 const QString kInvalid = QStringLiteral("Invalid Value");
 const QString kIllegal = QStringLiteral("Illegal Input");
-
-// clang-format off
-constexpr double kLeastEnergyCost   = 0.000001; // per kWh
-constexpr double kMostEnergyCost    = 1000;     // per kWh
-constexpr double kLeastRunningHours = 100;
-constexpr double kMostRunningHours  = 8760;     // every hour of the year
-constexpr double kLeastExchangeRate = 0.000001; // currency units per pound
-// clang-format on
 
 const QStringList kDrainpans{QStringLiteral("No Drainpan"), QStringLiteral("Flat Drainpan"),
                              QStringLiteral("Sloping Drainpan"), QStringLiteral("Perforated Base")};

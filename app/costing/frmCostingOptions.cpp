@@ -1,5 +1,6 @@
 // The costing window's options: the country list and the stored settings, the
 // handlers of the build options, and what the main window asks of the window.
+#include "app/costing/CommercialLimits.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
 
@@ -86,7 +87,10 @@ void frmCosting::fillCountries()
 }
 
 // A missing, empty or unreadable country index leaves the first country with its
-// defaults, and the stored energy cost and exchange rate are then not read.
+// defaults. A stored energy cost or exchange rate that is empty, not a number or
+// out of the range "Cal" accepts gives way to the country's default, so that "Cal"
+// never fails on a box the user may not see; a country without a default energy
+// cost then falls back to the first country.
 void frmCosting::readStoredSettings()
 {
     QSettings stored(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
@@ -97,14 +101,16 @@ void frmCosting::readStoredSettings()
         return;
     }
     cmbCountry->setCurrentIndex(index);
-    // An empty stored text would only empty a box the country has just filled.
     const QString energyCost = stored.value(QStringLiteral("EnergyCost")).toString();
-    if (!energyCost.isEmpty()) {
+    if (isUsableEnergyCost(energyCost)) {
         txtenergycost->setText(energyCost);
     }
     const QString exchangeRate = stored.value(QStringLiteral("ExchangeRate")).toString();
-    if (!exchangeRate.isEmpty()) {
+    if (isUsableExchangeRate(exchangeRate)) {
         txtExchangeRate->setText(exchangeRate);
+    }
+    if (!isUsableEnergyCost(txtenergycost->text())) {
+        cmbCountry->setCurrentIndex(0);
     }
 }
 

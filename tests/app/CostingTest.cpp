@@ -297,6 +297,15 @@ private slots:
         QTest::newRow("index -1")          << QStringList{"-1", "0.012", "0.48"}  << "United Kingdom - London" << "0.03"  << "1";
         QTest::newRow("index without rest")<< QStringList{"13", "-", ""}          << "Germany - Frankfurt"     << "0.03"  << "1.6";
         QTest::newRow("Aberdeen")          << QStringList{"1", "0.2", "1"}        << "United Kingdom - Aberdeen" << "0.2" << "1";
+        // Values "Cal" would refuse give way to the country's defaults.
+        QTest::newRow("energy cost text")  << QStringList{"13", "cheap", "1.5"}   << "Germany - Frankfurt"     << "0.03"  << "1.5";
+        QTest::newRow("energy cost 0")     << QStringList{"1", "0", "x"}          << "United Kingdom - Aberdeen" << "0.03" << "1";
+        QTest::newRow("energy cost 1001")  << QStringList{"13", "1001", "0"}      << "Germany - Frankfurt"     << "0.03"  << "1.6";
+        QTest::newRow("rate -2")           << QStringList{"7", "0.012", "-2"}     << "Kuwait"                  << "0.012" << "0.5";
+        QTest::newRow("rate comma")        << QStringList{"7", "0.012", "0,48"}   << "Kuwait"                  << "0.012" << "0.5";
+        // Kuwait has no default energy cost: without a usable one, the first country.
+        QTest::newRow("Kuwait, no cost")   << QStringList{"7", "", "0.48"}        << "United Kingdom - London" << "0.03"  << "1";
+        QTest::newRow("Kuwait, cost text") << QStringList{"7", "abc", "0.48"}     << "United Kingdom - London" << "0.03"  << "1";
         // clang-format on
     }
     void storedSettings()
@@ -319,6 +328,11 @@ private slots:
         QCOMPARE(c.list("cmbCountry")->currentText(), country);
         QCOMPARE(c.box("txtenergycost")->text(), energyCost);
         QCOMPARE(c.box("txtExchangeRate")->text(), rate);
+        // Whatever was stored, "Cal" passes its checks.
+        c.calculateAndOpen();
+        c.boxes.shown.clear();
+        QVERIFY(c.window.calculate());
+        QVERIFY(c.boxes.shown.empty());
     }
 
     // Leaving the program through the main window stores the costing window's
