@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
 
 namespace vexa::app {
 
@@ -50,6 +51,33 @@ void makeResult(QLineEdit* box)
 {
     giveResultLook(box);
     box->clear();
+}
+
+namespace {
+// The blank QLineEdit keeps either side of its text inside the frame (its
+// horizontal margin), and a pixel for the cursor.
+constexpr int kLineEditTextMargin_px = 2;
+constexpr int kCursor_px = 1;
+
+int chromeWidth(const QLineEdit* box)
+{
+    const int frame =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins text = box->textMargins();
+    const QMargins contents = box->contentsMargins();
+    return 2 * frame + 2 * kLineEditTextMargin_px + text.left() + text.right() + contents.left() +
+           contents.right() + kCursor_px;
+}
+} // namespace
+
+void fitWidthToText(QLineEdit* box, const QString& longest)
+{
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(longest) + chromeWidth(box));
+}
+
+int textAreaWidth(const QLineEdit* box)
+{
+    return box->width() - chromeWidth(box);
 }
 
 bool looksLikeInput(const QLineEdit* box)

@@ -89,6 +89,8 @@ QLineEdit* frmCosting::newBox(const char* name, const QString& text, bool result
     box->setObjectName(QLatin1String(name));
     if (result) {
         giveResultLook(box);
+        // Prices and savings in the smallest currency units (won) reach nine digits.
+        fitWidthToText(box, QStringLiteral("888888888"));
     } else {
         makeInput(box, text);
     }
@@ -125,9 +127,11 @@ QWidget* frmCosting::buildConfiguration()
         const int row = i / 2;
         const int column = (i % 2) * 2;
         grid->addWidget(caption(QString::fromUtf8(captions[size_t(i)])), row, column);
-        m_configuration[size_t(i)]->setMinimumWidth(130);
+        fitWidthToText(m_configuration[size_t(i)], QString::fromLatin1(kLongestNumber));
         grid->addWidget(m_configuration[size_t(i)], row, column + 1);
     }
+    fitWidthToText(txtfinmatcost, QStringLiteral("Aluminium"));
+    fitWidthToText(txtcoilcodecost, QString::fromLatin1(kLongestCoilCode));
     return group;
 }
 
@@ -138,7 +142,9 @@ QWidget* frmCosting::buildSizeWeight()
     auto* grid = new QGridLayout(group);
     txtSizes = newBox("txtSizes");
     txtWeight = newBox("txtWeight");
-    txtSizes->setMinimumWidth(200);
+    // "height x width x depth", each up to four digits.
+    fitWidthToText(txtSizes, QStringLiteral("8888x8888x8888"));
+    fitWidthToText(txtWeight, QString::fromLatin1(kLongestNumber));
     grid->addWidget(caption(QStringLiteral("Height x Width x Depth (mm) :")), 0, 0);
     grid->addWidget(txtSizes, 0, 1);
     grid->addWidget(caption(QStringLiteral("Approximate Weight (kg) :")), 1, 0);

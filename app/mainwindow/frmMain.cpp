@@ -37,8 +37,6 @@ namespace vexa::app {
 
 namespace {
 
-constexpr int kBoxWidth_px = 64;
-
 const QString kMoistureTitle = QStringLiteral("Moisture Condition Fixed");
 const QString kMoistureText = QStringLiteral(
     "Please Note: Ardel Vexa is intended to be used as an aid to system design. The relative humidity of the "
@@ -161,8 +159,8 @@ QLineEdit* frmMain::newBox(const char* name, const QString& text, bool input)
 {
     auto* box = new QLineEdit(text);
     box->setObjectName(QLatin1String(name));
-    box->setFixedWidth(kBoxWidth_px);
     box->setMaxLength(64);
+    fitWidthToText(box, QString::fromLatin1(kLongestNumber));
     if (input) {
         makeInput(box);
     } else {
@@ -573,7 +571,7 @@ QWidget* frmMain::buildProperties()
     for (const auto& [box, name] : names) {
         box->setObjectName(QLatin1String(name));
     }
-    txtCoilCode->setFixedWidth(2 * kBoxWidth_px);
+    fitWidthToText(txtCoilCode, QString::fromLatin1(kLongestCoilCode));
     keepPlaceWhenHidden(m_coolingCoilResults);
     return group;
 }

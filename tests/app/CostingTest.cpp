@@ -7,6 +7,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/TextFits.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -830,6 +831,23 @@ private slots:
         QVERIFY(c.box("txtPriceCostSterling")->text().isEmpty());
         QVERIFY(!c.button("cmdSummary")->isEnabled());
         QVERIFY(!programFlags().CostingDone);
+    }
+
+    // The configuration, size and weight of the largest chilled water unit show whole.
+    void resultsShowWhole()
+    {
+        Costing c;
+        c.m.enter(QStringLiteral("txtHeight=3800;txtWidth=3000;txtAirVol=25"));
+        c.calculateAndOpen(QStringLiteral("C"));
+        QVERIFY(c.window.calculate());
+        QVERIFY(!c.box("txtcoilcodecost")->text().isEmpty());
+        for (QLineEdit* box : c.window.findChildren<QLineEdit*>()) {
+            if (box->isVisible() && !box->text().isEmpty()) {
+                QVERIFY2(showsWhole(box, box->text()), qPrintable(box->objectName() + ": " + box->text()));
+            }
+        }
+        QVERIFY(showsWhole(c.box("txtcoilcodecost"), QStringLiteral("12DED 14. 10- 105Tx 3000")));
+        QVERIFY(showsWhole(c.box("txtSizes"), QStringLiteral("4135x3180x1010")));
     }
 };
 
