@@ -6,6 +6,7 @@
 
 #include "app/common/MessageBoxes.h"
 #include "app/common/ProgramFlags.h"
+#include "app/common/WindowPlacement.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "engine/common/NumberText.h"
@@ -301,6 +302,9 @@ void frmCosting::open(bool heatPipeOnlyUnit)
             style->show();
             style->setEnabled(true);
         }
+    }
+    if (!isVisible()) {
+        centreOn(this, m_mainWindow);
     }
     show();
     raise();

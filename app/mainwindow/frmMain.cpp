@@ -5,6 +5,7 @@
 #include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/common/Pictures.h"
+#include "app/common/WindowPlacement.h"
 #include "app/common/WindowPrinter.h"
 #include "app/designconditions/frmDesign.h"
 #include "app/mainwindow/CostingLink.h"
@@ -207,6 +208,7 @@ void frmMain::buildMenus()
     conditions->setObjectName(QStringLiteral("mnuDesignConditions"));
     QAction* ambient = conditions->addAction(QStringLiteral("Ambient by Location"), this, [this] {
         auto* window = new frmDesign(this);
+        centreOn(window, this);
         window->show();
     });
     ambient->setObjectName(QStringLiteral("mnuAmbient"));

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -848,6 +849,22 @@ private slots:
         }
         QVERIFY(showsWhole(c.box("txtcoilcodecost"), QStringLiteral("12DED 14. 10- 105Tx 3000")));
         QVERIFY(showsWhole(c.box("txtSizes"), QStringLiteral("4135x3180x1010")));
+    }
+
+    // The costing window opens over the main window it replaces, on the screen.
+    void opensOverTheMainWindow()
+    {
+        Costing c;
+        c.m.window.move(40, 30);
+        c.calculateAndOpen();
+        QVERIFY(c.window.isVisible());
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(room.contains(c.window.frameGeometry().topLeft()));
+        QVERIFY(c.m.window.frameGeometry().intersects(c.window.frameGeometry()));
+        const QRect fitting(QPoint(), c.window.frameGeometry().size());
+        if (room.width() >= fitting.width() && room.height() >= fitting.height()) {
+            QCOMPARE(c.window.frameGeometry().center(), c.m.window.frameGeometry().center());
+        }
     }
 };
 
