@@ -1,6 +1,7 @@
 #include "app/costing/frmCosting.h"
 
 #include "app/common/BoxLook.h"
+#include "app/common/CostingSettings.h"
 #include "app/common/HelpWindow.h"
 #include "app/mainwindow/frmMain.h"
 
@@ -61,12 +62,25 @@ frmCosting::frmCosting(frmMain* mainWindow)
     wireOptions();
     fillCountries();
     readStoredSettings();
+    m_showPriceAndPayback->setChecked(priceAndPaybackShownSetting());
     lstdpcost->setCurrentIndex(0);
     lstcasematcost->setCurrentIndex(0);
     clearCostingResults();
 }
 
 frmCosting::~frmCosting() = default;
+
+void frmCosting::showPriceAndPayback(bool shown)
+{
+    m_payback->setVisible(shown);
+    m_prices->setVisible(shown);
+    keepPriceAndPaybackShown(shown);
+    if (!shown) {
+        // Give back the room the groups took.
+        centralWidget()->adjustSize();
+        adjustSize();
+    }
+}
 
 void frmCosting::buildMenus()
 {
@@ -77,6 +91,12 @@ void frmCosting::buildMenus()
     QAction* print = file->addAction(QStringLiteral("Print Current Window"));
     print->setObjectName(QStringLiteral("mnuPrintCosting"));
     connect(print, &QAction::triggered, this, &frmCosting::printWindow);
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    m_showPriceAndPayback = view->addAction(QStringLiteral("Show Price and Payback"));
+    m_showPriceAndPayback->setObjectName(QStringLiteral("mnuShowPriceAndPayback"));
+    m_showPriceAndPayback->setCheckable(true);
+    connect(m_showPriceAndPayback, &QAction::toggled, this, &frmCosting::showPriceAndPayback);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     QAction* contents = help->addAction(QStringLiteral("Vexa Help"));
     contents->setObjectName(QStringLiteral("mnuVexaHelp"));
@@ -271,8 +291,13 @@ QWidget* frmCosting::buildPrices()
     grid->addWidget(txtAdditionalCost, 2, 1);
     grid->addWidget(chkExPack, 3, 0);
     grid->addWidget(txtExPackPrice, 3, 1);
-    grid->addWidget(caption(QStringLiteral("Price (\u00a3)")), 4, 0);
+    QLabel* priceCaption = caption(QStringLiteral("Price (\u00a3)"));
+    grid->addWidget(priceCaption, 4, 0);
     grid->addWidget(txtPrice, 4, 1);
+    m_unusedPriceFields = {chkExPack, txtExPackPrice, priceCaption, txtPrice};
+    for (QWidget* unused : m_unusedPriceFields) {
+        unused->hide();
+    }
     m_prices->hide();
     return m_prices;
 }

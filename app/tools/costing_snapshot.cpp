@@ -31,6 +31,9 @@ int main(int argc, char* argv[])
     if (args.contains(QStringLiteral("--straight"))) {
         costing.findChild<QRadioButton*>(QStringLiteral("optStraight"))->setChecked(true);
     }
+    if (args.contains(QStringLiteral("--payback"))) {
+        costing.showPriceAndPayback(true);
+    }
     costing.findChild<QPushButton*>(QStringLiteral("cmdcost"))->click();
     QApplication::processEvents();
     const bool saved = costing.grab().save(args.at(1));

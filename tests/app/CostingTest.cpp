@@ -866,6 +866,44 @@ private slots:
             QCOMPARE(c.window.frameGeometry().center(), c.m.window.frameGeometry().center());
         }
     }
+
+    // "Show Price and Payback" shows the payback group and the prices the costing
+    // worked out; the choice is kept for the next start.
+    void showPriceAndPayback()
+    {
+        {
+            Costing c;
+            auto* entry = c.window.findChild<QAction*>(QStringLiteral("mnuShowPriceAndPayback"));
+            QVERIFY(entry != nullptr);
+            QCOMPARE(entry->text(), QStringLiteral("Show Price and Payback"));
+            QVERIFY(entry->isCheckable() && !entry->isChecked());
+            c.calculateAndOpen();
+            entry->trigger();
+            QVERIFY(c.find("fraPayback")->isVisible());
+            QVERIFY(c.find("fraPrices")->isVisible());
+            for (const char* unused : {"chkExPack", "txtExPackPrice", "txtPrice"}) {
+                QVERIFY2(c.find(unused)->isHidden(), unused); // nothing fills them
+            }
+            QVERIFY(c.window.calculate());
+            for (const char* shown : {"txtPriceCostSterling", "txtannualprecoolcost", "txtannualenergycost",
+                                      "txtpaybackcost", "cmbCountry", "txtenergycost"}) {
+                QVERIFY2(c.find(shown)->isVisible(), shown);
+            }
+            QVERIFY(c.box("txtPriceCostSterling")->text().toInt() > 0);
+            QVERIFY(c.box("txtpaybackcost")->text().toDouble() > 0);
+            QCOMPARE(stored("ShowPriceAndPayback"), QStringLiteral("true"));
+        }
+        {
+            Costing again;
+            again.calculateAndOpen();
+            QVERIFY(again.window.findChild<QAction*>(QStringLiteral("mnuShowPriceAndPayback"))->isChecked());
+            QVERIFY(again.find("fraPayback")->isVisible());
+            again.window.findChild<QAction*>(QStringLiteral("mnuShowPriceAndPayback"))->trigger();
+            QVERIFY(again.find("fraPayback")->isHidden());
+            QVERIFY(again.find("fraPrices")->isHidden());
+            QCOMPARE(stored("ShowPriceAndPayback"), QStringLiteral("false"));
+        }
+    }
 };
 
 VEXA_QTEST_MAIN(CostingTest)
