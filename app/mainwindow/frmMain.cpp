@@ -222,6 +222,8 @@ void frmMain::buildMenus()
         box.exec();
     });
     about->setObjectName(QStringLiteral("mnuAbout"));
+    // In a text box Ctrl+A selects the box's text, as everywhere on this desktop (the
+    // box takes the key first); anywhere else in the window it opens "About".
     about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     about->setShortcutContext(Qt::WindowShortcut);
     QAction* information = help->addAction(QStringLiteral("Additional Information"), this, [this] {
@@ -643,10 +645,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && box->property("vexaSwallowEnter").toBool()) {
             return true; // no line break, no default button: the key is simply dropped
-        }
-        // Ctrl+A belongs to "About", as the menu says, not to the box's select-all.
-        if (event->type() == QEvent::ShortcutOverride && key->matches(QKeySequence::SelectAll)) {
-            return true;
         }
     }
     if (event->type() == QEvent::FocusIn) {

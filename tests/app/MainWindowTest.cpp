@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace vexa::app;
 
@@ -376,6 +378,34 @@ private slots:
                 QVERIFY2(showsWhole(box, box->text()), qPrintable(box->objectName() + ": " + box->text()));
             }
         }
+    }
+
+    // Ctrl+A selects a text box's text; elsewhere in the window it opens "About".
+    void controlASelectsTextInABoxAndOpensAboutElsewhere()
+    {
+        StartedMain m;
+        QSignalSpy about(m.find<QAction>("mnuAbout"), &QAction::triggered);
+        // "About" is modal: close it as soon as it shows.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        closer.start(10);
+
+        QLineEdit* height = m.box("txtHeight");
+        height->setFocus();
+        height->deselect();
+        QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(height->selectedText(), QStringLiteral("1200"));
+        QCOMPARE(height->text(), QStringLiteral("1200"));
+        QCOMPARE(about.count(), 0);
+
+        auto* calculate = m.find<QPushButton>("Command1");
+        calculate->setFocus();
+        QTest::keyClick(calculate, Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(about.count(), 1);
     }
 };
 
