@@ -100,7 +100,8 @@ void frmCosting::buildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     QAction* contents = help->addAction(QStringLiteral("Vexa Help"));
     contents->setObjectName(QStringLiteral("mnuVexaHelp"));
-    connect(contents, &QAction::triggered, this, [this] { HelpWindow::showTopics(this); });
+    connect(contents, &QAction::triggered, this,
+            [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("costing-window.html")); });
 }
 
 QLineEdit* frmCosting::newBox(const char* name, const QString& text, bool result)

@@ -1,3 +1,4 @@
+#include "app/common/HelpWindow.h"
 #include "app/common/ProgramFlags.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 using namespace vexa::app;
 
@@ -903,6 +905,24 @@ private slots:
             QVERIFY(again.find("fraPrices")->isHidden());
             QCOMPARE(stored("ShowPriceAndPayback"), QStringLiteral("false"));
         }
+    }
+
+    // The costing window's help opens at its own page, which leads to the payback,
+    // bin and drawing pages.
+    void helpOpensAtTheCostingPage()
+    {
+        Costing c;
+        c.calculateAndOpen();
+        c.window.findChild<QAction*>(QStringLiteral("mnuVexaHelp"))->trigger();
+        HelpWindow* help = nullptr;
+        QTRY_VERIFY((help = c.window.findChild<HelpWindow*>()) != nullptr);
+        QCOMPARE(help->browser()->source().toString(), QStringLiteral("qrc:/help/costing-window.html"));
+        QCOMPARE(help->browser()->documentTitle(), QStringLiteral("The costing window"));
+        const QString page = help->browser()->toHtml();
+        for (const char* link : {"payback-and-bins.html", "ga-drawings.html"}) {
+            QVERIFY2(page.contains(QLatin1String(link)), link);
+        }
+        help->close();
     }
 };
 

@@ -298,7 +298,12 @@ private slots:
         QCOMPARE(help->browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
         QCOMPARE(help->browser()->documentTitle(), QStringLiteral("Help Topics"));
         const QStringList pages = QDir(":/help").entryList({"*.html"});
-        QVERIFY(pages.size() >= 8);
+        QVERIFY(pages.size() >= 12);
+        const QString topics = help->browser()->toHtml();
+        for (const char* page : {"costing-window.html", "payback-and-bins.html", "ga-drawings.html",
+                                 "psychrometric-chart.html"}) {
+            QVERIFY2(topics.contains(QLatin1String(page)), page);
+        }
         const QRegularExpression link(QStringLiteral("href=\"([^\"#:]+)\""));
         for (const QString& page : pages) {
             QFile file(":/help/" + page);
