@@ -148,6 +148,35 @@ private slots:
         QTRY_VERIFY(m.window.findChild<frmDesign*>() == nullptr);
     }
 
+    // Conditions filled in by this window are an input change like any other: the
+    // results of the last "Cal" are out of date.
+    void designConditionsMakeTheResultsOutOfDate()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        QVERIFY(m.window.calculate());
+        QVERIFY(m.find<QPushButton>("cmdSummary")->isEnabled());
+        m.find<QAction>("mnuAmbient")->trigger();
+        auto* window = m.window.findChild<frmDesign*>();
+        QVERIFY(window != nullptr);
+        QLabel* label = nullptr;
+        for (QLabel* candidate : window->findChildren<QLabel*>()) {
+            if (candidate->text() == QStringLiteral("Dubai 46\u00b0C / 30% RH")) {
+                label = candidate;
+            }
+        }
+        QVERIFY(label != nullptr);
+        window->findChild<QTabWidget*>()->setCurrentWidget(label->parentWidget());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(m.box("txtDB1")->text(), QStringLiteral("46"));
+        QVERIFY(!m.window.resultsCurrent());
+        QVERIFY(m.box("txtDB2")->text().isEmpty());
+        for (const char* name : {"cmdSummary", "cmdcosting", "cmdpsych"}) {
+            QVERIFY2(!m.find<QPushButton>(name)->isEnabled(), name);
+        }
+        QVERIFY(!m.window.toolbarButton(11)->isEnabled());
+    }
+
     void designConditionsCancelWritesNothing()
     {
         StartedMain m;
