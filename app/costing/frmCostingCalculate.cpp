@@ -218,7 +218,8 @@ bool frmCosting::calculate()
         return false;
     }
     Main* main = engineMain();
-    if (main == nullptr) {
+    // A design whose inputs changed after its calculation is not costed.
+    if (main == nullptr || !m_mainWindow->resultsCurrent()) {
         inform(this, QStringLiteral("No Calculated Design"),
                QStringLiteral("Please calculate the design in the main window before costing it."));
         m_failed = true;

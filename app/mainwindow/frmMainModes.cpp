@@ -98,7 +98,12 @@ void frmMain::wireInputChanges()
 {
     // Typed, pasted or filled in by another window (the design conditions): every
     // change of an input counts; the result boxes are written by the calculation only.
+    // Boxes of the window itself only: the additional-information window, a child
+    // of this one, holds the gross margin, which is the costing's input, not the design's.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (box->window() != this) {
+            continue;
+        }
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             if (looksLikeInput(box)) {
                 markResultsOutOfDate();
@@ -106,6 +111,9 @@ void frmMain::wireInputChanges()
         });
     }
     for (QComboBox* combo : findChildren<QComboBox*>()) {
+        if (combo->window() != this) {
+            continue;
+        }
         connect(combo, &QComboBox::editTextChanged, this, [this, combo] {
             if (looksLikeInput(combo)) {
                 markResultsOutOfDate();

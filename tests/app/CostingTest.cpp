@@ -834,6 +834,26 @@ private slots:
         QVERIFY(c.box("txtPriceCostSterling")->text().isEmpty());
         QVERIFY(!c.button("cmdSummary")->isEnabled());
         QVERIFY(!programFlags().CostingDone);
+        // Nor is the old design costed again.
+        c.boxes.shown.clear();
+        c.calls.clear();
+        QVERIFY(!c.window.calculate());
+        QCOMPARE(c.boxes.titles(), QStringList{"No Calculated Design"});
+        QVERIFY(c.calls.isEmpty());
+    }
+
+    // The gross margin is the costing's input, not the design's: changing it
+    // leaves the main window's results as they are.
+    void marginChangeKeepsTheDesign()
+    {
+        Costing c;
+        c.calculateAndOpen();
+        QVERIFY(c.window.calculate());
+        c.act(QStringLiteral("margin=40"));
+        QVERIFY(c.m.window.resultsCurrent());
+        QVERIFY(!c.m.box("txtDB2")->text().isEmpty());
+        QVERIFY(c.box("txtSizes")->text().isEmpty()); // the costing is out of date
+        QVERIFY(c.window.calculate());
     }
 
     // The configuration, size and weight of the largest chilled water unit show whole.
