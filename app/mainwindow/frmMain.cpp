@@ -5,6 +5,7 @@
 #include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/common/Pictures.h"
+#include "app/common/WindowPlacement.h"
 #include "app/common/WindowPrinter.h"
 #include "app/designconditions/frmDesign.h"
 #include "app/mainwindow/CostingLink.h"
@@ -36,8 +37,6 @@
 namespace vexa::app {
 
 namespace {
-
-constexpr int kBoxWidth_px = 64;
 
 const QString kMoistureTitle = QStringLiteral("Moisture Condition Fixed");
 const QString kMoistureText = QStringLiteral(
@@ -143,6 +142,7 @@ frmMain::frmMain(QWidget* parent)
 
     wireModes();
     wireKeyboard();
+    wireInputChanges();
     heatPipeOnlyChosen();
     setResultCommandsEnabled(false);
     updateStatusBar();
@@ -160,8 +160,8 @@ QLineEdit* frmMain::newBox(const char* name, const QString& text, bool input)
 {
     auto* box = new QLineEdit(text);
     box->setObjectName(QLatin1String(name));
-    box->setFixedWidth(kBoxWidth_px);
     box->setMaxLength(64);
+    fitWidthToText(box, QString::fromLatin1(kLongestNumber));
     if (input) {
         makeInput(box);
     } else {
@@ -208,6 +208,7 @@ void frmMain::buildMenus()
     conditions->setObjectName(QStringLiteral("mnuDesignConditions"));
     QAction* ambient = conditions->addAction(QStringLiteral("Ambient by Location"), this, [this] {
         auto* window = new frmDesign(this);
+        centreOn(window, this);
         window->show();
     });
     ambient->setObjectName(QStringLiteral("mnuAmbient"));
@@ -221,6 +222,8 @@ void frmMain::buildMenus()
         box.exec();
     });
     about->setObjectName(QStringLiteral("mnuAbout"));
+    // In a text box Ctrl+A selects the box's text, as everywhere on this desktop (the
+    // box takes the key first); anywhere else in the window it opens "About".
     about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     about->setShortcutContext(Qt::WindowShortcut);
     QAction* information = help->addAction(QStringLiteral("Additional Information"), this, [this] {
@@ -572,7 +575,7 @@ QWidget* frmMain::buildProperties()
     for (const auto& [box, name] : names) {
         box->setObjectName(QLatin1String(name));
     }
-    txtCoilCode->setFixedWidth(2 * kBoxWidth_px);
+    fitWidthToText(txtCoilCode, QString::fromLatin1(kLongestCoilCode));
     keepPlaceWhenHidden(m_coolingCoilResults);
     return group;
 }
@@ -642,10 +645,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && box->property("vexaSwallowEnter").toBool()) {
             return true; // no line break, no default button: the key is simply dropped
-        }
-        // Ctrl+A belongs to "About", as the menu says, not to the box's select-all.
-        if (event->type() == QEvent::ShortcutOverride && key->matches(QKeySequence::SelectAll)) {
-            return true;
         }
     }
     if (event->type() == QEvent::FocusIn) {

@@ -70,6 +70,9 @@ struct CostingState {
     double annualReheatSaving = 0;
     double annualCostSaving = 0;
     double paybackPeriod_months = 0; // whole months
+    // What the unit's payback is on, in the currency of the savings: the foreign
+    // price of a heat pipe alone, the heat pipe's share with a cooling coil.
+    double paybackPriceBase = 0;
 
     // Working figures of the price
     std::array<double, 26> CostRateTable{}; // pounds, indexed 1 to 25
