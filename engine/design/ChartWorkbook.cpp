@@ -291,10 +291,10 @@ void writeChartWorkbook(const std::filesystem::path& path, const ChartContent& c
     if (book == nullptr) {
         throw std::runtime_error("The chart workbook " + path.string() + " cannot be created");
     }
+    // The first page: the chart and the states, printable as one page.
+    lxw_worksheet* page = workbook_add_worksheet(book, "Psychrometric Chart");
     lxw_worksheet* chartSheet = workbook_add_worksheet(book, kDataSheet);
     lxw_worksheet* conditions = workbook_add_worksheet(book, "Conditions");
-    // The page the user sees first: the chart and the states, printable as one page.
-    lxw_worksheet* page = workbook_add_worksheet(book, "Psychrometric Chart");
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
 
@@ -304,7 +304,6 @@ void writeChartWorkbook(const std::filesystem::path& path, const ChartContent& c
     writeConditions(conditions, content, bold);
     writeChartPage(page, makeChart(book, lines), content, bold);
     worksheet_activate(page);
-    worksheet_set_first_sheet(page);
 
     worksheet_protect(chartSheet, kChartSheetPassword, nullptr);
     worksheet_protect(conditions, kChartSheetPassword, nullptr);

@@ -44,8 +44,10 @@ protected:
     std::filesystem::path m_folder;
 };
 
-constexpr const char* kSheet1 = "xl/worksheets/sheet1.xml";
-constexpr const char* kConditions = "xl/worksheets/sheet2.xml";
+// The chart page comes first, then "Sheet1" and "Conditions".
+constexpr const char* kChartPage = "xl/worksheets/sheet1.xml";
+constexpr const char* kSheet1 = "xl/worksheets/sheet2.xml";
+constexpr const char* kConditions = "xl/worksheets/sheet3.xml";
 
 TEST_F(ChartTest, WritesTheStatesOnBothProtectedSheets)
 {
@@ -100,7 +102,7 @@ TEST_F(ChartTest, Sheet1HoldsTheValuesAsShownAndTheChartPagePrintsOnOneA4Landsca
     const XlsxReader book(chart.WorkbookPath());
     EXPECT_EQ(book.cell(kSheet1, "A92"), "27.1");
     EXPECT_EQ(book.cell(kSheet1, "B91"), "0.021147469"); // the float, not 0.0211474690586328
-    const std::string page = book.part("xl/worksheets/sheet3.xml");
+    const std::string page = book.part(kChartPage);
     EXPECT_NE(page.find("orientation=\"landscape\""), std::string::npos);
     EXPECT_NE(page.find("paperSize=\"9\""), std::string::npos);
     EXPECT_NE(page.find("fitToPage=\"1\""), std::string::npos);
