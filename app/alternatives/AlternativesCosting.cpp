@@ -9,6 +9,7 @@
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 #include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 
 #include <QLineEdit>
 
@@ -65,7 +66,10 @@ Alternatives::AlternativesTable rateAlternativesPriced(frmMain& main, QString& c
     // The usual options go into the records only while the table is worked out.
     const Alternatives::SharedRecordsCopy keep;
     Cost& cost = engine->Cost();
-    cost.setHeatpipeStyle(HeatpipeStyling::Horseshoe_Heatpipe);
+    // As the costing window prices a unit with a cooling coil: a combination.
+    const bool heatPipeOnly = designState().heatPipeOnly;
+    cost.setHeatpipeStyle(heatPipeOnly ? HeatpipeStyling::Horseshoe_Heatpipe
+                                       : HeatpipeStyling::Combination_Heatpipe);
     cost.setMargin(grossMargin(main));
     const double hours = costingState().annualRunningHours;
     if (hours < kFewestRunningHours || hours > kMostRunningHours) {
@@ -78,11 +82,13 @@ Alternatives::AlternativesTable rateAlternativesPriced(frmMain& main, QString& c
     } catch (const EngineError&) {
         // A kept value the engine refuses: the costing's own default stays.
     }
-    costingNote = describe(
-        costingState(),
-        QStringLiteral("Not costed yet: priced as a horseshoe heat pipe, galvanised casing, no drain "
-                       "pan, margin %1 %, energy cost %2 per kWh, %3 hours a year, exchange rate "
-                       "%4. \"GA\" costs the unit with other options."));
+    const QString style =
+        heatPipeOnly ? QStringLiteral("a horseshoe heat pipe") : QStringLiteral("a combination unit");
+    costingNote =
+        describe(costingState(), QStringLiteral("Not costed yet: priced as ") + style +
+                                     QStringLiteral(", galvanised casing, no drain pan, margin %1 %, energy "
+                                                    "cost %2 per kWh, %3 hours a year, exchange rate %4. "
+                                                    "\"GA\" costs the unit with other options."));
     return Alternatives::rateAlternatives();
 }
 

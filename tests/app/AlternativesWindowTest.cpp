@@ -1,5 +1,7 @@
 #include "app/alternatives/frmAlternatives.h"
 #include "engine/common/NumberText.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
@@ -104,6 +106,29 @@ private slots:
             QCOMPARE(window->grid()->item(r, 6)->text(),
                      QString::fromStdString(vexa::num::format(a->dryBulb4, "0.0")));
         }
+        window->close();
+    }
+
+    void aCostedUnitIsPricedWithTheLastCostingsOptions()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.press("Command1");
+        vexa::Cost& cost = m.window.engineMain()->Cost();
+        cost.setHeatpipeStyle(vexa::HeatpipeStyling::Straight_Heatpipe);
+        cost.setMargin(30);
+        cost.setEnergyCost(0.12);
+        cost.InitiateCostingCalculations();
+        const vexa::CostingState costed = vexa::costingState();
+        frmAlternatives* window = frmAlternatives::open(&m.window);
+        QVERIFY(window->findChild<QLabel*>("lblSummary")
+                    ->text()
+                    .contains(QStringLiteral("last costing: margin 30 %")));
+        const Alternative* current = window->alternativeAt(rowOf(*window, 2, 10, vexa::FinType::Louvre));
+        QCOMPARE(current->exWorksPriceSterling, costed.exWorksPriceSterling);
+        QCOMPARE(current->paybackPeriod_months, costed.paybackPeriod_months);
+        QCOMPARE(current->sizes, costed.sizes);
+        QVERIFY(vexa::costingState() == costed);
         window->close();
     }
 
