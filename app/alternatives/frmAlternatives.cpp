@@ -226,11 +226,24 @@ QIcon frmAlternatives::icon()
 
 bool frmAlternatives::event(QEvent* event)
 {
-    // Back at the front after the main window calculated again: no stale rows.
-    if (event->type() == QEvent::WindowActivate && m_main->hasEngine()) {
-        recalculate();
+    if (event->type() == QEvent::WindowActivate) {
+        followTheMainWindow();
     }
     return QDialog::event(event);
+}
+
+void frmAlternatives::followTheMainWindow()
+{
+    // Back at the front after the main window calculated again: no stale rows.
+    const QAction* command = m_main->findChild<QAction*>(QStringLiteral("mnuAlternatives"));
+    if (command != nullptr && command->isEnabled() && m_main->hasEngine()) {
+        recalculate();
+        return;
+    }
+    // Rows that no longer match the main window's inputs are never shown.
+    m_table = {};
+    fillGrid();
+    m_summary->setText(QStringLiteral("The main window's results are out of date: press \"Cal\" there."));
 }
 
 void frmAlternatives::recalculate()
@@ -369,9 +382,7 @@ bool frmAlternatives::useSelected()
         ->setEditText(QString::number(candidate.finsPerInch));
     m_main->findChild<QComboBox*>(QStringLiteral("cmbFinType"))->setEditText(finTypeText(candidate.finType));
     m_main->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    if (m_main->hasEngine()) {
-        recalculate();
-    }
+    followTheMainWindow();
     return true;
 }
 

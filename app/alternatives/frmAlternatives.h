@@ -44,6 +44,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void followTheMainWindow();
     void fillGrid();
     void applyFilter();
     void describeTable();

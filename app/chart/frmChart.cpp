@@ -7,6 +7,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/design/ChartLines.h"
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
@@ -64,7 +65,6 @@ frmChart::frmChart(const std::array<AirState, 4>& states, QWidget* parent)
     setObjectName(QStringLiteral("frmChart"));
     setWindowTitle(QStringLiteral("Chart"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_chart->setTitle(QStringLiteral("Psychrometric chart at %1 kPa").arg(ChartLines::kChartPressure_kPa));
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_view->setObjectName(QStringLiteral("chartView"));
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -85,12 +85,7 @@ frmChart::frmChart(const std::array<AirState, 4>& states, QWidget* parent)
     // Room right of the plot for the labels of the lines that end on its right edge.
     m_chart->setMargins(QMargins(8, 8, 40, 8));
 
-    addLines();
-    addStates();
-    for (QAbstractSeries* series : m_chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    draw();
     connect(m_chart, &QChart::plotAreaChanged, this, &frmChart::placeLabels);
 
     auto* buttons = new QHBoxLayout;
@@ -115,6 +110,68 @@ frmChart::frmChart(const std::array<AirState, 4>& states, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
     layout->addLayout(buttons);
+}
+
+void frmChart::draw()
+{
+    m_chart->setTitle(QStringLiteral("Psychrometric chart at %1 kPa").arg(ChartLines::kChartPressure_kPa));
+    addLines();
+    addStates();
+    for (QAbstractSeries* series : m_chart->series()) {
+        for (QAbstractAxis* axis : m_chart->axes()) {
+            series->attachAxis(axis);
+        }
+    }
+    placeLabels();
+}
+
+void frmChart::clear()
+{
+    for (const Label& label : m_labels) {
+        delete label.item;
+    }
+    m_labels.clear();
+    m_chart->removeAllSeries();
+    m_statePoints = nullptr;
+}
+
+void frmChart::followTheMainWindow()
+{
+    const QAction* command =
+        m_main == nullptr ? nullptr : m_main->findChild<QAction*>(QStringLiteral("mnuChart"));
+    if (command == nullptr) {
+        return; // a chart of given states, not of a main window
+    }
+    const bool current = command->isEnabled() && m_main->hasEngine();
+    for (const char* name : {"cmdPng", "cmdSvg", "cmdPdf"}) {
+        findChild<QPushButton*>(QLatin1String(name))->setEnabled(current);
+    }
+    if (!current) {
+        // Results that no longer match the inputs are never drawn.
+        clear();
+        m_chart->setTitle(QStringLiteral("The main window's results are out of date: press \"Cal\""));
+        return;
+    }
+    const std::array<AirState, 4> states = calculatedStates();
+    if (states != m_states || m_statePoints == nullptr) {
+        m_states = states;
+        clear();
+        draw();
+    }
+}
+
+bool frmChart::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        followTheMainWindow();
+    }
+    return QDialog::event(event);
+}
+
+std::array<AirState, 4> frmChart::calculatedStates()
+{
+    const DesignState& ds = designState();
+    return {ds.air[1], ds.air[2], ds.air[3], ds.air[4]};
 }
 
 void frmChart::addLines()
@@ -301,16 +358,15 @@ frmChart* frmChart::open(frmMain* main)
     if (!main->hasEngine()) {
         return nullptr;
     }
-    const DesignState& ds = designState();
-    std::array<AirState, 4> states{};
-    for (size_t i = 0; i < 4; ++i) {
-        states[i] = ds.air[i + 1];
-        if (!ChartLines::fitsTheChart(states[i].dryBulb, states[i].humidityRatio)) {
+    const std::array<AirState, 4> states = calculatedStates();
+    for (const AirState& state : states) {
+        if (!ChartLines::fitsTheChart(state.dryBulb, state.humidityRatio)) {
             inform(main, kUnsuitableTitle, kUnsuitableText);
             return nullptr;
         }
     }
     auto* window = new frmChart(states, main);
+    window->m_main = main;
     window->adjustSize();
     window->move(main->geometry().center() - window->rect().center());
     window->show();

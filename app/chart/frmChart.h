@@ -41,7 +41,16 @@ public:
     // message box and returns false when it cannot.
     bool exportTo(const QString& path);
 
+protected:
+    // Back at the front: redrawn when the main window has calculated again, emptied
+    // while its results are out of date.
+    bool event(QEvent* event) override;
+
 private:
+    static std::array<AirState, 4> calculatedStates();
+    void followTheMainWindow();
+    void draw();
+    void clear();
     void addLines();
     void addStates();
     void addLabel(QXYSeries* series, const QPointF& at, const QString& text, const QPointF& offset);
@@ -57,6 +66,7 @@ private:
     };
 
     std::array<AirState, 4> m_states;
+    frmMain* m_main = nullptr; // the window whose calculation is shown, if any
     QChart* m_chart;
     QChartView* m_view;
     QScatterSeries* m_statePoints = nullptr;

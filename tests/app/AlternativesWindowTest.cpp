@@ -132,6 +132,30 @@ private slots:
         window->close();
     }
 
+    void comingBackToTheFrontFollowsTheMainWindow()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.press("Command1");
+        frmAlternatives* window = frmAlternatives::open(&m.window);
+        QCOMPARE(window->table().offCoilDryBulb, 12.1F);
+
+        // Calculated again with other inputs: the table follows.
+        m.enter("txtDB4=20;txtWB4=15");
+        m.press("Command1");
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window, &activate);
+        QCOMPARE(window->table().targetDryBulb4, 20.0F);
+
+        // A new mode empties the main window's results: no rows are left to mislead.
+        m.window.toolbarButton(2)->trigger();
+        QApplication::sendEvent(window, &activate);
+        QCOMPARE(window->grid()->rowCount(), 0);
+        QVERIFY(window->findChild<QLabel*>("lblSummary")->text().contains(QStringLiteral("out of date")));
+        QVERIFY(!window->findChild<QPushButton*>("cmdUseThisOne")->isEnabled());
+        window->close();
+    }
+
     void useThisOneReproducesTheRowInTheMainWindow_data()
     {
         QTest::addColumn<QString>("coil");

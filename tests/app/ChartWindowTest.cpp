@@ -140,6 +140,27 @@ private slots:
         window->close();
     }
 
+    void comingBackToTheFrontFollowsTheMainWindow()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.press("Command1");
+        frmChart* window = frmChart::open(&m.window);
+        QEvent activate(QEvent::WindowActivate);
+
+        m.enter("txtDB4=20;txtWB4=15");
+        m.press("Command1");
+        QApplication::sendEvent(window, &activate);
+        QXYSeries* states = seriesNamed(window->chart(), QStringLiteral("Air states"));
+        QCOMPARE(states->at(3).x(), 20.0);
+
+        m.window.toolbarButton(2)->trigger(); // the results are emptied
+        QApplication::sendEvent(window, &activate);
+        QVERIFY(window->chart()->series().isEmpty());
+        QVERIFY(!window->findChild<QPushButton*>("cmdPng")->isEnabled());
+        window->close();
+    }
+
     void looksWhole()
     {
         StartedMain m;
