@@ -2,6 +2,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
+#include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
@@ -74,10 +75,12 @@ private slots:
         m.press("Command1");
         const vexa::DesignState before = vexa::designState();
         const vexa::CostingState costingBefore = vexa::costingState();
-        frmAlternatives* window = frmAlternatives::open(&m.window);
+        const vexa::BinState binsBefore = vexa::binState();
+        frmAlternatives* window = frmAlternatives::open(&m.window); // prices with the usual options
         QVERIFY(window != nullptr);
         QVERIFY(vexa::designState() == before);
         QVERIFY(vexa::costingState() == costingBefore);
+        QVERIFY(vexa::binState() == binsBefore);
         QCOMPARE(window->grid()->rowCount(), 24);
         const int current = rowOf(*window, 2, 10, vexa::FinType::Louvre);
         QCOMPARE(window->grid()->item(current, 0)->text(), QStringLiteral("Current"));

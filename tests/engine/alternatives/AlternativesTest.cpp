@@ -2,6 +2,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
+#include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 #include "tests/engine/design/DesignFixture.h"
@@ -170,11 +171,13 @@ TEST_F(AlternativesTest, LeavesTheUsersDesignAndTheSharedRecordsExactlyAsTheyWer
     main.Cost().InitiateCostingCalculations();
     const vexa::DesignState designBefore = vexa::designState();
     const vexa::CostingState costingBefore = vexa::costingState();
+    const vexa::BinState binsBefore = vexa::binState();
 
     const AlternativesTable table = rateAlternatives();
 
     EXPECT_TRUE(vexa::designState() == designBefore);
     EXPECT_TRUE(vexa::costingState() == costingBefore);
+    EXPECT_TRUE(vexa::binState() == binsBefore);
     EXPECT_EQ(main.NoOfRowsHeatpipe(), 2);
     EXPECT_EQ(main.FPI_Heatpipe(), 8);
     // In rating the entered DB3 is used and the user's own DB4 is the target.
