@@ -96,8 +96,10 @@ void judge(Alternative& row, const AlternativesTable& table)
         return;
     }
     if (row.dryBulb4 < table.targetDryBulb4) {
-        row.reason =
-            "DB4 " + degrees(row.dryBulb4) + " is below the " + degrees(table.targetDryBulb4) + " asked for";
+        // In rating nothing is asked for: the target is what the user's own heat pipe reaches.
+        row.reason = "DB4 " + degrees(row.dryBulb4) + " is below " +
+                     (table.selectionMode ? "the " + degrees(table.targetDryBulb4) + " asked for"
+                                          : "the current design's " + degrees(table.targetDryBulb4));
         return;
     }
     if (!table.heatPipeOnly && row.coilRows >= kTooManyCoilRows) {

@@ -185,6 +185,9 @@ TEST_F(AlternativesTest, LeavesTheUsersDesignAndTheSharedRecordsExactlyAsTheyWer
     EXPECT_FLOAT_EQ(table.targetDryBulb4, main.DryBulb_4());
     ASSERT_EQ(table.rows.size(), 24U);
     EXPECT_TRUE(table.rows[11].current); // 2 rows, 8 fpi, Ripple
+    EXPECT_EQ(table.rows[1].reason, "DB4 " + vexa::num::format(table.rows[1].dryBulb4, "0.0") +
+                                        " °C is below the current design's " +
+                                        vexa::num::format(table.targetDryBulb4, "0.0") + " °C");
 }
 
 TEST_F(AlternativesTest, ADesignNoCandidateMeetsGivesEveryRowItsReason)
