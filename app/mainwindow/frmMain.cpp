@@ -1,5 +1,7 @@
 #include "app/mainwindow/frmMain.h"
 
+#include "app/alternatives/frmAlternatives.h"
+#include "app/chart/frmChart.h"
 #include "app/common/BoxLook.h"
 #include "app/common/CostingSettings.h"
 #include "app/common/HelpWindow.h"
@@ -213,6 +215,13 @@ void frmMain::buildMenus()
     });
     ambient->setObjectName(QStringLiteral("mnuAmbient"));
 
+    QMenu* results = menuBar()->addMenu(QStringLiteral("Results"));
+    results->setObjectName(QStringLiteral("mnuResults"));
+    results->addAction(QStringLiteral("Alternatives"), this, [this] { frmAlternatives::open(this); })
+        ->setObjectName(QStringLiteral("mnuAlternatives"));
+    results->addAction(QStringLiteral("Chart"), this, [this] { frmChart::open(this); })
+        ->setObjectName(QStringLiteral("mnuChart"));
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* contents = help->addAction(QStringLiteral("Ardel Vexa Help"), this, &frmMain::openHelp);
@@ -274,6 +283,14 @@ void frmMain::buildToolbar()
             m_toolbarButtons.at(static_cast<size_t>(position)) = m_toolbar->addSeparator();
         }
     }
+    // After "Print Summary": the commands that show a calculated design further.
+    QAction* alternatives = new QAction(frmAlternatives::icon(), QStringLiteral("Alternatives"), m_toolbar);
+    alternatives->setObjectName(QStringLiteral("tbrAlternatives"));
+    connect(alternatives, &QAction::triggered, this, [this] { frmAlternatives::open(this); });
+    QAction* chart = new QAction(frmChart::icon(), QStringLiteral("Chart"), m_toolbar);
+    chart->setObjectName(QStringLiteral("tbrChart"));
+    connect(chart, &QAction::triggered, this, [this] { frmChart::open(this); });
+    m_toolbar->insertActions(toolbarButton(12), {alternatives, chart});
 }
 
 QAction* frmMain::toolbarButton(int position) const
@@ -668,6 +685,9 @@ void frmMain::setResultCommandsEnabled(bool enabled)
     cmdcosting->setEnabled(enabled);
     cmdSummary->setEnabled(enabled);
     cmdpsych->setEnabled(enabled);
+    for (const char* name : {"mnuAlternatives", "mnuChart", "tbrAlternatives", "tbrChart"}) {
+        findChild<QAction*>(QLatin1String(name))->setEnabled(enabled);
+    }
     toolbarButton(9)->setEnabled(enabled);
     toolbarButton(11)->setEnabled(enabled);
 }

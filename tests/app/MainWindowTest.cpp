@@ -227,7 +227,7 @@ private slots:
         for (QAction* menu : m.window.menuBar()->actions()) {
             menus << menu->text();
         }
-        QCOMPARE(menus, (QStringList{"File", "Design Conditions", "Help"}));
+        QCOMPARE(menus, (QStringList{"File", "Design Conditions", "Results", "Help"}));
         QCOMPARE(m.find<QAction>("mnuAbout")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     }
 
