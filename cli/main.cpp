@@ -2,6 +2,7 @@
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
 #include "cli/QuoteCommands.h"
+#include "cli/RegisterCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -198,6 +199,7 @@ int main(int argc, char** argv)
     CLI::App* quoteAdd = quote->add_subcommand("add", "Calculates, costs and saves a job as a new item");
     quoteAdd->add_option("KEY", quoteKey, "the order's unique key")->required();
     quoteAdd->add_option("FILE", quoteFile, "JSON job file; standard input when missing or -");
+    const vexa::cli::RegisterCommands registerCommands(*quote);
 
     try {
         app.parse(argc, argv);
@@ -231,6 +233,9 @@ int main(int argc, char** argv)
     }
     if (db->parsed()) {
         return vexa::cli::runDb(dbAction, std::cout, std::cerr);
+    }
+    if (registerCommands.parsed()) {
+        return registerCommands.run(std::cout, std::cerr);
     }
     if (quoteShow->parsed()) {
         return vexa::cli::runQuoteShow(quoteKey, std::cout, std::cerr);
