@@ -126,6 +126,19 @@ bool ordersOwned(const ConnectionDefinition& definition)
     return settings.value(QStringLiteral("Orders/Owned"), false).toBool();
 }
 
+std::vector<OrderParty> directoryCompanies(const ConnectionDefinition& definition)
+{
+    StoreConnection connection(definition, QStringLiteral("Reading the company directory"));
+    QSqlQuery query = connection.run(QStringLiteral(
+        "SELECT ACCOUNTNO, COMPANY, CONTACT FROM goldmine..contact1 ORDER BY LOWER(COMPANY), ACCOUNTNO"));
+    std::vector<OrderParty> companies;
+    while (query.next()) {
+        companies.push_back({query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
+                             query.value(2).toString().trimmed()});
+    }
+    return companies;
+}
+
 NewQuotation createQuotation(const ConnectionDefinition& definition, const NewQuotationRequest& request,
                              const QDate& today)
 {

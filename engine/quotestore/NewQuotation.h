@@ -39,6 +39,9 @@ struct NewQuotation {
     QStringList addedAccounts; // companies added to the directory
 };
 
+// The directory's companies (account, company, main contact), by company name.
+std::vector<OrderParty> directoryCompanies(const ConnectionDefinition& definition);
+
 // Writes the order record (next order key and next quote number, project, date
 // raised, contacts) and the quotation's header, in one transaction. StoreError
 // when the store does not own its orders, the project is empty, a party names an
