@@ -1,6 +1,7 @@
 // The quotation register at office scale: the register's one query at 10,000
 // quotations of 20 items each (every row, as the window's model loads it, and
-// the first screen of 40 rows read from it), a search and a status filter over
+// the first screen of 40 rows read from it; with the program's windows built,
+// also the register window opened and its first screen painted), a search and a status filter over
 // them, and copying 50 items into a quotation in one transaction. On SQLite in a
 // temporary data folder always; on PostgreSQL as well when ARDELVEXA_DB_DRIVER=QPSQL
 // and the other ARDELVEXA_DB_* variables name an existing, empty database
@@ -12,6 +13,12 @@
 #include "engine/quotestore/StoreConnection.h"
 
 #include <benchmark/benchmark.h>
+
+#ifdef VEXA_REGISTER_WINDOW
+#include "app/register/RegisterWindow.h"
+
+#include <QApplication>
+#endif
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -141,6 +148,20 @@ void copyFiftyItems(benchmark::State& state, const vexa::store::ConnectionDefini
     }
 }
 
+#ifdef VEXA_REGISTER_WINDOW
+// The window as the user meets it: the query, the model filled, and the first
+// screen of the list painted.
+void registerWindowFirstScreen(benchmark::State& state, const vexa::store::ConnectionDefinition& definition)
+{
+    for (auto _ : state) {
+        vexa::app::RegisterWindow window(definition, nullptr);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.show();
+        benchmark::DoNotOptimize(window.grab().size());
+    }
+}
+#endif
+
 void registerAll(const char* backend, const vexa::store::ConnectionDefinition& definition)
 {
     using vexa::store::RegisterFilter;
@@ -158,13 +179,23 @@ void registerAll(const char* backend, const vexa::store::ConnectionDefinition& d
     add("RegisterSearch", registerQuery, definition, search);
     add("RegisterExpiredSince", registerQuery, definition, expired);
     add("CopyFiftyItems", copyFiftyItems, definition);
+#ifdef VEXA_REGISTER_WINDOW
+    add("RegisterWindowFirstScreen", registerWindowFirstScreen, definition);
+#endif
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+#ifdef VEXA_REGISTER_WINDOW
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+#else
     QCoreApplication application(argc, argv);
+#endif
     QTemporaryDir folder;
     vexa::store::ConnectionDefinition sqlite;
     sqlite.dataFolder = folder.path();
