@@ -3,6 +3,7 @@
 #include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/register/NewQuotationDialog.h"
+#include "app/register/QuotationStatusDialog.h"
 #include "app/register/QuoteOpener.h"
 #include "app/register/RegisterModel.h"
 #include "engine/common/EngineError.h"
@@ -107,6 +108,8 @@ void RegisterWindow::buildControls()
     m_new = new QPushButton(QStringLiteral("New Quotation..."));
     m_new->setObjectName(QStringLiteral("cmdNew"));
     m_new->setVisible(store::ordersOwned(m_definition));
+    auto* status = new QPushButton(QStringLiteral("Status..."));
+    status->setObjectName(QStringLiteral("cmdStatus"));
     auto* help = new QPushButton(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("cmdHelp"));
     auto* close = new QPushButton(QStringLiteral("Close"));
@@ -115,6 +118,7 @@ void RegisterWindow::buildControls()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_counts, 1);
     buttons->addWidget(m_new);
+    buttons->addWidget(status);
     buttons->addWidget(m_open);
     buttons->addWidget(help);
     buttons->addWidget(close);
@@ -143,6 +147,7 @@ void RegisterWindow::buildControls()
     connect(m_table, &QTableView::doubleClicked, this, &RegisterWindow::openSelected);
     connect(m_open, &QPushButton::clicked, this, &RegisterWindow::openSelected);
     connect(m_new, &QPushButton::clicked, this, &RegisterWindow::newQuotation);
+    connect(status, &QPushButton::clicked, this, &RegisterWindow::changeStatus);
     connect(help, &QPushButton::clicked, this,
             [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("register.html")); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -192,6 +197,19 @@ void RegisterWindow::openSelected()
         return;
     }
     quoteOpener()(m_model->row(selected.front().row()).uniqueKey, this);
+}
+
+void RegisterWindow::changeStatus()
+{
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const store::RegisterRow& row = m_model->row(selected.front().row());
+    QuotationStatusDialog dialog(m_definition, row.uniqueKey, row.quoteNumber, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        refresh();
+    }
 }
 
 void RegisterWindow::newQuotation()

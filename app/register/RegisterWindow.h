@@ -35,6 +35,8 @@ public:
     // Opens the quotation of the selected row (nothing when none is selected).
     void openSelected();
     void newQuotation();
+    // Changes the status of the selected quotation in the status dialog.
+    void changeStatus();
 
 private:
     void buildControls();

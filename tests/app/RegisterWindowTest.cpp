@@ -4,6 +4,7 @@
 
 #include "app/register/RegisterWindow.h"
 #include "app/register/NewQuotationDialog.h"
+#include "app/register/QuotationStatusDialog.h"
 #include "app/register/QuoteOpener.h"
 #include "app/register/RegisterModel.h"
 #include "engine/quotestore/DemoData.h"
@@ -30,6 +31,7 @@ class RegisterWindowTest : public QObject {
     QTemporaryDir m_data;
     store::ConnectionDefinition m_definition;
     std::vector<int32_t> m_opened;
+    int32_t m_hospital = 0;
 
     int32_t raise(const char* project, const char* company, double price, int items)
     {
@@ -65,7 +67,7 @@ private slots:
         store::initialiseStore(m_definition);
         raise("Riverside Offices", "Acme Air", 1000, 2);
         const int32_t lost = raise("100% fresh_air plant", "O'Brien & Sons", 250, 1);
-        raise("Hospital", "Acme Air", 0, 0);
+        m_hospital = raise("Hospital", "Acme Air", 0, 0);
         store::writeStatus(m_definition, lost, 2, store::QuoteStatus::Lost, QStringLiteral("Price"));
         setQuoteOpener([this](int32_t key, QWidget*) { m_opened.push_back(key); });
     }
@@ -176,6 +178,38 @@ private slots:
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible());
         QCOMPARE(window->model()->rowCount(), 4);
+    }
+
+    void theStatusDialogRefusesALongReasonAndIssuesWithADate()
+    {
+        RecordedBoxes boxes;
+        QuotationStatusDialog dialog(m_definition, m_hospital, 3, nullptr);
+        auto* status = dialog.findChild<QComboBox*>(QStringLiteral("cmbStatus"));
+        auto* reason = dialog.findChild<QComboBox*>(QStringLiteral("cmbReason"));
+        QCOMPARE(status->currentText(), QStringLiteral("Draft"));
+        QVERIFY(!reason->isEnabled());
+        status->setCurrentText(QStringLiteral("Lost"));
+        QVERIFY(reason->isEnabled());
+        reason->setEditText(QString(61, QLatin1Char('x')));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(boxes.shown.size(), size_t(1));
+        QVERIFY(boxes.shown.front().text.contains(QStringLiteral("at most 60 are kept")));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(store::readStatus(m_definition, m_hospital, 3).stored, store::QuoteStatus::Draft);
+
+        reason->setEditText(QStringLiteral("Spec changed"));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(store::readStatus(m_definition, m_hospital, 3).lostReason, QStringLiteral("Spec changed"));
+        QVERIFY(store::lostReasons(m_definition).contains(QStringLiteral("Spec changed")));
+
+        QuotationStatusDialog again(m_definition, m_hospital, 3, nullptr);
+        again.findChild<QComboBox*>(QStringLiteral("cmbStatus"))->setCurrentText(QStringLiteral("Issued"));
+        again.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        const store::StatusRecord issued = store::readStatus(m_definition, m_hospital, 3);
+        QCOMPARE(issued.stored, store::QuoteStatus::Issued);
+        QCOMPARE(issued.validUntil, QDate::currentDate().addDays(30));
+        QCOMPARE(issued.lostReason, QString());
     }
 };
 
