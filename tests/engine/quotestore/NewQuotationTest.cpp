@@ -6,6 +6,9 @@
 
 #include <QSettings>
 
+#include <set>
+#include <thread>
+
 namespace vexa::test {
 
 namespace {
@@ -117,6 +120,29 @@ TEST_P(NewQuotationTest, ABadRequestWritesNothing)
     EXPECT_EQ(count("ArdelQuoteProg..quoteord"), 1);
     EXPECT_EQ(count("goldmine..contact1"), 1);
     EXPECT_EQ(count("Quotation"), 0);
+}
+
+TEST_P(NewQuotationTest, TwoEngineersRaisingAtOnceGetDistinctNumbers)
+{
+    constexpr int kEach = 8;
+    std::vector<int32_t> numbers[2];
+    std::vector<std::thread> engineers;
+    for (auto& taken : numbers) {
+        engineers.emplace_back([this, &taken] {
+            for (int index = 0; index < kEach; ++index) {
+                taken.push_back(store::createQuotation(m_definition, {QStringLiteral("Rush"), {}, {}}, kToday)
+                                    .quoteNumber);
+            }
+        });
+    }
+    for (std::thread& engineer : engineers) {
+        engineer.join();
+    }
+    std::set<int32_t> distinct(numbers[0].begin(), numbers[0].end());
+    distinct.insert(numbers[1].begin(), numbers[1].end());
+    EXPECT_EQ(distinct.size(), 2U * kEach);
+    EXPECT_EQ(*distinct.begin(), 24018);
+    EXPECT_EQ(count("Quotation"), 2 * kEach);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, NewQuotationTest, ::testing::Values("SQLite", "PostgreSQL"));
