@@ -53,7 +53,7 @@ RegisterWindow::RegisterWindow(store::ConnectionDefinition definition, QWidget* 
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
-    resize(1000, 560);
+    resize(1060, 560);
     refresh();
 }
 
@@ -98,8 +98,12 @@ void RegisterWindow::buildControls()
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(false);
-    m_table->setColumnWidth(RegisterModel::Project, 240);
-    m_table->setColumnWidth(RegisterModel::Company, 200);
+    // Widths that show every column in the window's first size; Project takes what is left.
+    const int widths[RegisterModel::ColumnCount] = {80, 200, 170, 110, 90, 70, 90, 50, 100};
+    for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+        m_table->setColumnWidth(column, widths[column]);
+    }
+    m_table->horizontalHeader()->setSectionResizeMode(RegisterModel::Project, QHeaderView::Stretch);
 
     m_counts = new QLabel;
     m_counts->setObjectName(QStringLiteral("lblCounts"));
