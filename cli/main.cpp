@@ -3,6 +3,7 @@
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
 #include "cli/QuoteCommands.h"
+#include "cli/RegisterCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -213,6 +214,8 @@ int main(int argc, char** argv)
     CLI::App* quoteAdd = quote->add_subcommand("add", "Calculates, costs and saves a job as a new item");
     quoteAdd->add_option("KEY", quoteKey, "the order's unique key")->required();
     quoteAdd->add_option("FILE", quoteFile, "JSON job file; standard input when missing or -");
+    const vexa::cli::RegisterCommands registerCommands(*quote);
+
     std::string alternativesFile;
     bool alternativesCsv = false;
     CLI::App* alternatives =
@@ -253,6 +256,9 @@ int main(int argc, char** argv)
     }
     if (db->parsed()) {
         return vexa::cli::runDb(dbAction, std::cout, std::cerr);
+    }
+    if (registerCommands.parsed()) {
+        return registerCommands.run(std::cout, std::cerr);
     }
     if (quoteShow->parsed()) {
         return vexa::cli::runQuoteShow(quoteKey, std::cout, std::cerr);

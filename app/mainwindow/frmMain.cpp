@@ -11,6 +11,7 @@
 #include "app/common/WindowPrinter.h"
 #include "app/designconditions/frmDesign.h"
 #include "app/mainwindow/CostingLink.h"
+#include "app/register/RegisterWindow.h"
 #include "app/reports/frmAbout.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "app/reports/frmpassword.h"
@@ -199,6 +200,11 @@ void frmMain::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* quotations = file->addAction(QStringLiteral("Quotations..."), this, [this] {
+        auto* window = new RegisterWindow(this);
+        window->show();
+    });
+    quotations->setObjectName(QStringLiteral("mnuQuotations"));
     QAction* exit = file->addAction(QStringLiteral("Exit"), this, &frmMain::endAtOnce);
     exit->setObjectName(QStringLiteral("mnuExit"));
     QAction* print = file->addAction(QStringLiteral("Print Current Window"), this, [this] {

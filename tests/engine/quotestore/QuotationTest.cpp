@@ -191,9 +191,15 @@ TEST_P(QuotationTest, HostileTextIsStoredAsTyped)
 
 TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
 {
-    exec(QStringLiteral("DROP INDEX Quotation_Key"));
-    exec(QStringLiteral("DROP INDEX NewItem_Key"));
-    exec(QStringLiteral("UPDATE SchemaVersion SET Version = 1"));
+    // A version 1 database: without the keys and the status, validity and register
+    // additions of the later versions.
+    for (const char* statement :
+         {"DROP INDEX Quotation_Key", "DROP INDEX NewItem_Key", "DROP INDEX Quotation_Status",
+          "DROP INDEX Quotation_Date", "DROP INDEX NewItem_Totals", "DROP TABLE LostReason",
+          "ALTER TABLE Quotation DROP COLUMN Status", "ALTER TABLE Quotation DROP COLUMN ValidUntil",
+          "ALTER TABLE Quotation DROP COLUMN LostReason", "UPDATE SchemaVersion SET Version = 1"}) {
+        exec(QLatin1String(statement));
+    }
     // Two headers for one order: the upgrade cannot add the unique key and leaves
     // the database as it was.
     exec(QStringLiteral(
@@ -218,7 +224,10 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
         loaded();
         FAIL() << "a newer database was opened";
     } catch (const StoreError& e) {
-        EXPECT_NE(e.reason().find("schema version 99, newer than version 2"), std::string::npos) << e.what();
+        EXPECT_NE(
+            e.reason().find("schema version 99, newer than version " + std::to_string(store::kSchemaVersion)),
+            std::string::npos)
+            << e.what();
     }
     store::forgetCheckedSchemas();
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/quotestore/ConnectionDefinition.h"
+
+#include <QMainWindow>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace vexa::app {
+
+class RegisterModel;
+
+// The quotation register: every quotation of the store with its status, items and
+// total, found by text, status and date raised. Opening one hands its order key
+// to the quote opener; "New Quotation..." is offered only on a store that owns
+// its orders.
+class RegisterWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit RegisterWindow(QWidget* parent = nullptr);
+    RegisterWindow(store::ConnectionDefinition definition, QWidget* parent);
+
+    // Runs the register query with the filters shown; a store failure is reported
+    // in a message box and leaves the list empty.
+    void refresh();
+    RegisterModel* model() const { return m_model; }
+
+    // Opens the quotation of the selected row (nothing when none is selected).
+    void openSelected();
+    void newQuotation();
+    // Changes the status of the selected quotation in the status dialog.
+    void changeStatus();
+
+private:
+    void buildControls();
+    void scheduleRefresh();
+    void showCounts();
+
+    store::ConnectionDefinition m_definition;
+    RegisterModel* m_model;
+    QLineEdit* m_search;
+    QComboBox* m_status;
+    QCheckBox* m_useFrom;
+    QDateEdit* m_from;
+    QCheckBox* m_useTo;
+    QDateEdit* m_to;
+    QTableView* m_table;
+    QLabel* m_counts;
+    QPushButton* m_open;
+    QPushButton* m_new;
+    QTimer* m_searchDelay;
+};
+
+} // namespace vexa::app

@@ -1,0 +1,121 @@
+#include "engine/quotestore/QuotationRegister.h"
+
+#include "engine/quotestore/StoreConnection.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace vexa::store {
+
+namespace {
+
+// Live item count and total per quotation come from the NewItem_Totals index; the
+// company is the directory entry of the order's first contact.
+const QString kRegisterSelect = QStringLiteral(
+    "SELECT q.PrimaryKey, q.QuotationNumber, o.PROJECTDET, c.COMPANY, q.Username, q.Date, q.Status, "
+    "q.ValidUntil, t.LiveItems, t.Total FROM Quotation q "
+    "LEFT JOIN ArdelQuoteProg..quoteord o ON o.uniquekey = q.PrimaryKey "
+    "LEFT JOIN goldmine..contact1 c ON c.ACCOUNTNO = o.contactref "
+    "LEFT JOIN (SELECT PrimaryKey, QuotationNumber, COUNT(*) AS LiveItems, SUM(TotalPrice) AS Total "
+    "FROM NewItem WHERE Deleted = ? GROUP BY PrimaryKey, QuotationNumber) t "
+    "ON t.PrimaryKey = q.PrimaryKey AND t.QuotationNumber = q.QuotationNumber");
+
+// The shown status as a condition on the stored one and on "valid until".
+void addStatusCondition(QuoteStatus status, const QDate& today, QStringList& conditions, QVariantList& values)
+{
+    switch (status) {
+    case QuoteStatus::Won:
+    case QuoteStatus::Lost:
+        conditions << QStringLiteral("q.Status = ?");
+        values << statusName(status);
+        break;
+    case QuoteStatus::Draft:
+    case QuoteStatus::Issued:
+        conditions << QStringLiteral("q.Status = ? AND (q.ValidUntil IS NULL OR q.ValidUntil >= ?)");
+        values << statusName(status) << today;
+        break;
+    case QuoteStatus::Expired:
+        conditions << QStringLiteral("q.Status IN (?, ?) AND q.ValidUntil < ?");
+        values << statusName(QuoteStatus::Draft) << statusName(QuoteStatus::Issued) << today;
+        break;
+    }
+}
+
+void addSearchCondition(const QString& search, QStringList& conditions, QVariantList& values)
+{
+    const QString pattern = containsPattern(search);
+    conditions << QStringLiteral(
+        "(CAST(q.QuotationNumber AS VARCHAR(12)) LIKE ? ESCAPE '\\' OR LOWER(o.PROJECTDET) LIKE ? ESCAPE "
+        "'\\' "
+        "OR LOWER(c.COMPANY) LIKE ? ESCAPE '\\' OR EXISTS (SELECT 1 FROM NewItem m WHERE m.PrimaryKey = "
+        "q.PrimaryKey AND m.QuotationNumber = q.QuotationNumber AND m.Deleted = ? AND LOWER(m.Mark) LIKE ? "
+        "ESCAPE '\\'))");
+    values << pattern << pattern << pattern << false << pattern;
+}
+
+RegisterRow rowOf(const QSqlQuery& query, const QDate& today)
+{
+    RegisterRow row;
+    row.uniqueKey = query.value(0).toInt();
+    row.quoteNumber = query.value(1).toInt();
+    row.project = query.value(2).toString().trimmed();
+    row.company = query.value(3).toString().trimmed();
+    row.engineer = query.value(4).toString().trimmed();
+    row.raised = query.value(5).toDate();
+    row.validUntil = query.value(7).toDate();
+    row.status = shownStatus(statusFromName(query.value(6).toString()).value_or(QuoteStatus::Draft),
+                             row.validUntil, today);
+    row.liveItems = query.value(8).toInt();
+    row.total = query.value(9).toDouble();
+    return row;
+}
+
+} // namespace
+
+QString containsPattern(const QString& text)
+{
+    QString escaped;
+    for (const QChar character : text.toLower()) {
+        if (character == QLatin1Char('\\') || character == QLatin1Char('%') ||
+            character == QLatin1Char('_')) {
+            escaped += QLatin1Char('\\');
+        }
+        escaped += character;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+std::vector<RegisterRow> registerRows(const ConnectionDefinition& definition, const RegisterFilter& filter)
+{
+    QStringList conditions;
+    QVariantList values{false};
+    if (filter.status) {
+        addStatusCondition(*filter.status, filter.today, conditions, values);
+    }
+    if (filter.raisedFrom.isValid()) {
+        conditions << QStringLiteral("q.Date >= ?");
+        values << filter.raisedFrom;
+    }
+    if (filter.raisedTo.isValid()) {
+        conditions << QStringLiteral("q.Date <= ?");
+        values << filter.raisedTo;
+    }
+    if (!filter.search.trimmed().isEmpty()) {
+        addSearchCondition(filter.search.trimmed(), conditions, values);
+    }
+    QString sql = kRegisterSelect;
+    if (!conditions.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    }
+    sql += QStringLiteral(" ORDER BY q.Date DESC, q.QuotationNumber DESC");
+
+    StoreConnection connection(definition, QStringLiteral("Listing the quotations"));
+    QSqlQuery query = connection.run(sql, values);
+    std::vector<RegisterRow> rows;
+    while (query.next()) {
+        rows.push_back(rowOf(query, filter.today));
+    }
+    return rows;
+}
+
+} // namespace vexa::store

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/quotestore/ConnectionDefinition.h"
+#include "engine/quotestore/QuotationStatus.h"
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vexa::store {
+
+// What the register lists: every filter left empty lists every quotation.
+struct RegisterFilter {
+    // Found in the quotation number, the project, the first company or the mark of
+    // a live item, in any letter case. Taken literally: quotes, "%", "_" and SQL
+    // text match themselves.
+    QString search;
+    // The shown status (Expired included).
+    std::optional<QuoteStatus> status;
+    // Date raised, both ends included; a null date leaves that end open.
+    QDate raisedFrom;
+    QDate raisedTo;
+    // The day against which "valid until" is judged.
+    QDate today = QDate::currentDate();
+};
+
+// One line of the register.
+struct RegisterRow {
+    int32_t uniqueKey = 0;
+    int32_t quoteNumber = 0;
+    QString project;
+    QString company;                         // of the order's first contact
+    QString engineer;                        // the quotation's user name
+    QDate raised;                            // the day the quotation's header was created
+    QuoteStatus status = QuoteStatus::Draft; // as shown
+    QDate validUntil;
+    int32_t liveItems = 0;
+    double total = 0.0; // the sum of the live items' total prices
+};
+
+// The quotations that pass the filter, newest first (date raised, then quotation
+// number, both descending), from one query.
+std::vector<RegisterRow> registerRows(const ConnectionDefinition& definition, const RegisterFilter& filter);
+
+// The search text as a LIKE pattern with "\" as its escape: lower case, its "\",
+// "%" and "_" escaped, between "%" signs.
+QString containsPattern(const QString& text);
+
+} // namespace vexa::store

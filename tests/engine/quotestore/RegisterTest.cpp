@@ -1,0 +1,202 @@
+#include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/QuotationRegister.h"
+#include "tests/engine/quotestore/ItemSamples.h"
+#include "tests/engine/quotestore/StoreFixture.h"
+
+#include <vector>
+
+namespace vexa::test {
+
+namespace {
+
+using store::QuoteStatus;
+
+const QDate kToday(2026, 12, 12);
+
+struct SeededQuote {
+    int32_t key;
+    int32_t number;
+    const char* project;
+    const char* account; // "" for none
+    const char* status;
+    QDate raised;
+    QDate validUntil;
+    std::vector<const char*> marks; // a leading "-" marks a deleted item
+};
+
+// Five quotations whose texts hold the characters a search must take literally.
+const std::vector<SeededQuote>& seeded()
+{
+    static const std::vector<SeededQuote> quotes = {
+        {501,
+         3001,
+         "Riverside Offices",
+         "ACC1",
+         "Issued",
+         QDate(2026, 11, 1),
+         QDate(2026, 12, 22),
+         {"AHU-1", "AHU-2", "-Ghost"}},
+        {502,
+         3002,
+         "100% fresh_air plant",
+         "ACC2",
+         "Issued",
+         QDate(2026, 11, 15),
+         QDate(2026, 12, 11),
+         {"Roof 'A'"}},
+        {503, 3003, "Hospital", "ACC1", "Won", QDate(2026, 12, 1), QDate(2026, 11, 30), {}},
+        {504, 3004, "Depot", "", "Lost", QDate(2026, 12, 5), QDate(), {"x_y"}},
+        {505, 13001, "School", "ACC3", "Draft", QDate(2026, 12, 10), QDate(), {}},
+    };
+    return quotes;
+}
+
+struct RegisterCase {
+    const char* name;
+    store::RegisterFilter filter;
+    std::vector<int32_t> expected; // quotation numbers, newest first
+};
+
+store::RegisterFilter searching(const char* text)
+{
+    store::RegisterFilter filter;
+    filter.search = QString::fromUtf8(text);
+    filter.today = kToday;
+    return filter;
+}
+
+store::RegisterFilter withStatus(QuoteStatus status, const char* text = "")
+{
+    store::RegisterFilter filter = searching(text);
+    filter.status = status;
+    return filter;
+}
+
+store::RegisterFilter raisedBetween(QDate from, QDate to)
+{
+    store::RegisterFilter filter = searching("");
+    filter.raisedFrom = from;
+    filter.raisedTo = to;
+    return filter;
+}
+
+const std::vector<RegisterCase>& registerCases()
+{
+    static const std::vector<RegisterCase> cases = {
+        {"everything", searching(""), {13001, 3004, 3003, 3002, 3001}},
+        {"blank search", searching("   "), {13001, 3004, 3003, 3002, 3001}},
+        {"company, any case", searching("ACME air"), {3003, 3001}},
+        {"project", searching("riverside"), {3001}},
+        {"number", searching("3002"), {3002}},
+        {"part of a number", searching("1300"), {13001}},
+        {"live item mark", searching("ahu-2"), {3001}},
+        {"deleted item mark", searching("ghost"), {}},
+        {"percent sign literally", searching("%"), {3002}},
+        {"underscore literally", searching("_"), {3004, 3002}},
+        {"apostrophe", searching("'"), {3002}},
+        {"backslash", searching("\\"), {}},
+        {"SQL text", searching("' OR 1=1 --"), {}},
+        {"SQL text in a LIKE", searching("%' OR '1'='1"), {}},
+        {"draft", withStatus(QuoteStatus::Draft), {13001}},
+        {"issued and still valid", withStatus(QuoteStatus::Issued), {3001}},
+        {"expired", withStatus(QuoteStatus::Expired), {3002}},
+        {"won past its date", withStatus(QuoteStatus::Won), {3003}},
+        {"lost", withStatus(QuoteStatus::Lost), {3004}},
+        {"status and search", withStatus(QuoteStatus::Won, "acme"), {3003}},
+        {"date range, both ends included",
+         raisedBetween(QDate(2026, 11, 15), QDate(2026, 12, 5)),
+         {3004, 3003, 3002}},
+        {"open start", raisedBetween(QDate(), QDate(2026, 11, 1)), {3001}},
+        {"open end", raisedBetween(QDate(2026, 12, 6), QDate()), {13001}},
+    };
+    return cases;
+}
+
+class RegisterTest : public StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        addCompany(QStringLiteral("ACC1"), QStringLiteral("Acme Air"), QStringLiteral("Ann Lee"));
+        addCompany(QStringLiteral("ACC2"), QStringLiteral("O'Brien & Sons"), QStringLiteral("Pat O'Brien"));
+        addCompany(QStringLiteral("ACC3"), QStringLiteral("County Schools"), QStringLiteral("Sam Hill"));
+        for (const SeededQuote& quote : seeded()) {
+            const QString account = QString::fromUtf8(quote.account);
+            addOrder(quote.key, quote.number, QString::fromUtf8(quote.project),
+                     account.isEmpty() ? QStringList() : QStringList{account, QStringLiteral("Someone")});
+            Quotation quotation(m_definition);
+            quotation.setUniqueKey(quote.key);
+            quotation.setUsername("Engineer " + std::to_string(quote.key));
+            for (const char* mark : quote.marks) {
+                const bool deleted = mark[0] == '-';
+                auto item = std::make_shared<Item>(sampleItem());
+                item->setMark(deleted ? mark + 1 : mark);
+                item->setExWorksPrice_UK(1000);
+                item->setQty(2);
+                item->setDeleted(deleted);
+                quotation.addItem(item);
+            }
+            exec(QStringLiteral(
+                     "UPDATE Quotation SET Status = ?, Date = ?, ValidUntil = ? WHERE PrimaryKey = ?"),
+                 {QString::fromUtf8(quote.status), quote.raised,
+                  quote.validUntil.isValid() ? QVariant(quote.validUntil)
+                                             : QVariant(QMetaType(QMetaType::QDate)),
+                  quote.key});
+        }
+    }
+};
+
+TEST_P(RegisterTest, FiltersAndSearchFindTheExpectedQuotations)
+{
+    for (const RegisterCase& entry : registerCases()) {
+        std::vector<int32_t> found;
+        for (const store::RegisterRow& row : store::registerRows(m_definition, entry.filter)) {
+            found.push_back(row.quoteNumber);
+        }
+        EXPECT_EQ(found, entry.expected) << entry.name;
+    }
+}
+
+TEST_P(RegisterTest, ARowCarriesTheQuotationsColumns)
+{
+    const std::vector<store::RegisterRow> rows = store::registerRows(m_definition, searching(""));
+    ASSERT_EQ(rows.size(), 5U);
+    const store::RegisterRow& riverside = rows[4];
+    EXPECT_EQ(riverside.uniqueKey, 501);
+    EXPECT_EQ(riverside.project, QStringLiteral("Riverside Offices"));
+    EXPECT_EQ(riverside.company, QStringLiteral("Acme Air"));
+    EXPECT_EQ(riverside.engineer, QStringLiteral("Engineer 501"));
+    EXPECT_EQ(riverside.raised, QDate(2026, 11, 1));
+    EXPECT_EQ(riverside.status, QuoteStatus::Issued);
+    EXPECT_EQ(riverside.validUntil, QDate(2026, 12, 22));
+    // The deleted item counts for neither the items nor the total.
+    EXPECT_EQ(riverside.liveItems, 2);
+    EXPECT_DOUBLE_EQ(riverside.total, 4000.0);
+
+    EXPECT_EQ(rows[1].company, QString()); // an order without a company
+    EXPECT_EQ(rows[1].liveItems, 1);
+    EXPECT_EQ(rows[2].liveItems, 0);
+    EXPECT_DOUBLE_EQ(rows[2].total, 0.0);
+    EXPECT_EQ(rows[2].status, QuoteStatus::Won); // past its date, still Won
+    EXPECT_EQ(rows[3].status, QuoteStatus::Expired);
+}
+
+TEST_P(RegisterTest, EachFilterHasAnIndexBehindIt)
+{
+    for (const char* index : {"Quotation_Status", "Quotation_Date", "NewItem_Totals"}) {
+        const QString sql =
+            onSqlite()
+                ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?")
+                : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = LOWER(?)");
+        EXPECT_EQ(scalar(sql, {QLatin1String(index)}).toInt(), 1) << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RegisterTest, ::testing::Values("SQLite", "PostgreSQL"));
+
+} // namespace
+
+} // namespace vexa::test
