@@ -2,10 +2,10 @@
 
 #include "cli/ItemJson.h"
 #include "cli/JobRunner.h"
-#include "engine/quotestore/ItemFromEngine.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/Customer.h"
 #include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/Quotation.h"
 
 #include <QCoreApplication>

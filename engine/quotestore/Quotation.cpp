@@ -113,7 +113,8 @@ void Quotation::setUniqueKey(int32_t key)
         m_QuotationNote = textOf(header.value(5));
         m_DeliveryWeek =
             header.value(6).isNull() ? std::string("0") : header.value(6).toString().toStdString();
-        m_DeliveryAddress = header.value(7).isNull() ? std::string() : header.value(7).toString().toStdString();
+        m_DeliveryAddress =
+            header.value(7).isNull() ? std::string() : header.value(7).toString().toStdString();
     }
     m_Standalone = false;
 }

@@ -1,0 +1,456 @@
+#include "app/common/ProgramFlags.h"
+#include "app/costing/frmCosting.h"
+#include "app/mainwindow/StartUp.h"
+#include "app/mainwindow/frmSplash.h"
+#include "app/quotemanager/ViewItemRows.h"
+#include "app/quotemanager/frmQuoteManager.h"
+#include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/StoreConnection.h"
+#include "engine/quotestore/StoreSchema.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ModalScript.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QTextEdit>
+
+using namespace vexa;
+using namespace vexa::app;
+
+namespace {
+
+constexpr int32_t kKey = store::kDemoOrderKey;
+constexpr int32_t kQuoteNumber = 24017;
+
+// A fresh SQLite store with the demo orders and customers.
+struct DemoStore {
+    DemoStore()
+    {
+        definition.driver = QStringLiteral("QSQLITE");
+        definition.dataFolder = folder.path();
+        qputenv("ARDELVEXA_DATA_DIR", folder.path().toUtf8());
+        store::initialiseStore(definition);
+        store::loadDemoData(definition);
+    }
+    ~DemoStore() { qunsetenv("ARDELVEXA_DATA_DIR"); }
+
+    // Saves an item of the given kind straight into the store.
+    int32_t addItem(double price, int32_t qty, Heatpipe unit = Heatpipe::Heat_Pipe_Only, int32_t key = kKey)
+    {
+        Quotation quotation(definition);
+        quotation.setUniqueKey(key);
+        auto item = std::make_shared<Item>();
+        item->setExWorksPrice_UK(price);
+        item->setQty(qty);
+        item->setOptHeatpipeType(unit);
+        item->setHeatpipeCode("12HP 10. 4- 20Tx 1200");
+        item->setHanding(AirFlowDirection::L);
+        item->setRefrigerant(Ref::R22);
+        return quotation.addItem(item);
+    }
+
+    QVariant scalar(const QString& sql, const QVariantList& values = {})
+    {
+        store::StoreConnection connection(definition, QStringLiteral("test"));
+        QSqlQuery query = connection.run(sql, values);
+        return query.next() ? query.value(0) : QVariant();
+    }
+
+    QTemporaryDir folder;
+    store::ConnectionDefinition definition;
+};
+
+struct OpenManager {
+    explicit OpenManager(DemoStore& store) : window(store.definition)
+    {
+        window.setProgramEnd([this] { ++ended; });
+        QVERIFY(window.openQuotation(kKey));
+        window.show();
+    }
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+
+    frmQuoteManager window;
+    int ended = 0;
+};
+
+} // namespace
+
+class QuoteManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { programFlags() = ProgramFlags{}; }
+
+    void startWithAKeyOpensTheQuoteManager()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        QCOMPARE(startProgram({"ArdelVexa", "/quoteid= 100401 /X=1"}), nullptr);
+        frmQuoteManager* manager = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<frmQuoteManager*>(top); found != nullptr && found->isVisible()) {
+                manager = found;
+            }
+        }
+        QVERIFY(manager != nullptr);
+        QVERIFY(boxes.shown.empty());
+        QCOMPARE(manager->windowTitle(), QStringLiteral("Quotation & Order Management System v 1.0"));
+        QCOMPARE(manager->findChild<QLabel*>("txtQuotationNumber")->text(), QStringLiteral("4017"));
+        QVERIFY(!programFlags().QuoteMode);
+        delete manager;
+    }
+
+    void startWithKeyZeroOrAMissingOrderIsTheDesignTool_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("key 0") << "/QUOTEID=0" << 0;
+        QTest::newRow("no order row") << "/QUOTEID=4711" << 1;
+    }
+    void startWithKeyZeroOrAMissingOrderIsTheDesignTool()
+    {
+        QFETCH(QString, argument);
+        QFETCH(int, messages);
+        DemoStore store;
+        RecordedBoxes boxes;
+        frmMain* main = startProgram({"ArdelVexa", argument});
+        QVERIFY(main != nullptr);
+        QCOMPARE(int(boxes.shown.size()), messages);
+        if (messages == 1) {
+            QCOMPARE(boxes.shown[0].title, QStringLiteral("Quotation Store Error"));
+            QVERIFY(boxes.shown[0].text.contains("Order 4711 could not be opened."));
+            QVERIFY(boxes.shown[0].text.contains("there is no order with the key 4711"));
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* splash = qobject_cast<frmSplash*>(top)) {
+                QTest::mouseClick(splash, Qt::LeftButton);
+            }
+        }
+        QVERIFY(main->isVisible());
+        QVERIFY(main->findChild<QPushButton*>("cmdAdditionalInformation")->isVisible());
+        delete main;
+    }
+
+    void noItemsShowZerosButKeepTheStoredCharges()
+    {
+        DemoStore store;
+        {
+            Quotation q(store.definition);
+            q.setUniqueKey(kKey);
+            q.setDiscount(12);
+            q.setFreight(300);
+            q.setInstallation(900);
+        }
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral("0 / 0"));
+        for (const char* name : {"lblItemNumber", "lblQty", "lblExWorksPrice", "Label6", "Label14"}) {
+            QCOMPARE(m.label(name), QStringLiteral("0"));
+        }
+        QCOMPARE(m.box("Text7")->text(), QStringLiteral("0"));
+        QVERIFY(!m.find<QPushButton>("CmdEdit")->isEnabled());
+        QVERIFY(m.find<QRadioButton>("Option1")->isChecked());
+        QVERIFY(m.find<QRadioButton>("Option4")->isChecked());
+        QCOMPARE(store.scalar("SELECT Discount FROM Quotation").toInt(), 12);
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 300);
+        QCOMPARE(store.scalar("SELECT Installation FROM Quotation").toInt(), 900);
+        m.find<QPushButton>("CmdEdit")->setEnabled(true);
+        m.window.editItem();
+        QCOMPARE(boxes.shown.back().text, QStringLiteral("There are no items to edit"));
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("freight");
+        QTest::addColumn<QString>("installation");
+        QTest::addColumn<QString>("shownDiscount");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("duty");
+        QTest::addColumn<QString>("total");
+        // clang-format off
+        QTest::newRow("worked example")       << 10000.0 << "10"  << "500" << "0"   << "10"  << "9000" << "665" << "10165";
+        QTest::newRow("with installation")    << 10000.0 << "10"  << "500" << "250" << "10"  << "9000" << "665" << "10415";
+        QTest::newRow("fraction discount")    << 10000.0 << "0.4" << "0"   << "0"   << "0"   << "10000" << "700" << "10700";
+        QTest::newRow("negative discount")    << 10000.0 << "-5"  << "0"   << "0"   << "0"   << "10000" << "700" << "10700";
+        QTest::newRow("duty half to even")    << 50.0    << "0"   << "0"   << "0"   << "0"   << "50"   << "4"   << "54";
+        QTest::newRow("net half to even")     << 2050.0  << "1"   << "0"   << "0"   << "1"   << "2030" << "142" << "2172";
+        QTest::newRow("text counts as 0")     << 1000.0  << "abc" << "x"   << "y"   << "0"   << "1000" << "70"  << "1070";
+        // clang-format on
+    }
+    void totals()
+    {
+        QFETCH(double, price);
+        QFETCH(QString, discount);
+        QFETCH(QString, freight);
+        QFETCH(QString, installation);
+        DemoStore store;
+        store.addItem(price, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.box("Text7")->setText(discount);
+        m.box("Text5")->setText(freight);
+        m.box("Text4")->setText(installation);
+        QTEST(m.box("Text7")->text(), "shownDiscount");
+        QTEST(m.label("Label6"), "net");
+        QTEST(m.box("Text6")->text(), "duty");
+        QTEST(m.label("Label14"), "total");
+        QCOMPARE(store.scalar("SELECT Discount FROM Quotation").toString(), m.box("Text7")->text());
+    }
+
+    void discountAboveAHundredIsRefusedWhenLeft()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.box("Text7")->setText(QStringLiteral("150"));
+        QVERIFY(boxes.shown.empty());
+        emit m.box("Text7")->editingFinished();
+        QCOMPARE(boxes.shown.size(), size_t{1});
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Invalid Entry"));
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Discount must be between 0 to 100"));
+        QCOMPARE(boxes.shown[0].icon, MessageIcon::Critical);
+    }
+
+    void threeItemsOpenOnTheLastAndTheScrollBarMoves()
+    {
+        DemoStore store;
+        store.addItem(100, 2);
+        store.addItem(200, 1);
+        store.addItem(300, 3);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 3 / 3"));
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("3"));
+        QCOMPARE(m.label("lblTotalPrice"), QStringLiteral("900"));
+        QCOMPARE(m.label("lblExWorksPrice"), QStringLiteral("1300"));
+        QCOMPARE(m.label("txtCCode"), QStringLiteral("N/A"));
+        m.find<QScrollBar>("ItemScroll")->setValue(1);
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 1 / 3"));
+        QCOMPARE(m.label("lblQty"), QStringLiteral("2"));
+    }
+
+    void customerChoiceShowsItsDetails()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        auto* companies = m.find<QComboBox>("ComCustomers");
+        auto* contacts = m.find<QComboBox>("ComContacts");
+        QCOMPARE(companies->count(), 3); // two companies and the empty entry
+        QCOMPARE(contacts->itemText(0), QStringLiteral("Sarah Whitlock"));
+        QVERIFY(m.find<QListWidget>("lstAddress")->count() > 0);
+        QVERIFY(!m.box("txtTel")->text().isEmpty());
+        const QString firstTel = m.box("txtTel")->text();
+        companies->setCurrentIndex(1);
+        emit companies->activated(1);
+        QCOMPARE(contacts->currentIndex(), 1);
+        QCOMPARE(contacts->currentText(), QStringLiteral("Rachel Dunmore"));
+        QVERIFY(m.box("txtTel")->text() != firstTel || m.find<QListWidget>("lstAddress")->count() > 0);
+    }
+
+    void writeThroughHandlersAndDeliveryAddress()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("AHU 1 O'Brien"));
+        m.find<QRadioButton>("Option2")->setChecked(true);
+        m.find<QRadioButton>("Option3")->setChecked(true);
+        m.find<QTextEdit>("Text1")->setPlainText(QStringLiteral("Gate 3\nDock Road"));
+        m.box("Text3")->setText(QStringLiteral("6-8"));
+        QVERIFY(boxes.shown.empty());
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("AHU 1 O'Brien"));
+        QCOMPARE(store.scalar("SELECT Handing FROM NewItem").toString(), QStringLiteral("RHS"));
+        QCOMPARE(store.scalar("SELECT Refrigerant FROM NewItem").toString(), QStringLiteral("R134a"));
+        QCOMPARE(store.scalar("SELECT DeliveryAddress FROM Quotation").toString(),
+                 QStringLiteral("Gate 3\nDock Road"));
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("6-8"));
+        m.find<QPushButton>("Command1")->click();
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QString());
+
+        OpenManager reopened(store);
+        QCOMPARE(reopened.find<QTextEdit>("Text1")->toPlainText(), QStringLiteral("Gate 3\nDock Road"));
+        QVERIFY(reopened.find<QRadioButton>("Option2")->isChecked());
+        QVERIFY(reopened.find<QRadioButton>("Option3")->isChecked());
+    }
+
+    void aFailedWriteSaysWhatWasNotSaved()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        store.scalar("DELETE FROM Quotation");
+        m.box("Text5")->setText(QStringLiteral("450"));
+        QCOMPARE(boxes.shown.size(), size_t{1});
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Quotation Store Error"));
+        QVERIFY(boxes.shown[0].text.contains("The freight charge was not saved."));
+        QVERIFY(boxes.shown[0].text.contains("Writing the freight charge failed on"));
+        QVERIFY(boxes.shown[0].text.contains("there is no quotation 24017 for order 100401"));
+        QCOMPARE(m.box("Text5")->text(), QStringLiteral("450"));
+    }
+
+    void numberingDeleteAndRestore()
+    {
+        DemoStore store;
+        for (int i = 0; i < 5; ++i) {
+            store.addItem(100 + i, 1);
+        }
+        store.addItem(999, 1, Heatpipe::Heat_Pipe_Only, 100402); // another quotation's item 1
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.find<QScrollBar>("ItemScroll")->setValue(4);
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("4"));
+        boxes.answers = {MessageAnswer::Yes};
+        m.window.deleteItem();
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Are You Sure You Want To Delete Item 4 ?"));
+        QCOMPARE(boxes.shown[1].text, QStringLiteral("Item 4 Deleted"));
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 4 / 4"));
+
+        for (const int32_t expected : {6, 7}) {
+            programFlags().AddingItem = true;
+            QVERIFY(m.window.saveItem(QStringLiteral("2")));
+            QCOMPARE(m.label("lblItemNumber"), QString::number(expected));
+            QCOMPARE(m.label("lblQty"), QStringLiteral("2"));
+        }
+        QCOMPARE(m.window.quotation().NumberOfItems(), 7);
+        QCOMPARE(store.scalar("SELECT NoOfItems FROM Quotation WHERE PrimaryKey = ?", {kKey}).toInt(), 7);
+
+        m.window.restoreItem(QStringLiteral("4"));
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 7 / 7"));
+        m.find<QScrollBar>("ItemScroll")->setValue(4);
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("4"));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem WHERE Deleted = ?", {true}).toInt(), 0);
+        QCOMPARE(store.scalar("SELECT ExWorksPrice FROM NewItem WHERE PrimaryKey = 100402").toInt(), 999);
+    }
+
+    void editKeepsTheNumber()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        store.addItem(200, 4);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Roof unit"));
+        programFlags().EditingItem = true;
+        QVERIFY(m.window.saveItem(QStringLiteral("3")));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 2);
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem WHERE Item = 2").toInt(), 3);
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem WHERE Item = 2").toString(),
+                 QStringLiteral("Roof unit"));
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("2"));
+        QVERIFY(!programFlags().EditingItem);
+    }
+
+    void theAddCycleThroughTheWindows()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.setDesignWindowsOpener([](bool, std::function<void()> onSave) {
+            DesignWindows windows = openDesignWindows(false, std::move(onSave));
+            windows.main->startUpAction();
+            return windows;
+        });
+        boxes.answers = {MessageAnswer::Yes};
+        m.find<QPushButton>("CmdAddItem")->click();
+        QVERIFY(programFlags().QuoteMode && programFlags().AddingItem);
+        QVERIFY(!m.window.isVisible());
+        frmMain* main = m.window.designWindows().main;
+        frmCosting* costing = m.window.designWindows().costing;
+        QVERIFY(main != nullptr && costing != nullptr);
+        QVERIFY(main->calculate());
+        main->findChild<QPushButton*>("cmdcosting")->click();
+        QVERIFY(costing->calculate());
+        auto* save = costing->findChild<QPushButton*>("CmdAddItem");
+        QVERIFY(save->isVisible() && save->isEnabled());
+        QCOMPARE(save->text(), QStringLiteral("Save "));
+        QVERIFY(!costing->findChild<QPushButton*>("cmdSummary")->isVisible());
+
+        ModalScript script;
+        script.then("Qty", [](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>("txtQty")->setText(QStringLiteral("3"));
+            pressLater(dialog, "cmdOK");
+        });
+        QMetaObject::invokeMethod(save, "click", Qt::QueuedConnection);
+        QTRY_VERIFY(script.finished());
+        QTRY_VERIFY(m.window.isVisible());
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 1);
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 3);
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("1"));
+        QCOMPARE(m.label("lblQty"), QStringLiteral("3"));
+        QVERIFY(m.label("txtCoilCode").startsWith(QStringLiteral("12HP")));
+        QVERIFY(!programFlags().AddingItem);
+        QTRY_VERIFY(m.window.designWindows().main == nullptr);
+    }
+
+    void viewRowsForTheThreeUnitKinds_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("outletWater");
+        QTest::addColumn<QString>("evaporating");
+        QTest::addColumn<QString>("heatpipe");
+        QTest::newRow("heat pipe only") << int(Heatpipe::Heat_Pipe_Only) << "n/a"
+                                        << "n/a"
+                                        << "Straight";
+        QTest::newRow("chilled water") << int(Heatpipe::Chilled_Water) << "13.5"
+                                       << "n/a"
+                                       << "Combi";
+        QTest::newRow("refrigerant") << int(Heatpipe::Refrigerant) << "n/a"
+                                     << "7"
+                                     << "Combi";
+    }
+    void viewRowsForTheThreeUnitKinds()
+    {
+        QFETCH(int, unit);
+        Item item;
+        item.setOptHeatpipeType(static_cast<Heatpipe>(unit));
+        item.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
+        item.setOutletWaterTemp(13.5);
+        item.setEvaporatingTemp(7);
+        item.setItemNo(3);
+        item.setMark("AHU 1");
+        QMap<QString, QString> values;
+        for (const ViewRow& row : viewRows(item)) {
+            values.insert(row.caption, row.value);
+        }
+        QTEST(values.value(QStringLiteral("Outlet Water Temp (ºC):")), "outletWater");
+        QTEST(values.value(QStringLiteral("Evaporating Temp (ºC):")), "evaporating");
+        QTEST(values.value(QStringLiteral("Heatpipe:")), "heatpipe");
+        QCOMPARE(values.value(QStringLiteral("Orientation:")), QStringLiteral("Horizontal"));
+        QCOMPARE(viewCaption(item), QStringLiteral("Item Number: 3 Reference: AHU 1"));
+    }
+
+    void closeProgramAsksFirst()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.closeProgram();
+        QCOMPARE(m.ended, 0);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Are You Sure You Want To Quit ?"));
+        QCOMPARE(boxes.shown[0].defaultAnswer, MessageAnswer::No);
+        boxes.answers = {MessageAnswer::Yes};
+        m.window.closeProgram();
+        QCOMPARE(m.ended, 1);
+    }
+};
+
+VEXA_QTEST_MAIN(QuoteManagerTest)
+#include "QuoteManagerTest.moc"
