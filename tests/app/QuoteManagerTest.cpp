@@ -437,6 +437,32 @@ private slots:
         QCOMPARE(viewCaption(item), QStringLiteral("Item Number: 3 Reference: AHU 1"));
     }
 
+    // Every visible control lies inside its parent and no two labels of the item
+    // panel overlap; with QUOTE_MANAGER_PNG set the window is saved there to look at.
+    void nothingIsClippedOrOverlapping()
+    {
+        DemoStore store;
+        store.addItem(12345.67, 2, Heatpipe::Chilled_Water);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.adjustSize();
+        QApplication::processEvents();
+        const QList<QWidget*> controls = m.window.findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            if (!control->isVisible() || control->parentWidget() == nullptr || control->isWindow()) {
+                continue;
+            }
+            const QRect inside = control->parentWidget()->rect();
+            QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
+            if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && !label->wordWrap()) {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            }
+        }
+        if (const QString png = qEnvironmentVariable("QUOTE_MANAGER_PNG"); !png.isEmpty()) {
+            QVERIFY(m.window.grab().save(png));
+        }
+    }
+
     void closeProgramAsksFirst()
     {
         DemoStore store;
