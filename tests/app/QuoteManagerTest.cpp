@@ -1,9 +1,13 @@
+#include "app/common/BinWindowServices.h"
 #include "app/common/ProgramFlags.h"
 #include "app/costing/frmCosting.h"
 #include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmSplash.h"
+#include "app/quotemanager/ItemIntoWindows.h"
+#include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/ViewItemRows.h"
 #include "app/quotemanager/frmQuoteManager.h"
+#include "app/reports/frmAdditionalInformation.h"
 #include "engine/quotestore/DemoData.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/StoreConnection.h"
@@ -11,6 +15,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ModalScript.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -398,6 +403,145 @@ private slots:
         QVERIFY(m.label("txtCoilCode").startsWith(QStringLiteral("12HP")));
         QVERIFY(!programFlags().AddingItem);
         QTRY_VERIFY(m.window.designWindows().main == nullptr);
+    }
+
+    // An item stored in rating mode with weather-bin payback, straight, vertical,
+    // with eliminators: Edit sets every window as it was, the costing "Cal" goes
+    // through the bin windows, and Save keeps the item's number.
+    void theEditCycleRestoresTheWindowsAndReachesTheBinWindows()
+    {
+        DemoStore store;
+        {
+            Quotation quotation(store.definition);
+            quotation.setUniqueKey(kKey);
+            for (int copy = 0; copy < 2; ++copy) {
+                auto item = std::make_shared<Item>();
+                item->setHeight(1200);
+                item->setWidth(1800);
+                item->setAirFlowRate(5);
+                item->setFinMaterial("Aluminium");
+                item->setFinType_HP("Louvre");
+                item->setOptWetBulb(WBorRH::Wet_Bulb);
+                item->setOptMode(SELECTorRATE::Rating_Mode);
+                item->setDB1(33);
+                item->setWB1(27.5);
+                item->setDB3(11);
+                item->setRows_HP(2);
+                item->setFPI_HP(8);
+                item->setOptHeatpipeType(Heatpipe::Heat_Pipe_Only);
+                item->setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
+                item->setOrientation(Orient::Ver);
+                item->setEliminators(true);
+                item->setCountry_City("Hong Kong");
+                item->setOptUseBinData(true);
+                item->setEnergyCost(0.12);
+                item->setAnnualRunningHours(4000);
+                item->setExchangeRate(1.25);
+                item->setMargin(40);
+                item->setQty(5);
+                item->setMark("AHU 7");
+                item->setHanding(AirFlowDirection::R);
+                item->setRefrigerant(Ref::R22);
+                quotation.addItem(item);
+            }
+        }
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.setDesignWindowsOpener(
+            [](bool, std::function<void()> onSave) { return openDesignWindows(false, std::move(onSave)); });
+        m.find<QScrollBar>("ItemScroll")->setValue(1);
+        boxes.answers = {MessageAnswer::Yes};
+        m.find<QPushButton>("CmdEdit")->click();
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Are You Sure You Want to Edit Item 1 ?"));
+        QVERIFY(programFlags().EditingItem && programFlags().QuoteMode);
+        frmMain* main = m.window.designWindows().main;
+        frmCosting* costing = m.window.designWindows().costing;
+        QVERIFY(main != nullptr && main->isVisible());
+        const auto mainBox = [main](const char* name) { return main->findChild<QLineEdit*>(name)->text(); };
+        QVERIFY(main->findChild<QRadioButton*>("optRate")->isChecked());
+        QVERIFY(main->findChild<QRadioButton*>("optWB")->isChecked());
+        QCOMPARE(mainBox("txtDB3"), QStringLiteral("11"));
+        QCOMPARE(mainBox("txtWB1"), QStringLiteral("27.5"));
+        QCOMPARE(main->findChild<QComboBox*>("cmbRows")->currentText(), QStringLiteral("2"));
+        QCOMPARE(main->findChild<QComboBox*>("cmbFPI")->currentText(), QStringLiteral("8"));
+        QCOMPARE(main->additionalInformation()->findChild<QLineEdit*>("txtGrossMargin")->text(),
+                 QStringLiteral("40"));
+        QVERIFY(costing->findChild<QRadioButton*>("optStraight")->isChecked());
+        QCOMPARE(costing->findChild<QComboBox*>("cmbVerHor")->currentText(), QStringLiteral("Vertical"));
+        QVERIFY(costing->findChild<QCheckBox*>("chkElims")->isChecked());
+        QCOMPARE(costing->findChild<QComboBox*>("cmbCountry")->currentIndex(), 3);
+        QCOMPARE(m.window.quantityText(), QStringLiteral("5"));
+        QCOMPARE(costing->findChild<QLineEdit*>("txtannualruncost")->text(), QStringLiteral("4000"));
+
+        QVERIFY(main->calculate());
+        main->findChild<QPushButton*>("cmdcosting")->click();
+        QVERIFY(costing->findChild<QRadioButton*>("optBinPayback")->isChecked());
+        installBinWindows();
+        ModalScript bins;
+        bins.then("frmSelectBinData", [](QWidget* w) { pressLater(w, "cmdUseBinData"); })
+            .then("frmBinPayback", [](QWidget* w) { pressLater(w, "cmdClose"); });
+        QTimer::singleShot(0, costing, [costing] { costing->calculate(); });
+        QTRY_VERIFY2(bins.finished(), qPrintable(boxes.titles().join(QLatin1Char('|'))));
+        QTRY_VERIFY(costing->findChild<QPushButton*>("CmdAddItem")->isEnabled());
+
+        QVERIFY(m.window.saveItem(QStringLiteral("6")));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 2);
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem WHERE Item = 1").toInt(), 6);
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem WHERE Item = 1").toString(), QStringLiteral("AHU 7"));
+        QVERIFY(store.scalar("SELECT BinData FROM NewItem WHERE Item = 1").toBool());
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("1"));
+        QVERIFY(m.window.isVisible());
+    }
+
+    void blygoldFinsComeBackInTheFinMaterialBox()
+    {
+        Item item;
+        item.setFinMaterial("Blygold");
+        item.setOptWetBulb(WBorRH::Relative_Humidity);
+        item.setOptMode(SELECTorRATE::Selection_Mode);
+        item.setOptHeatpipeType(Heatpipe::Chilled_Water);
+        item.setInletWaterTemp(6);
+        item.setOutletWaterTemp(13.5);
+        item.setFinType_CC("Ripple");
+        DesignWindows windows = openDesignWindows(false, {});
+        windows.main->startUpAction();
+        loadItemIntoWindows(item, *windows.main, *windows.costing);
+        QCOMPARE(windows.main->findChild<QComboBox*>("cmbFinMatCC")->currentText(),
+                 QStringLiteral("Blygold"));
+        QVERIFY(windows.main->findChild<QRadioButton*>("optWater")->isChecked());
+        QVERIFY(windows.main->findChild<QRadioButton*>("OptRH")->isChecked());
+        QCOMPARE(windows.main->findChild<QLineEdit*>("txtWoutTemp")->text(), QStringLiteral("13.5"));
+        QCOMPARE(windows.main->findChild<QComboBox*>("cmbFinTypeCC")->currentIndex(), 1);
+        delete windows.main;
+    }
+
+    void quotationTypeShowsUsersForDubaiOnly()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        QuotationType& dialog = m.window.quotationType();
+        ModalScript script;
+        bool usersForDubai = false;
+        bool usersForUk = true;
+        script.then("frmQuoteType", [&](QWidget* w) {
+            auto* users = w->findChild<QComboBox*>("cmbUsername");
+            usersForDubai = users->isVisible();
+            users->setCurrentIndex(1);
+            emit users->activated(1);
+            w->findChild<QRadioButton*>("optUK")->setChecked(true);
+            usersForUk = users->isVisible();
+            pressLater(w, "cmdOK");
+        });
+        m.window.createQuoteDocument();
+        QVERIFY(script.finished());
+        QVERIFY(usersForDubai);
+        QVERIFY(!usersForUk);
+        QVERIFY(dialog.unitedKingdom());
+        QCOMPARE(store.scalar("SELECT Username FROM Quotation").toString(),
+                 QStringLiteral("Technical Sales"));
+        QCOMPARE(m.find<QLineEdit>("Username")->text(), QStringLiteral("Technical Sales"));
+        QCOMPARE(boxes.shown.back().text.contains("cannot be made yet"), true);
     }
 
     void viewRowsForTheThreeUnitKinds_data()
