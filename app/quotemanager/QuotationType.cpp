@@ -60,8 +60,9 @@ QuotationType::QuotationType(QWidget* parent) : QDialog(parent)
 
     connect(optUK, &QRadioButton::toggled, this, &QuotationType::typeChosen);
     connect(cmbUsername, &QComboBox::activated, this, [this] {
+        m_quotationUser = cmbUsername->currentText().trimmed();
         if (m_userChosen) {
-            m_userChosen(cmbUsername->currentText().trimmed());
+            m_userChosen(m_quotationUser);
         }
     });
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -76,6 +77,7 @@ QuotationType::QuotationType(QWidget* parent) : QDialog(parent)
 
 void QuotationType::selectUser(const QString& name)
 {
+    m_quotationUser = name.trimmed();
     const int found = cmbUsername->findText(name.trimmed());
     cmbUsername->setCurrentIndex(found >= 0 ? found : 0);
     if (m_userChosen) {
@@ -93,6 +95,13 @@ void QuotationType::typeChosen()
     const bool uk = optUK->isChecked();
     m_userLabel->setVisible(!uk);
     cmbUsername->setVisible(!uk);
+    if (uk) {
+        // The list shows the quotation's user, should Dubai be chosen again.
+        const int found = cmbUsername->findText(m_quotationUser);
+        if (found >= 0) {
+            cmbUsername->setCurrentIndex(found);
+        }
+    }
 }
 
 } // namespace vexa::app

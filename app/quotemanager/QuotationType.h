@@ -22,7 +22,8 @@ public:
 
     void setUserChosen(std::function<void(const QString&)> chosen) { m_userChosen = std::move(chosen); }
     void setOk(std::function<void()> ok) { m_ok = std::move(ok); }
-    // Selects the user of this name (the first when none has it), as a choice.
+    // Selects the user of this name (the first when none has it), as a choice,
+    // and keeps it as the quotation's user name.
     void selectUser(const QString& name);
     bool unitedKingdom() const;
 
@@ -34,6 +35,7 @@ private:
     QRadioButton *optUK = nullptr, *optDubai = nullptr;
     QLabel* m_userLabel = nullptr;
     QComboBox* cmbUsername = nullptr;
+    QString m_quotationUser;
 };
 
 } // namespace vexa::app
