@@ -19,6 +19,7 @@ ViewItem::ViewItem(const Item& item, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    tabs->setUsesScrollButtons(false); // all three tabs always in sight
     layout->addWidget(tabs);
 
     QMap<QString, QGridLayout*> grids;

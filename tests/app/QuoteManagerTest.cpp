@@ -3,9 +3,12 @@
 #include "app/costing/frmCosting.h"
 #include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmSplash.h"
+#include "app/quotemanager/DeletedItem.h"
 #include "app/quotemanager/ItemIntoWindows.h"
 #include "app/quotemanager/QuotationType.h"
+#include "app/quotemanager/ViewItem.h"
 #include "app/quotemanager/ViewItemRows.h"
+#include "app/quotemanager/frmQty.h"
 #include "app/quotemanager/frmQuoteManager.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "engine/quotestore/ConnectionDefinition.h"
@@ -651,6 +654,63 @@ private slots:
         if (const QString png = qEnvironmentVariable("QUOTE_MANAGER_PNG"); !png.isEmpty()) {
             QVERIFY(m.window.grab().save(png));
         }
+    }
+
+    // The dialogs of the item commands, each checked for clipped controls and,
+    // with QUOTE_MANAGER_PNG set, saved beside the window's picture.
+    void dialogsShowEveryControlWhole()
+    {
+        Item item;
+        item.setOptHeatpipeType(Heatpipe::Chilled_Water);
+        item.setItemNo(2);
+        item.setMark("AHU 2");
+        item.setSizes("2510 x 1420 x 650");
+        ViewItem view(item);
+        QuotationType type;
+        frmQty quantity(QStringLiteral("1"), [](const QString&) { return true; });
+        DeletedItem deleted({3, 5}, [](const QString&) {});
+        const QString png = qEnvironmentVariable("QUOTE_MANAGER_PNG");
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&view, &type, &quantity, &deleted}) {
+            dialog->adjustSize();
+            dialog->show();
+            QApplication::processEvents();
+            for (QWidget* control : dialog->findChildren<QWidget*>()) {
+                if (control->isVisible() && control->parentWidget() != nullptr && !control->isWindow()) {
+                    QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                             qPrintable(dialog->objectName() + "/" + control->objectName()));
+                }
+            }
+            if (!png.isEmpty()) {
+                QVERIFY(dialog->grab().save(png.chopped(4) + "-" + dialog->objectName() + ".png"));
+            }
+            dialog->hide();
+        }
+    }
+
+    void addGoesThroughTheSplashAndRevealsInfo()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.setDesignWindowsOpener(openDesignWindows);
+        boxes.answers = {MessageAnswer::Yes};
+        m.window.addItem();
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Add New Item"));
+        QCOMPARE(boxes.shown[0].defaultAnswer, MessageAnswer::No);
+        frmSplash* splash = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<frmSplash*>(top); found != nullptr && found->isVisible()) {
+                splash = found;
+            }
+        }
+        QVERIFY(splash != nullptr);
+        QTest::mouseClick(splash, Qt::LeftButton);
+        frmMain* main = m.window.designWindows().main;
+        QTRY_VERIFY(main->isVisible());
+        QVERIFY(main->findChild<QPushButton*>("cmdAdditionalInformation")->isVisible());
+        QVERIFY(!m.window.isVisible());
+        QCOMPARE(m.window.quantityText(), QStringLiteral("1"));
+        delete main;
     }
 
     void closeProgramAsksFirst()
