@@ -299,7 +299,6 @@ void frmQuoteManager::wireHandlers()
     connect(Text7, &QLineEdit::textChanged, this, &frmQuoteManager::discountChanged);
     connect(Text5, &QLineEdit::textChanged, this, &frmQuoteManager::freightChanged);
     connect(Text4, &QLineEdit::textChanged, this, &frmQuoteManager::installationChanged);
-    connect(Text7, &QLineEdit::editingFinished, this, [this] { checkDiscount(); });
     connect(Text2, &QTextEdit::textChanged, this, &frmQuoteManager::markChanged);
     connect(Command1, &QPushButton::clicked, Text2, &QTextEdit::clear);
     connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -273,7 +273,8 @@ private slots:
         OpenManager m(store);
         m.box("Text7")->setText(QStringLiteral("150"));
         QVERIFY(boxes.shown.empty());
-        emit m.box("Text7")->editingFinished();
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(m.box("Text7"), &leaving);
         QCOMPARE(boxes.shown.size(), size_t{1});
         QCOMPARE(boxes.shown[0].title, QStringLiteral("Invalid Entry"));
         QCOMPARE(boxes.shown[0].text, QStringLiteral("Discount must be between 0 to 100"));
@@ -328,6 +329,12 @@ private slots:
         m.find<QRadioButton>("Option3")->setChecked(true);
         m.find<QTextEdit>("Text1")->setPlainText(QStringLiteral("Gate 3\nDock Road"));
         m.box("Text3")->setText(QStringLiteral("6-8"));
+        m.find<QTextEdit>("QuoteNote")->setPlainText(QStringLiteral("  Prices valid 30 days.  "));
+        QCOMPARE(store.scalar("SELECT QuoteNote FROM Quotation").toString(), QString());
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(m.find<QTextEdit>("QuoteNote"), &leaving);
+        QCOMPARE(store.scalar("SELECT QuoteNote FROM Quotation").toString(),
+                 QStringLiteral("Prices valid 30 days."));
         QVERIFY(boxes.shown.empty());
         QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("AHU 1 O'Brien"));
         QCOMPARE(store.scalar("SELECT Handing FROM NewItem").toString(), QStringLiteral("RHS"));
@@ -366,7 +373,9 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             store.addItem(100 + i, 1);
         }
-        store.addItem(999, 1, Heatpipe::Heat_Pipe_Only, 100402); // another quotation's item 1
+        for (int i = 0; i < 4; ++i) {
+            store.addItem(999, 1, Heatpipe::Heat_Pipe_Only, 100402); // another quotation's items 1 to 4
+        }
         RecordedBoxes boxes;
         OpenManager m(store);
         m.find<QScrollBar>("ItemScroll")->setValue(4);
@@ -376,6 +385,11 @@ private slots:
         QCOMPARE(boxes.shown[0].text, QStringLiteral("Are You Sure You Want To Delete Item 4 ?"));
         QCOMPARE(boxes.shown[1].text, QStringLiteral("Item 4 Deleted"));
         QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 4 / 4"));
+        QCOMPARE(
+            store.scalar("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = 100402 AND Deleted = ?", {true})
+                .toInt(),
+            0);
+        store.scalar("UPDATE NewItem SET Deleted = ? WHERE PrimaryKey = 100402 AND Item = 4", {true});
 
         for (const int32_t expected : {6, 7}) {
             programFlags().AddingItem = true;
@@ -390,8 +404,12 @@ private slots:
         QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 7 / 7"));
         m.find<QScrollBar>("ItemScroll")->setValue(4);
         QCOMPARE(m.label("lblItemNumber"), QStringLiteral("4"));
-        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem WHERE Deleted = ?", {true}).toInt(), 0);
-        QCOMPARE(store.scalar("SELECT ExWorksPrice FROM NewItem WHERE PrimaryKey = 100402").toInt(), 999);
+        QCOMPARE(
+            store.scalar("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ? AND Deleted = ?", {kKey, true})
+                .toInt(),
+            0);
+        // The other quotation's item 4 stays deleted.
+        QVERIFY(store.scalar("SELECT Deleted FROM NewItem WHERE PrimaryKey = 100402 AND Item = 4").toBool());
     }
 
     void editKeepsTheNumber()
@@ -538,6 +556,11 @@ private slots:
         QCOMPARE(store.scalar("SELECT Qty FROM NewItem WHERE Item = 1").toInt(), 6);
         QCOMPARE(store.scalar("SELECT Mark FROM NewItem WHERE Item = 1").toString(), QStringLiteral("AHU 7"));
         QVERIFY(store.scalar("SELECT BinData FROM NewItem WHERE Item = 1").toBool());
+        // The handing is the quote manager's own column: a save from the windows
+        // leaves it as the engineer chose it.
+        QCOMPARE(store.scalar("SELECT Handing FROM NewItem WHERE Item = 1").toString(),
+                 QStringLiteral("RHS"));
+        QVERIFY(m.find<QRadioButton>("Option2")->isChecked());
         QCOMPARE(m.label("lblItemNumber"), QStringLiteral("1"));
         QVERIFY(m.window.isVisible());
     }
