@@ -198,6 +198,13 @@ void frmQuoteManager::refreshItemDisplay()
     setItemControlsEnabled(true);
     ItemScroll->setEnabled(true);
     {
+        // An empty quotation showed 0 in these boxes; the stored values come back.
+        const QScopedValueRollback<bool> displaying(m_displaying, true);
+        Text7->setText(QString::number(m_quotation->Discount()));
+        Text5->setText(QString::number(m_quotation->Freight()));
+        Text4->setText(QString::number(m_quotation->Installation()));
+    }
+    {
         const QSignalBlocker quiet(ItemScroll);
         ItemScroll->setRange(1, count);
         ItemScroll->setValue(count);

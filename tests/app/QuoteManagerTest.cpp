@@ -223,6 +223,13 @@ private slots:
         m.find<QPushButton>("CmdEdit")->setEnabled(true);
         m.window.editItem();
         QCOMPARE(boxes.shown.back().text, QStringLiteral("There are no items to edit"));
+
+        // The first item brings the stored charges back into the boxes and totals.
+        programFlags().AddingItem = true;
+        QVERIFY(m.window.saveItem(QStringLiteral("1")));
+        QCOMPARE(m.box("Text7")->text(), QStringLiteral("12"));
+        QCOMPARE(m.box("Text5")->text(), QStringLiteral("300"));
+        QCOMPARE(m.box("Text4")->text(), QStringLiteral("900"));
     }
 
     void totals_data()
