@@ -19,6 +19,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ModalScript.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -417,6 +418,30 @@ private slots:
             0);
         // The other quotation's item 4 stays deleted.
         QVERIFY(store.scalar("SELECT Deleted FROM NewItem WHERE PrimaryKey = 100402 AND Item = 4").toBool());
+    }
+
+    // Two engineers on one quotation: each save numbers past the other's items and
+    // shows them; "Refresh Items" brings in items saved elsewhere.
+    void twoProgramsSeeEachOthersItems()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager first(store);
+        OpenManager second(store);
+        programFlags().AddingItem = true;
+        QVERIFY(first.window.saveItem(QStringLiteral("1")));
+        programFlags().AddingItem = true;
+        QVERIFY(second.window.saveItem(QStringLiteral("1")));
+        QCOMPARE(second.label("lblItemNumber"), QStringLiteral("2"));
+        QCOMPARE(second.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 2 / 2"));
+        QCOMPARE(first.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 1 / 1"));
+        first.find<QAction>("mnuRefreshItems")->trigger();
+        // The refresh stays on the item the engineer was looking at.
+        QCOMPARE(first.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 1 / 2"));
+        QCOMPARE(first.label("lblItemNumber"), QStringLiteral("1"));
+        first.find<QScrollBar>("ItemScroll")->setValue(2);
+        QCOMPARE(first.label("lblItemNumber"), QStringLiteral("2"));
+        QVERIFY(boxes.shown.empty());
     }
 
     void editKeepsTheNumber()
