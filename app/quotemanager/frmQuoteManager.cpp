@@ -1,6 +1,6 @@
 #include "app/quotemanager/frmQuoteManager.h"
 
-#include "app/common/BoxLook.h"
+#include "app/common/HelpWindow.h"
 #include "app/quotemanager/QuotationType.h"
 #include "engine/quotestore/Quotation.h"
 
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -105,6 +106,11 @@ void frmQuoteManager::buildMenus()
     refresh->setObjectName(QStringLiteral("mnuRefreshItems"));
     refresh->setShortcut(QKeySequence::Refresh);
     connect(refresh, &QAction::triggered, this, &frmQuoteManager::refreshItems);
+
+    // F1 opens this window's help page; the menu bar keeps its two menus.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this,
+            [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("quote-manager.html")); });
 
     QMenu* exitMenu = menuBar()->addMenu(QStringLiteral("Exit"));
     QAction* close = exitMenu->addAction(QStringLiteral("Close Program"));
