@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     // The main window decides when the program ends (it saves settings on the way).
     QApplication::setQuitOnLastWindowClosed(false);
     vexa::app::frmMain* main = vexa::app::startProgram(QApplication::arguments());
-    if (qEnvironmentVariableIsSet("ARDELVEXA_TIMING")) {
+    if (main != nullptr && qEnvironmentVariableIsSet("ARDELVEXA_TIMING")) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() == QLatin1String("frmSplash")) {
                 new StartupTiming(top, main);

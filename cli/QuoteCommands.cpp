@@ -2,10 +2,10 @@
 
 #include "cli/ItemJson.h"
 #include "cli/JobRunner.h"
-#include "cli/QuoteItemBuilder.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/Customer.h"
 #include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/Quotation.h"
 
 #include <QCoreApplication>
@@ -166,7 +166,7 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
 
     const std::unique_ptr<QCoreApplication> application = coreApplication();
     try {
-        auto item = std::make_shared<Item>(itemFromEngine(mark, qty, calculation.contains("Bin")));
+        auto item = std::make_shared<Item>(store::itemFromEngine(mark, qty, calculation.contains("Bin")));
         Quotation quotation;
         quotation.setUniqueKey(key);
         out << quotation.addItem(item) << "\n";

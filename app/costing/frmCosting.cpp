@@ -324,6 +324,11 @@ QWidget* frmCosting::buildButtons()
     CmdAddItem->setEnabled(false);
     CmdGArrangement->setEnabled(false);
     cmdSummary->setEnabled(false);
+    connect(CmdAddItem, &QPushButton::clicked, this, [this] {
+        if (m_saveItem) {
+            m_saveItem();
+        }
+    });
     connect(cmdcost, &QPushButton::clicked, this, [this] { calculate(); });
     connect(CmdGArrangement, &QPushButton::clicked, this, &frmCosting::openDimensionDialog);
     connect(cmdSummary, &QPushButton::clicked, this, [this] {

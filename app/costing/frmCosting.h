@@ -45,6 +45,8 @@ public:
     {
         m_openDimensionDialog = std::move(open);
     }
+    // "Save " (shown instead of "Print" while a quotation item is made) calls this.
+    void setItemSaver(std::function<void()> save) { m_saveItem = std::move(save); }
     void setCostExchangeFactory(CostExchangeFactory factory) { m_exchangeFactory = std::move(factory); }
 
     // "Cal": true when the unit was costed and the results are shown.
@@ -117,6 +119,7 @@ private:
     QPointer<frmMain> m_mainWindow;
     CostExchangeFactory m_exchangeFactory;
     std::function<void()> m_openSummary;
+    std::function<void()> m_saveItem;
     std::function<void(QWidget*, vexa::Main&)> m_openDimensionDialog;
     bool m_failed = false;
 

@@ -1,14 +1,27 @@
 #pragma once
 
+#include "app/quotemanager/DesignWindows.h"
+
 #include <QStringList>
+
+#include <cstdint>
 
 namespace vexa::app {
 
 class frmMain;
+class frmQuoteManager;
 
-// How the program starts: read the order key from the command line; without one
-// (or before quotations can be opened) show the splash, which opens the main
-// window. Returns the main window, which lives until the program ends.
+// How the program starts: with an order key on the command line the quote manager
+// opens the order's quotation (and nullptr comes back); without one (or key 0, or
+// an order the store cannot give) the splash opens the main window, which is
+// returned and lives until the program ends.
 frmMain* startProgram(const QStringList& arguments);
+
+// The quote manager on order k, shown; nullptr (after a message) when the order
+// cannot be opened.
+frmQuoteManager* openQuoteManager(int32_t orderKey);
+
+// The main and costing windows of one item cycle.
+DesignWindows openDesignWindows(bool throughSplash, std::function<void()> onSave);
 
 } // namespace vexa::app

@@ -93,11 +93,13 @@ void Quotation::setUniqueKey(int32_t key)
         m_Installation = 0;
         m_QuotationNote.clear();
         m_DeliveryWeek = "0";
+        m_DeliveryAddress.clear();
         m_Username = defaultUserName();
     } else {
         QSqlQuery header = connection.run(
             QStringLiteral(
-                "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek "
+                "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek, "
+                "DeliveryAddress "
                 "FROM Quotation WHERE QuotationNumber = ? AND PrimaryKey = ?"),
             {m_QuoteNumber, key});
         if (!header.next()) {
@@ -111,6 +113,8 @@ void Quotation::setUniqueKey(int32_t key)
         m_QuotationNote = textOf(header.value(5));
         m_DeliveryWeek =
             header.value(6).isNull() ? std::string("0") : header.value(6).toString().toStdString();
+        m_DeliveryAddress =
+            header.value(7).isNull() ? std::string() : header.value(7).toString().toStdString();
     }
     m_Standalone = false;
 }
@@ -176,6 +180,12 @@ void Quotation::setDeliveryWeek(const std::string& weeks)
 {
     m_DeliveryWeek = weeks;
     writeHeader("Writing the delivery week", "DeliveryWeek", QString::fromStdString(weeks));
+}
+
+void Quotation::setDeliveryAddress(const std::string& address)
+{
+    m_DeliveryAddress = address;
+    writeHeader("Writing the delivery address", "DeliveryAddress", QString::fromStdString(address));
 }
 
 int32_t Quotation::addItem(const std::shared_ptr<Item>& item)

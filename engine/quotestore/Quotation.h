@@ -62,6 +62,9 @@ public:
     // A number or a text, as entered; kept as its text.
     const std::string& DeliveryWeek() const { return m_DeliveryWeek; }
     void setDeliveryWeek(const std::string& weeks);
+    // Where the goods go when not to the customer's address; kept as typed.
+    const std::string& DeliveryAddress() const { return m_DeliveryAddress; }
+    void setDeliveryAddress(const std::string& address);
 
     // Saves a new item under the next free number of this quotation (allocated and
     // inserted in one transaction), adds it to Items and brings NumberOfItems up to
@@ -91,6 +94,7 @@ private:
     int32_t m_Installation = 0;
     std::string m_QuotationNote;
     std::string m_DeliveryWeek;
+    std::string m_DeliveryAddress;
 };
 
 // The user name a new quotation starts with: the first of the settings' user

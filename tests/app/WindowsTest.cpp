@@ -302,22 +302,6 @@ private slots:
         delete main;
     }
 
-    void startWithOrderCarriesOnAsDesignTool()
-    {
-        RecordedBoxes boxes;
-        frmMain* main = startProgram({"ArdelVexa", "/QUOTEID=4711"});
-        QCOMPARE(boxes.shown.size(), size_t{1});
-        QVERIFY(boxes.shown[0].text.contains("cannot open quotations yet"));
-        QVERIFY(main->findChild<QPushButton*>("cmdAdditionalInformation") != nullptr);
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* splash = qobject_cast<frmSplash*>(top)) {
-                QTest::mouseClick(splash, Qt::LeftButton);
-            }
-        }
-        QVERIFY(main->isVisible());
-        delete main;
-    }
-
     void helpOpensAtTopicsAndEveryLinkResolves()
     {
         StartedMain m;

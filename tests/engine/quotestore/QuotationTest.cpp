@@ -91,6 +91,8 @@ TEST_P(QuotationTest, StoredValuesReadByTheirLeadingNumberAndTrimmed)
         {"' Price valid 30 days '", "QuoteNote", [](const Quotation& q) { return q.QuotationNote(); },                "Price valid 30 days"},
         {"NULL",                 "QuoteNote",    [](const Quotation& q) { return q.QuotationNote(); },                ""},
         {"'6-8 weeks'",          "DeliveryWeek", [](const Quotation& q) { return q.DeliveryWeek(); },                 "6-8 weeks"},
+        {"' Site gate 3 '",      "DeliveryAddress", [](const Quotation& q) { return q.DeliveryAddress(); },           " Site gate 3 "},
+        {"NULL",                 "DeliveryAddress", [](const Quotation& q) { return q.DeliveryAddress(); },           ""},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -116,6 +118,7 @@ TEST_P(QuotationTest, EveryLetWritesItsColumnOfThisQuotationOnly)
         {[](Quotation& q) { q.setInstallation(1200); },                    "Installation", 1200},
         {[](Quotation& q) { q.setQuotationNote("  Valid 30 days.  "); },   "QuoteNote",    QStringLiteral("Valid 30 days.")},
         {[](Quotation& q) { q.setDeliveryWeek("6-8"); },                   "DeliveryWeek", QStringLiteral("6-8")},
+        {[](Quotation& q) { q.setDeliveryAddress("Unit 4\nDock Rd"); },   "DeliveryAddress", QStringLiteral("Unit 4\nDock Rd")},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -181,7 +184,9 @@ TEST_P(QuotationTest, HostileTextIsStoredAsTyped)
         quotation.setUsername(text);
         quotation.setQuotationNote(text);
         quotation.setDeliveryWeek(text);
+        quotation.setDeliveryAddress(text);
         const Quotation reloaded = loaded();
+        EXPECT_EQ(reloaded.DeliveryAddress(), text);
         EXPECT_EQ(reloaded.Username(), text);
         EXPECT_EQ(reloaded.QuotationNote(), text);
         EXPECT_EQ(reloaded.DeliveryWeek(), text);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vexa::cli {
+namespace vexa::store {
 
 // The quotation item of the unit the engine has just designed and costed, built as
 // the quantity dialog builds it from the design and costing windows: the shown
@@ -13,4 +13,4 @@ namespace vexa::cli {
 // lines, handing L and refrigerant R22.
 Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData);
 
-} // namespace vexa::cli
+} // namespace vexa::store

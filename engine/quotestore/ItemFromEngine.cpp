@@ -1,4 +1,4 @@
-#include "cli/QuoteItemBuilder.h"
+#include "engine/quotestore/ItemFromEngine.h"
 
 #include "engine/common/NumberText.h"
 #include "engine/state/BinState.h"
@@ -7,7 +7,7 @@
 
 #include <cctype>
 
-namespace vexa::cli {
+namespace vexa::store {
 
 namespace {
 
@@ -163,4 +163,4 @@ Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
     return item;
 }
 
-} // namespace vexa::cli
+} // namespace vexa::store

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace vexa::app {
+
+// "Quotation Type": which quotation document to make, and for Dubai the user who
+// signs it. Choosing a user calls userChosen with the trimmed name.
+class QuotationType : public QDialog {
+    Q_OBJECT
+public:
+    explicit QuotationType(QWidget* parent = nullptr);
+
+    // The user names of the list (settings Quotation/Users, three by default).
+    static QStringList userNames();
+
+    void setUserChosen(std::function<void(const QString&)> chosen) { m_userChosen = std::move(chosen); }
+    void setOk(std::function<void()> ok) { m_ok = std::move(ok); }
+    // Selects the user of this name (the first when none has it), as a choice,
+    // and keeps it as the quotation's user name.
+    void selectUser(const QString& name);
+    bool unitedKingdom() const;
+
+private:
+    void typeChosen();
+
+    std::function<void(const QString&)> m_userChosen;
+    std::function<void()> m_ok;
+    QRadioButton *optUK = nullptr, *optDubai = nullptr;
+    QLabel* m_userLabel = nullptr;
+    QComboBox* cmbUsername = nullptr;
+    QString m_quotationUser;
+};
+
+} // namespace vexa::app

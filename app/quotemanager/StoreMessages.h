@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+namespace vexa::app {
+
+// Shows a failed quotation store operation: what the user asked for, what the
+// store was doing and the server's reason. The program goes on.
+void reportStoreError(QWidget* parent, const QString& what, const std::exception& error);
+
+} // namespace vexa::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace vexa::app {
+
+// The quantity dialog: how many of the unit the quotation item is for. "OK" hands
+// the quantity text to the save, which closes the dialog when the item is saved.
+class frmQty : public QDialog {
+    Q_OBJECT
+public:
+    frmQty(const QString& quantity, std::function<bool(const QString&)> save, QWidget* parent = nullptr);
+
+private:
+    QLineEdit* txtQty;
+};
+
+} // namespace vexa::app

@@ -1,0 +1,787 @@
+#include "app/common/BinWindowServices.h"
+#include "app/common/ProgramFlags.h"
+#include "app/costing/frmCosting.h"
+#include "app/mainwindow/StartUp.h"
+#include "app/mainwindow/frmSplash.h"
+#include "app/quotemanager/DeletedItem.h"
+#include "app/quotemanager/ItemIntoWindows.h"
+#include "app/quotemanager/QuotationType.h"
+#include "app/quotemanager/ViewItem.h"
+#include "app/quotemanager/ViewItemRows.h"
+#include "app/quotemanager/frmQty.h"
+#include "app/quotemanager/frmQuoteManager.h"
+#include "app/reports/frmAdditionalInformation.h"
+#include "engine/quotestore/ConnectionDefinition.h"
+#include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/StoreConnection.h"
+#include "engine/quotestore/StoreSchema.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ModalScript.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextEdit>
+
+using namespace vexa;
+using namespace vexa::app;
+
+namespace {
+
+constexpr int32_t kKey = store::kDemoOrderKey;
+constexpr int32_t kQuoteNumber = 24017;
+
+// Runs one statement on the private server's own "postgres" database.
+void administer(const store::ConnectionDefinition& server, const QString& sql)
+{
+    const QString name = QStringLiteral("vexa-qm-admin");
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        admin.setHostName(server.server);
+        admin.setPort(server.port);
+        admin.setUserName(server.user);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open() || !QSqlQuery(admin).exec(sql)) {
+            qFatal("cannot administer the test server: %s", qPrintable(admin.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The store every test works on, with the demo orders and customers: a fresh
+// SQLite folder, or, when the run names a private PostgreSQL server
+// (VEXA_PG_STATE, scripts/pg-test-server.sh), a fresh database on it. The
+// program's own connection (settings and environment) names the same store.
+struct DemoStore {
+    DemoStore()
+    {
+        const QString state = qEnvironmentVariable("VEXA_PG_STATE");
+        QFile stateFile(state);
+        if (!state.isEmpty() && stateFile.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : stateFile.readAll().split('\n')) {
+                if (const qsizetype equals = line.indexOf('='); equals > 0) {
+                    qputenv(line.left(equals).constData(), line.mid(equals + 1));
+                }
+            }
+            static int counter = 0;
+            database = QStringLiteral("vexa_qm_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+            definition = store::connectionFromSettings();
+            administer(definition, QStringLiteral("CREATE DATABASE ") + database);
+            qputenv("ARDELVEXA_DB_DATABASE", database.toUtf8());
+        } else {
+            qputenv("ARDELVEXA_DB_DRIVER", "QSQLITE");
+        }
+        qputenv("ARDELVEXA_DATA_DIR", folder.path().toUtf8());
+        definition = store::connectionFromSettings();
+        store::initialiseStore(definition);
+        store::loadDemoData(definition);
+    }
+    ~DemoStore()
+    {
+        qunsetenv("ARDELVEXA_DATA_DIR");
+        if (!database.isEmpty()) {
+            administer(definition, QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(database));
+        }
+    }
+
+    // Saves an item of the given kind straight into the store.
+    int32_t addItem(double price, int32_t qty, Heatpipe unit = Heatpipe::Heat_Pipe_Only, int32_t key = kKey)
+    {
+        Quotation quotation(definition);
+        quotation.setUniqueKey(key);
+        auto item = std::make_shared<Item>();
+        item->setExWorksPrice_UK(price);
+        item->setQty(qty);
+        item->setOptHeatpipeType(unit);
+        item->setHeatpipeCode("12HP 10. 4- 20Tx 1200");
+        item->setHanding(AirFlowDirection::L);
+        item->setRefrigerant(Ref::R22);
+        return quotation.addItem(item);
+    }
+
+    QVariant scalar(const QString& sql, const QVariantList& values = {})
+    {
+        store::StoreConnection connection(definition, QStringLiteral("test"));
+        QSqlQuery query = connection.run(sql, values);
+        return query.next() ? query.value(0) : QVariant();
+    }
+
+    QTemporaryDir folder;
+    QString database;
+    store::ConnectionDefinition definition;
+};
+
+struct OpenManager {
+    explicit OpenManager(DemoStore& store) : window(store.definition)
+    {
+        window.setProgramEnd([this] { ++ended; });
+        QVERIFY(window.openQuotation(kKey));
+        window.show();
+    }
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+
+    frmQuoteManager window;
+    int ended = 0;
+};
+
+} // namespace
+
+class QuoteManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { programFlags() = ProgramFlags{}; }
+
+    void startWithAKeyOpensTheQuoteManager()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        QCOMPARE(startProgram({"ArdelVexa", "/quoteid= 100401 /X=1"}), nullptr);
+        frmQuoteManager* manager = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<frmQuoteManager*>(top); found != nullptr && found->isVisible()) {
+                manager = found;
+            }
+        }
+        QVERIFY(manager != nullptr);
+        QVERIFY(boxes.shown.empty());
+        QCOMPARE(manager->windowTitle(), QStringLiteral("Quotation & Order Management System v 1.0"));
+        QCOMPARE(manager->findChild<QLabel*>("txtQuotationNumber")->text(), QStringLiteral("4017"));
+        QVERIFY(!programFlags().QuoteMode);
+        delete manager;
+    }
+
+    void startWithKeyZeroOrAMissingOrderIsTheDesignTool_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("key 0") << "/QUOTEID=0" << 0;
+        QTest::newRow("no order row") << "/QUOTEID=4711" << 1;
+    }
+    void startWithKeyZeroOrAMissingOrderIsTheDesignTool()
+    {
+        QFETCH(QString, argument);
+        QFETCH(int, messages);
+        DemoStore store;
+        RecordedBoxes boxes;
+        frmMain* main = startProgram({"ArdelVexa", argument});
+        QVERIFY(main != nullptr);
+        QCOMPARE(int(boxes.shown.size()), messages);
+        if (messages == 1) {
+            QCOMPARE(boxes.shown[0].title, QStringLiteral("Quotation Store Error"));
+            QVERIFY(boxes.shown[0].text.contains("Order 4711 could not be opened."));
+            QVERIFY(boxes.shown[0].text.contains("there is no order with the key 4711"));
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* splash = qobject_cast<frmSplash*>(top)) {
+                QTest::mouseClick(splash, Qt::LeftButton);
+            }
+        }
+        QVERIFY(main->isVisible());
+        QVERIFY(main->findChild<QPushButton*>("cmdAdditionalInformation")->isVisible());
+        delete main;
+    }
+
+    void noItemsShowZerosButKeepTheStoredCharges()
+    {
+        DemoStore store;
+        {
+            Quotation q(store.definition);
+            q.setUniqueKey(kKey);
+            q.setDiscount(12);
+            q.setFreight(300);
+            q.setInstallation(900);
+        }
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral("0 / 0"));
+        for (const char* name : {"lblItemNumber", "lblQty", "lblExWorksPrice", "Label6", "Label14"}) {
+            QCOMPARE(m.label(name), QStringLiteral("0"));
+        }
+        QCOMPARE(m.box("Text7")->text(), QStringLiteral("0"));
+        QVERIFY(!m.find<QPushButton>("CmdEdit")->isEnabled());
+        QVERIFY(m.find<QRadioButton>("Option1")->isChecked());
+        QVERIFY(m.find<QRadioButton>("Option4")->isChecked());
+        QCOMPARE(store.scalar("SELECT Discount FROM Quotation").toInt(), 12);
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 300);
+        QCOMPARE(store.scalar("SELECT Installation FROM Quotation").toInt(), 900);
+        m.find<QPushButton>("CmdEdit")->setEnabled(true);
+        m.window.editItem();
+        QCOMPARE(boxes.shown.back().text, QStringLiteral("There are no items to edit"));
+
+        // The first item brings the stored charges back into the boxes and totals.
+        programFlags().AddingItem = true;
+        QVERIFY(m.window.saveItem(QStringLiteral("1")));
+        QCOMPARE(m.box("Text7")->text(), QStringLiteral("12"));
+        QCOMPARE(m.box("Text5")->text(), QStringLiteral("300"));
+        QCOMPARE(m.box("Text4")->text(), QStringLiteral("900"));
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("freight");
+        QTest::addColumn<QString>("installation");
+        QTest::addColumn<QString>("shownDiscount");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("duty");
+        QTest::addColumn<QString>("total");
+        // clang-format off
+        QTest::newRow("worked example")       << 10000.0 << "10"  << "500" << "0"   << "10"  << "9000" << "665" << "10165";
+        QTest::newRow("with installation")    << 10000.0 << "10"  << "500" << "250" << "10"  << "9000" << "665" << "10415";
+        QTest::newRow("fraction discount")    << 10000.0 << "0.4" << "0"   << "0"   << "0"   << "10000" << "700" << "10700";
+        QTest::newRow("negative discount")    << 10000.0 << "-5"  << "0"   << "0"   << "0"   << "10000" << "700" << "10700";
+        QTest::newRow("duty half to even")    << 50.0    << "0"   << "0"   << "0"   << "0"   << "50"   << "4"   << "54";
+        QTest::newRow("net half to even")     << 2050.0  << "1"   << "0"   << "0"   << "1"   << "2030" << "142" << "2172";
+        QTest::newRow("text counts as 0")     << 1000.0  << "abc" << "x"   << "y"   << "0"   << "1000" << "70"  << "1070";
+        // clang-format on
+    }
+    void totals()
+    {
+        QFETCH(double, price);
+        QFETCH(QString, discount);
+        QFETCH(QString, freight);
+        QFETCH(QString, installation);
+        DemoStore store;
+        store.addItem(price, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.box("Text7")->setText(discount);
+        m.box("Text5")->setText(freight);
+        m.box("Text4")->setText(installation);
+        QTEST(m.box("Text7")->text(), "shownDiscount");
+        QTEST(m.label("Label6"), "net");
+        QTEST(m.box("Text6")->text(), "duty");
+        QTEST(m.label("Label14"), "total");
+        QCOMPARE(store.scalar("SELECT Discount FROM Quotation").toString(), m.box("Text7")->text());
+    }
+
+    void discountAboveAHundredIsRefusedWhenLeft()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.box("Text7")->setText(QStringLiteral("150"));
+        QVERIFY(boxes.shown.empty());
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(m.box("Text7"), &leaving);
+        QCOMPARE(boxes.shown.size(), size_t{1});
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Invalid Entry"));
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Discount must be between 0 to 100"));
+        QCOMPARE(boxes.shown[0].icon, MessageIcon::Critical);
+    }
+
+    void threeItemsOpenOnTheLastAndTheScrollBarMoves()
+    {
+        DemoStore store;
+        store.addItem(100, 2);
+        store.addItem(200, 1);
+        store.addItem(300, 3);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 3 / 3"));
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("3"));
+        QCOMPARE(m.label("lblTotalPrice"), QStringLiteral("900"));
+        QCOMPARE(m.label("lblExWorksPrice"), QStringLiteral("1300"));
+        QCOMPARE(m.label("txtCCode"), QStringLiteral("N/A"));
+        m.find<QScrollBar>("ItemScroll")->setValue(1);
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 1 / 3"));
+        QCOMPARE(m.label("lblQty"), QStringLiteral("2"));
+    }
+
+    void customerChoiceShowsItsDetails()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        auto* companies = m.find<QComboBox>("ComCustomers");
+        auto* contacts = m.find<QComboBox>("ComContacts");
+        QCOMPARE(companies->count(), 3); // two companies and the empty entry
+        QCOMPARE(contacts->itemText(0), QStringLiteral("Sarah Whitlock"));
+        QVERIFY(m.find<QListWidget>("lstAddress")->count() > 0);
+        QVERIFY(!m.box("txtTel")->text().isEmpty());
+        const QString firstTel = m.box("txtTel")->text();
+        companies->setCurrentIndex(1);
+        emit companies->activated(1);
+        QCOMPARE(contacts->currentIndex(), 1);
+        QCOMPARE(contacts->currentText(), QStringLiteral("Rachel Dunmore"));
+        QVERIFY(m.box("txtTel")->text() != firstTel || m.find<QListWidget>("lstAddress")->count() > 0);
+    }
+
+    void writeThroughHandlersAndDeliveryAddress()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("AHU 1 O'Brien"));
+        m.find<QRadioButton>("Option2")->setChecked(true);
+        m.find<QRadioButton>("Option3")->setChecked(true);
+        m.find<QTextEdit>("Text1")->setPlainText(QStringLiteral("Gate 3\nDock Road"));
+        m.box("Text3")->setText(QStringLiteral("6-8"));
+        m.find<QTextEdit>("QuoteNote")->setPlainText(QStringLiteral("  Prices valid 30 days.  "));
+        QCOMPARE(store.scalar("SELECT QuoteNote FROM Quotation").toString(), QString());
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(m.find<QTextEdit>("QuoteNote"), &leaving);
+        QCOMPARE(store.scalar("SELECT QuoteNote FROM Quotation").toString(),
+                 QStringLiteral("Prices valid 30 days."));
+        QVERIFY(boxes.shown.empty());
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("AHU 1 O'Brien"));
+        QCOMPARE(store.scalar("SELECT Handing FROM NewItem").toString(), QStringLiteral("RHS"));
+        QCOMPARE(store.scalar("SELECT Refrigerant FROM NewItem").toString(), QStringLiteral("R134a"));
+        QCOMPARE(store.scalar("SELECT DeliveryAddress FROM Quotation").toString(),
+                 QStringLiteral("Gate 3\nDock Road"));
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("6-8"));
+        m.find<QPushButton>("Command1")->click();
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QString());
+
+        OpenManager reopened(store);
+        QCOMPARE(reopened.find<QTextEdit>("Text1")->toPlainText(), QStringLiteral("Gate 3\nDock Road"));
+        QVERIFY(reopened.find<QRadioButton>("Option2")->isChecked());
+        QVERIFY(reopened.find<QRadioButton>("Option3")->isChecked());
+    }
+
+    void aFailedWriteSaysWhatWasNotSaved()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        store.scalar("DELETE FROM Quotation");
+        m.box("Text5")->setText(QStringLiteral("450"));
+        QCOMPARE(boxes.shown.size(), size_t{1});
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Quotation Store Error"));
+        QVERIFY(boxes.shown[0].text.contains("The freight charge was not saved."));
+        QVERIFY(boxes.shown[0].text.contains("Writing the freight charge failed on"));
+        QVERIFY(boxes.shown[0].text.contains("there is no quotation 24017 for order 100401"));
+        QCOMPARE(m.box("Text5")->text(), QStringLiteral("450"));
+    }
+
+    void numberingDeleteAndRestore()
+    {
+        DemoStore store;
+        for (int i = 0; i < 5; ++i) {
+            store.addItem(100 + i, 1);
+        }
+        for (int i = 0; i < 4; ++i) {
+            store.addItem(999, 1, Heatpipe::Heat_Pipe_Only, 100402); // another quotation's items 1 to 4
+        }
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.find<QScrollBar>("ItemScroll")->setValue(4);
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("4"));
+        boxes.answers = {MessageAnswer::Yes};
+        m.window.deleteItem();
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Are You Sure You Want To Delete Item 4 ?"));
+        QCOMPARE(boxes.shown[1].text, QStringLiteral("Item 4 Deleted"));
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 4 / 4"));
+        QCOMPARE(
+            store.scalar("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = 100402 AND Deleted = ?", {true})
+                .toInt(),
+            0);
+        store.scalar("UPDATE NewItem SET Deleted = ? WHERE PrimaryKey = 100402 AND Item = 4", {true});
+
+        for (const int32_t expected : {6, 7}) {
+            programFlags().AddingItem = true;
+            QVERIFY(m.window.saveItem(QStringLiteral("2")));
+            QCOMPARE(m.label("lblItemNumber"), QString::number(expected));
+            QCOMPARE(m.label("lblQty"), QStringLiteral("2"));
+        }
+        QCOMPARE(m.window.quotation().NumberOfItems(), 7);
+        QCOMPARE(store.scalar("SELECT NoOfItems FROM Quotation WHERE PrimaryKey = ?", {kKey}).toInt(), 7);
+
+        m.window.restoreItem(QStringLiteral("4"));
+        QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 7 / 7"));
+        m.find<QScrollBar>("ItemScroll")->setValue(4);
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("4"));
+        QCOMPARE(
+            store.scalar("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ? AND Deleted = ?", {kKey, true})
+                .toInt(),
+            0);
+        // The other quotation's item 4 stays deleted.
+        QVERIFY(store.scalar("SELECT Deleted FROM NewItem WHERE PrimaryKey = 100402 AND Item = 4").toBool());
+    }
+
+    // Two engineers on one quotation: each save numbers past the other's items and
+    // shows them; "Refresh Items" brings in items saved elsewhere.
+    void twoProgramsSeeEachOthersItems()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager first(store);
+        OpenManager second(store);
+        programFlags().AddingItem = true;
+        QVERIFY(first.window.saveItem(QStringLiteral("1")));
+        programFlags().AddingItem = true;
+        QVERIFY(second.window.saveItem(QStringLiteral("1")));
+        QCOMPARE(second.label("lblItemNumber"), QStringLiteral("2"));
+        QCOMPARE(second.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 2 / 2"));
+        QCOMPARE(first.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 1 / 1"));
+        first.find<QAction>("mnuRefreshItems")->trigger();
+        // The refresh stays on the item the engineer was looking at.
+        QCOMPARE(first.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 1 / 2"));
+        QCOMPARE(first.label("lblItemNumber"), QStringLiteral("1"));
+        first.find<QScrollBar>("ItemScroll")->setValue(2);
+        QCOMPARE(first.label("lblItemNumber"), QStringLiteral("2"));
+        QVERIFY(boxes.shown.empty());
+    }
+
+    void editKeepsTheNumber()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        store.addItem(200, 4);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Roof unit"));
+        programFlags().EditingItem = true;
+        QVERIFY(m.window.saveItem(QStringLiteral("3")));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 2);
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem WHERE Item = 2").toInt(), 3);
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem WHERE Item = 2").toString(),
+                 QStringLiteral("Roof unit"));
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("2"));
+        QVERIFY(!programFlags().EditingItem);
+    }
+
+    void theAddCycleThroughTheWindows()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.setDesignWindowsOpener([](bool, std::function<void()> onSave) {
+            DesignWindows windows = openDesignWindows(false, std::move(onSave));
+            windows.main->startUpAction();
+            return windows;
+        });
+        boxes.answers = {MessageAnswer::Yes};
+        m.find<QPushButton>("CmdAddItem")->click();
+        QVERIFY(programFlags().QuoteMode && programFlags().AddingItem);
+        QVERIFY(!m.window.isVisible());
+        frmMain* main = m.window.designWindows().main;
+        frmCosting* costing = m.window.designWindows().costing;
+        QVERIFY(main != nullptr && costing != nullptr);
+        QVERIFY(main->calculate());
+        main->findChild<QPushButton*>("cmdcosting")->click();
+        QVERIFY(costing->calculate());
+        auto* save = costing->findChild<QPushButton*>("CmdAddItem");
+        QVERIFY(save->isVisible() && save->isEnabled());
+        QCOMPARE(save->text(), QStringLiteral("Save "));
+        QVERIFY(!costing->findChild<QPushButton*>("cmdSummary")->isVisible());
+
+        ModalScript script;
+        script.then("Qty", [](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>("txtQty")->setText(QStringLiteral("3"));
+            pressLater(dialog, "cmdOK");
+        });
+        QMetaObject::invokeMethod(save, "click", Qt::QueuedConnection);
+        QTRY_VERIFY(script.finished());
+        QTRY_VERIFY(m.window.isVisible());
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 1);
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 3);
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("1"));
+        QCOMPARE(m.label("lblQty"), QStringLiteral("3"));
+        QVERIFY(m.label("txtCoilCode").startsWith(QStringLiteral("12HP")));
+        QVERIFY(!programFlags().AddingItem);
+        QTRY_VERIFY(m.window.designWindows().main == nullptr);
+    }
+
+    // An item stored in rating mode with weather-bin payback, straight, vertical,
+    // with eliminators: Edit sets every window as it was, the costing "Cal" goes
+    // through the bin windows, and Save keeps the item's number.
+    void theEditCycleRestoresTheWindowsAndReachesTheBinWindows()
+    {
+        DemoStore store;
+        {
+            Quotation quotation(store.definition);
+            quotation.setUniqueKey(kKey);
+            for (int copy = 0; copy < 2; ++copy) {
+                auto item = std::make_shared<Item>();
+                item->setHeight(1200);
+                item->setWidth(1800);
+                item->setAirFlowRate(5);
+                item->setFinMaterial("Aluminium");
+                item->setFinType_HP("Louvre");
+                item->setOptWetBulb(WBorRH::Wet_Bulb);
+                item->setOptMode(SELECTorRATE::Rating_Mode);
+                item->setDB1(33);
+                item->setWB1(27.5);
+                item->setDB3(11);
+                item->setRows_HP(2);
+                item->setFPI_HP(8);
+                item->setOptHeatpipeType(Heatpipe::Heat_Pipe_Only);
+                item->setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
+                item->setOrientation(Orient::Ver);
+                item->setEliminators(true);
+                item->setCountry_City("Hong Kong");
+                item->setOptUseBinData(true);
+                item->setEnergyCost(0.12);
+                item->setAnnualRunningHours(4000);
+                item->setExchangeRate(1.25);
+                item->setMargin(40);
+                item->setQty(5);
+                item->setMark("AHU 7");
+                item->setHanding(AirFlowDirection::R);
+                item->setRefrigerant(Ref::R22);
+                quotation.addItem(item);
+            }
+        }
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.setDesignWindowsOpener(
+            [](bool, std::function<void()> onSave) { return openDesignWindows(false, std::move(onSave)); });
+        m.find<QScrollBar>("ItemScroll")->setValue(1);
+        boxes.answers = {MessageAnswer::Yes};
+        m.find<QPushButton>("CmdEdit")->click();
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Are You Sure You Want to Edit Item 1 ?"));
+        QVERIFY(programFlags().EditingItem && programFlags().QuoteMode);
+        frmMain* main = m.window.designWindows().main;
+        frmCosting* costing = m.window.designWindows().costing;
+        QVERIFY(main != nullptr && main->isVisible());
+        const auto mainBox = [main](const char* name) { return main->findChild<QLineEdit*>(name)->text(); };
+        QVERIFY(main->findChild<QRadioButton*>("optRate")->isChecked());
+        QVERIFY(main->findChild<QRadioButton*>("optWB")->isChecked());
+        QCOMPARE(mainBox("txtDB3"), QStringLiteral("11"));
+        QCOMPARE(mainBox("txtWB1"), QStringLiteral("27.5"));
+        QCOMPARE(main->findChild<QComboBox*>("cmbRows")->currentText(), QStringLiteral("2"));
+        QCOMPARE(main->findChild<QComboBox*>("cmbFPI")->currentText(), QStringLiteral("8"));
+        QCOMPARE(main->additionalInformation()->findChild<QLineEdit*>("txtGrossMargin")->text(),
+                 QStringLiteral("40"));
+        QVERIFY(costing->findChild<QRadioButton*>("optStraight")->isChecked());
+        QCOMPARE(costing->findChild<QComboBox*>("cmbVerHor")->currentText(), QStringLiteral("Vertical"));
+        QVERIFY(costing->findChild<QCheckBox*>("chkElims")->isChecked());
+        QCOMPARE(costing->findChild<QComboBox*>("cmbCountry")->currentIndex(), 3);
+        QCOMPARE(m.window.quantityText(), QStringLiteral("5"));
+        QCOMPARE(costing->findChild<QLineEdit*>("txtannualruncost")->text(), QStringLiteral("4000"));
+
+        QVERIFY(main->calculate());
+        main->findChild<QPushButton*>("cmdcosting")->click();
+        QVERIFY(costing->findChild<QRadioButton*>("optBinPayback")->isChecked());
+        installBinWindows();
+        ModalScript bins;
+        bins.then("frmSelectBinData", [](QWidget* w) { pressLater(w, "cmdUseBinData"); })
+            .then("frmBinPayback", [](QWidget* w) { pressLater(w, "cmdClose"); });
+        QTimer::singleShot(0, costing, [costing] { costing->calculate(); });
+        QTRY_VERIFY2(bins.finished(), qPrintable(boxes.titles().join(QLatin1Char('|'))));
+        QTRY_VERIFY(costing->findChild<QPushButton*>("CmdAddItem")->isEnabled());
+
+        QVERIFY(m.window.saveItem(QStringLiteral("6")));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 2);
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem WHERE Item = 1").toInt(), 6);
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem WHERE Item = 1").toString(), QStringLiteral("AHU 7"));
+        QVERIFY(store.scalar("SELECT BinData FROM NewItem WHERE Item = 1").toBool());
+        // The handing is the quote manager's own column: a save from the windows
+        // leaves it as the engineer chose it.
+        QCOMPARE(store.scalar("SELECT Handing FROM NewItem WHERE Item = 1").toString(),
+                 QStringLiteral("RHS"));
+        QVERIFY(m.find<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("1"));
+        QVERIFY(m.window.isVisible());
+    }
+
+    void blygoldFinsComeBackInTheFinMaterialBox()
+    {
+        Item item;
+        item.setFinMaterial("Blygold");
+        item.setOptWetBulb(WBorRH::Relative_Humidity);
+        item.setOptMode(SELECTorRATE::Selection_Mode);
+        item.setOptHeatpipeType(Heatpipe::Chilled_Water);
+        item.setInletWaterTemp(6);
+        item.setOutletWaterTemp(13.5);
+        item.setFinType_CC("Ripple");
+        DesignWindows windows = openDesignWindows(false, {});
+        windows.main->startUpAction();
+        loadItemIntoWindows(item, *windows.main, *windows.costing);
+        QCOMPARE(windows.main->findChild<QComboBox*>("cmbFinMatCC")->currentText(),
+                 QStringLiteral("Blygold"));
+        QVERIFY(windows.main->findChild<QRadioButton*>("optWater")->isChecked());
+        QVERIFY(windows.main->findChild<QRadioButton*>("OptRH")->isChecked());
+        QCOMPARE(windows.main->findChild<QLineEdit*>("txtWoutTemp")->text(), QStringLiteral("13.5"));
+        QCOMPARE(windows.main->findChild<QComboBox*>("cmbFinTypeCC")->currentIndex(), 1);
+        delete windows.main;
+    }
+
+    void quotationTypeShowsUsersForDubaiOnly()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        QuotationType& dialog = m.window.quotationType();
+        ModalScript script;
+        bool usersForDubai = false;
+        bool usersForUk = true;
+        script.then("frmQuoteType", [&](QWidget* w) {
+            auto* users = w->findChild<QComboBox*>("cmbUsername");
+            usersForDubai = users->isVisible();
+            users->setCurrentIndex(1);
+            emit users->activated(1);
+            w->findChild<QRadioButton*>("optUK")->setChecked(true);
+            usersForUk = users->isVisible();
+            pressLater(w, "cmdOK");
+        });
+        m.window.createQuoteDocument();
+        QVERIFY(script.finished());
+        QVERIFY(usersForDubai);
+        QVERIFY(!usersForUk);
+        QVERIFY(dialog.unitedKingdom());
+        QCOMPARE(store.scalar("SELECT Username FROM Quotation").toString(),
+                 QStringLiteral("Technical Sales"));
+        QCOMPARE(m.find<QLineEdit>("Username")->text(), QStringLiteral("Technical Sales"));
+        QCOMPARE(boxes.shown.back().text.contains("cannot be made yet"), true);
+    }
+
+    void viewRowsForTheThreeUnitKinds_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("outletWater");
+        QTest::addColumn<QString>("evaporating");
+        QTest::addColumn<QString>("heatpipe");
+        QTest::newRow("heat pipe only") << int(Heatpipe::Heat_Pipe_Only) << "n/a"
+                                        << "n/a"
+                                        << "Straight";
+        QTest::newRow("chilled water") << int(Heatpipe::Chilled_Water) << "13.5"
+                                       << "n/a"
+                                       << "Combi";
+        QTest::newRow("refrigerant") << int(Heatpipe::Refrigerant) << "n/a"
+                                     << "7"
+                                     << "Combi";
+    }
+    void viewRowsForTheThreeUnitKinds()
+    {
+        QFETCH(int, unit);
+        Item item;
+        item.setOptHeatpipeType(static_cast<Heatpipe>(unit));
+        item.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
+        item.setOutletWaterTemp(13.5);
+        item.setEvaporatingTemp(7);
+        item.setItemNo(3);
+        item.setMark("AHU 1");
+        QMap<QString, QString> values;
+        for (const ViewRow& row : viewRows(item)) {
+            values.insert(row.caption, row.value);
+        }
+        QTEST(values.value(QStringLiteral("Outlet Water Temp (ºC):")), "outletWater");
+        QTEST(values.value(QStringLiteral("Evaporating Temp (ºC):")), "evaporating");
+        QTEST(values.value(QStringLiteral("Heatpipe:")), "heatpipe");
+        QCOMPARE(values.value(QStringLiteral("Orientation:")), QStringLiteral("Horizontal"));
+        QCOMPARE(viewCaption(item), QStringLiteral("Item Number: 3 Reference: AHU 1"));
+    }
+
+    // Every visible control lies inside its parent and no two labels of the item
+    // panel overlap; with QUOTE_MANAGER_PNG set the window is saved there to look at.
+    void nothingIsClippedOrOverlapping()
+    {
+        DemoStore store;
+        store.addItem(12345.67, 2, Heatpipe::Chilled_Water);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.adjustSize();
+        QApplication::processEvents();
+        const QList<QWidget*> controls = m.window.findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            if (!control->isVisible() || control->parentWidget() == nullptr || control->isWindow()) {
+                continue;
+            }
+            const QRect inside = control->parentWidget()->rect();
+            QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
+            if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && !label->wordWrap()) {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            }
+        }
+        if (const QString png = qEnvironmentVariable("QUOTE_MANAGER_PNG"); !png.isEmpty()) {
+            QVERIFY(m.window.grab().save(png));
+        }
+    }
+
+    // The dialogs of the item commands, each checked for clipped controls and,
+    // with QUOTE_MANAGER_PNG set, saved beside the window's picture.
+    void dialogsShowEveryControlWhole()
+    {
+        Item item;
+        item.setOptHeatpipeType(Heatpipe::Chilled_Water);
+        item.setItemNo(2);
+        item.setMark("AHU 2");
+        item.setSizes("2510 x 1420 x 650");
+        ViewItem view(item);
+        QuotationType type;
+        frmQty quantity(QStringLiteral("1"), [](const QString&) { return true; });
+        DeletedItem deleted({3, 5}, [](const QString&) {});
+        const QString png = qEnvironmentVariable("QUOTE_MANAGER_PNG");
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&view, &type, &quantity, &deleted}) {
+            dialog->adjustSize();
+            dialog->show();
+            QApplication::processEvents();
+            for (QWidget* control : dialog->findChildren<QWidget*>()) {
+                if (control->isVisible() && control->parentWidget() != nullptr && !control->isWindow()) {
+                    QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                             qPrintable(dialog->objectName() + "/" + control->objectName()));
+                }
+            }
+            if (!png.isEmpty()) {
+                QVERIFY(dialog->grab().save(png.chopped(4) + "-" + dialog->objectName() + ".png"));
+            }
+            dialog->hide();
+        }
+    }
+
+    void addGoesThroughTheSplashAndRevealsInfo()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.setDesignWindowsOpener(openDesignWindows);
+        boxes.answers = {MessageAnswer::Yes};
+        m.window.addItem();
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Add New Item"));
+        QCOMPARE(boxes.shown[0].defaultAnswer, MessageAnswer::No);
+        frmSplash* splash = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<frmSplash*>(top); found != nullptr && found->isVisible()) {
+                splash = found;
+            }
+        }
+        QVERIFY(splash != nullptr);
+        QTest::mouseClick(splash, Qt::LeftButton);
+        frmMain* main = m.window.designWindows().main;
+        QTRY_VERIFY(main->isVisible());
+        QVERIFY(main->findChild<QPushButton*>("cmdAdditionalInformation")->isVisible());
+        QVERIFY(!m.window.isVisible());
+        QCOMPARE(m.window.quantityText(), QStringLiteral("1"));
+        delete main;
+    }
+
+    void closeProgramAsksFirst()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.closeProgram();
+        QCOMPARE(m.ended, 0);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Are You Sure You Want To Quit ?"));
+        QCOMPARE(boxes.shown[0].defaultAnswer, MessageAnswer::No);
+        boxes.answers = {MessageAnswer::Yes};
+        m.window.closeProgram();
+        QCOMPARE(m.ended, 1);
+    }
+};
+
+VEXA_QTEST_MAIN(QuoteManagerTest)
+#include "QuoteManagerTest.moc"
