@@ -518,9 +518,11 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("summary.rtf");
         frmSummary::setSaveFileChooser([&](QWidget*) { return path; });
+        RecordedBoxes boxes; // where it was saved
         frmSummary summary(SummarySources{&main.window, nullptr, false});
         summary.save();
         frmSummary::setSaveFileChooser(nullptr);
+        QCOMPARE(boxes.shown.size(), size_t{1});
 
         QProcess convert;
         convert.start(office, {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless",
@@ -665,9 +667,11 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("summary.rtf");
         frmSummary::setSaveFileChooser([&](QWidget*) { return path; });
+        RecordedBoxes boxes; // where it was saved
         frmSummary summary(SummarySources{&main.window, nullptr, false});
         summary.save();
         frmSummary::setSaveFileChooser(nullptr);
+        QCOMPARE(boxes.shown.size(), size_t{1});
 
         QProcess convert;
         convert.start(office, {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless",
