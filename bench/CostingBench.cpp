@@ -4,6 +4,7 @@
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 #include "engine/state/EngineState.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,16 +22,10 @@ void design(Main& main, Unit unit)
     main.setOptMode(chilledWater ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
     main.setHeatpipeType(chilledWater ? Heatpipe::Chilled_Water : Heatpipe::Heat_Pipe_Only);
     main.setVexaApplicationType(VexaType::UK);
-    main.setFinned_Height(1200);
-    main.setFinned_Width(1800);
-    main.setTubeDiameter("12");
-    main.setDryBulb_1(33);
-    main.setWetBulb_1(27.5F);
-    main.setDryBulb_4(18);
-    main.setWetBulb_4(14);
-    main.setDryBulb_3(14);
-    main.setNoOfRowsHeatpipe(2);
-    main.setFPI_Heatpipe(8);
+    test::worked::setCoil(main);
+    test::worked::setOnCoilAir(main);
+    test::worked::setOffCoilAir(main);
+    test::worked::setRatedHeatpipe(main);
     main.InitiateMainCalculations();
 
     Cost& cost = main.Cost();

@@ -5,6 +5,7 @@
 #include "engine/design/PsychrometricChart.h"
 #include "engine/engineering/Psycrometric.h"
 #include "engine/state/EngineState.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,19 +20,11 @@ enum class Example { Selection, Rating, ChilledWater, Refrigerant };
 
 void setUp(Main& main, Example example)
 {
-    main.setOptMode(example == Example::Rating ? SELECTorRATE::Rating_Mode : SELECTorRATE::Selection_Mode);
-    main.setOptWetBulb(WBorRH::Wet_Bulb);
-    main.setFinned_Height(1200);
-    main.setFinned_Width(1800);
-    main.setAirFlowRate(5);
-    main.setTubeDiameter("12");
-    main.setDryBulb_1(33);
-    main.setWetBulb_1(27.5F);
-    main.setDryBulb_4(18);
-    main.setWetBulb_4(14);
-    main.setDryBulb_3(14);
-    main.setNoOfRowsHeatpipe(2);
-    main.setFPI_Heatpipe(8);
+    test::worked::setSelectionExample(main);
+    if (example == Example::Rating) {
+        main.setOptMode(SELECTorRATE::Rating_Mode);
+    }
+    test::worked::setRatedHeatpipe(main);
     switch (example) {
     case Example::ChilledWater:
         main.setHeatpipeType(Heatpipe::Chilled_Water);

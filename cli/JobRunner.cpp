@@ -10,6 +10,8 @@
 #include "engine/design/Main.h"
 #include "engine/state/EngineState.h"
 
+#include <algorithm>
+
 namespace vexa::cli {
 
 namespace {
@@ -81,6 +83,9 @@ void run(const std::string& at, const auto& step)
     } catch (const EngineError& e) {
         throw JobFailure{e.number(), e.description(), at, false};
     } catch (const std::exception& e) {
+        // Last resort: a command's step also runs the JSON library and the standard
+        // library's file system calls, which throw their own types; the job fails
+        // with their text instead of ending vexa.
         throw JobFailure{0, e.what(), at, false};
     }
 }
@@ -105,27 +110,38 @@ void runCosting(Main& main, const Json& job, Json& result)
 
 using DrawStep = std::function<void(Main&, const std::string& part)>;
 
-// The drawing part of a job ("Straight" or "Horseshoe"), checked: exactly one.
+// The parts of a job that make a drawing.
+const std::vector<std::string> kDrawingParts = {"Straight", "Horseshoe", "Combination"};
+
+// The drawing part of a job, checked: exactly one.
 std::string drawingPart(const Json& job)
 {
-    const bool straight = job.contains("Straight");
-    const bool horseshoe = job.contains("Horseshoe");
-    if (straight == horseshoe) {
-        throw inputFailure("job", straight ? "give either \"Straight\" or \"Horseshoe\", not both"
-                                           : "the job has no \"Straight\" or \"Horseshoe\" object");
+    std::vector<std::string> given;
+    for (const std::string& part : kDrawingParts) {
+        if (job.contains(part)) {
+            given.push_back(part);
+        }
     }
-    return straight ? "Straight" : "Horseshoe";
+    if (given.size() != 1) {
+        throw inputFailure(
+            "job", given.empty() ? "the job has no \"Straight\", \"Horseshoe\" or \"Combination\" object"
+                                 : "give one of \"Straight\", \"Horseshoe\" or \"Combination\", not several");
+    }
+    return given.front();
 }
 
-// The lets of the drawing object, after the costing, then the drawing.
+// The lets of the drawing object, after the costing, then the drawing. A
+// combination unit has no drawing object: its values go to draw as they are.
 void runDrawing(Main& main, const Json& job, const std::string& part, const DrawStep& draw)
 {
     Cost& cost = main.Cost();
     if (part == "Straight") {
         applyLets(cost.Straight(), straightProperties(), job.at(part), part);
         run(part + ".CreateGA", [&] { draw(main, part); });
-    } else {
+    } else if (part == "Horseshoe") {
         applyLets(cost.Horseshoe(), horseshoeProperties(), job.at(part), part);
+        run(part + ".GA", [&] { draw(main, part); });
+    } else {
         run(part + ".GA", [&] { draw(main, part); });
     }
 }
@@ -137,12 +153,12 @@ Json runChecked(const Json& job, const std::string& stepName, const std::functio
         throw inputFailure("job", "expected an object with \"Main\"");
     }
     for (const auto& [key, value] : job.items()) {
-        if (draw && (key == "Straight" || key == "Horseshoe")) {
+        if (draw && std::find(kDrawingParts.begin(), kDrawingParts.end(), key) != kDrawingParts.end()) {
             continue;
         }
         if (key != "Main" && key != "Cost" && key != "Bin") {
             throw inputFailure(key, draw ? "unknown part of a job (expected \"Main\", \"Cost\", \"Bin\", "
-                                           "\"Straight\" or \"Horseshoe\")"
+                                           "\"Straight\", \"Horseshoe\" or \"Combination\")"
                                          : "unknown part of a job (expected \"Main\", \"Cost\" or \"Bin\")");
         }
     }

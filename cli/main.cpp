@@ -1,6 +1,7 @@
 #include "cli/ChartCommand.h"
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
+#include "cli/QuoteCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -54,9 +55,11 @@ status 1 with "Conditions not suitable for psychrometric chart.".)";
 
 constexpr const char* kGaHelp =
     R"(Runs one job's calculation and costing (as vexa calc does), then makes the
-general arrangement drawing of a straight or horseshoe heat pipe and prints the
-path of the document written in the output folder (ARDELVEXA_OUTPUT_DIR, else
-~/Documents/ArdelVexa). Besides "Main" and "Cost" the job holds one of
+general arrangement drawing of a straight or horseshoe heat pipe, or of a
+combination unit (heat pipe with its chilled water or refrigerant coil), and
+prints the path of the document written in the output folder
+(ARDELVEXA_OUTPUT_DIR, else ~/Documents/ArdelVexa). Besides "Main" and "Cost" the
+job holds one of
 
   "Straight": {"SupplyAir": 900, "ExtractAir": 900, "Centre_Flange_Width": 50,
                "FinnedLength": 1900, "Overall_Width": 2000, "Orientation": 0,
@@ -65,14 +68,42 @@ path of the document written in the output folder (ARDELVEXA_OUTPUT_DIR, else
                 "Internal_Baffle": 60, "External_Baffle": 120, "Internal_Depth": 360,
                 "Overall_Height": 816, "AirFlowDirection": "L",
                 "Customer_Ref": "C-10442", "Project_Ref": "RIVERSIDE OFFICES"}
+  "Combination": {"Overall_Height": 851, "Return_Baffle": 120, "Front_Baffle": 145,
+                  "Connection_Length": 150, "AirFlowDirection": "R",
+                  "Customer_Ref": "C-10442", "Project_Ref": "RIVERSIDE OFFICES"}
 
 whose properties are set in the order written after the costing: the straight
 flange depth is worked out when Overall_Width is set and the flange width when
 Overall_Height is set, so set the sections (and Cost's Orienitation) first.
 Orientation 0 horizontal, 1 vertical; AirFlowDirection "L" left hand, any other
-text right hand. The document is opened with the desktop's default application
-unless ARDELVEXA_NO_OPEN=1. Exit status 2 for a problem with the input, 1 when a
-value is refused or no document could be made (a missing template).)";
+text right hand. A combination unit starts from the dimension dialog's defaults
+for the unit; every property may be left out.
+
+The dimensions keep the dimension dialogs' limits (the straight and horseshoe
+overall height is the whole unit's): a value outside them is refused with the
+dialog's message, e.g. "Straight.Centre_Flange_Width: Invaild Input,  Please
+enter value between 15 - 100". A horseshoe baffle that comes within 60 mm of the
+other moves it, with the dialog's note. The document is opened with the desktop's
+default application unless ARDELVEXA_NO_OPEN=1. Exit status 2 for a problem with
+the input, 1 when a value is refused or no document could be made (a missing
+template).)";
+
+constexpr const char* kDbHelp =
+    R"(The quotation store is the one of the settings group "Database" (Driver QSQLITE,
+the default, or QPSQL; Server, Port, Database, User ID, Password), each overridden
+by ARDELVEXA_DB_DRIVER, _SERVER (a host or a socket folder), _PORT, _DATABASE,
+_USER, _PASSWORD. SQLite keeps ArdelVexa.sqlite, ArdelQuoteProg.sqlite and
+goldmine.sqlite in ARDELVEXA_DATA_DIR (else ~/.local/share/ArdelVexa/ArdelVexa).
+"init" creates the tables (on PostgreSQL: the schemas ardelquoteprog and goldmine
+and their tables in the existing database); "demo" also adds UK and Gulf demo
+orders and customers. Both can run again without duplicating anything.)";
+
+constexpr const char* kQuoteHelp =
+    R"(vexa quote show KEY prints the quotation of the order KEY (its header, its
+customers and its live items) as JSON. vexa quote add KEY [FILE] reads a job as
+vexa calc does plus "Item": {"Mark": "AHU-1", "Qty": 2}, calculates and costs it,
+saves the item under the quotation's next item number and prints that number.
+Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
 
 // Reads and parses the JSON of a file or of standard input; nullopt after saying why.
 std::optional<vexa::cli::Json> readInput(const std::string& file)
@@ -150,6 +181,24 @@ int main(int argc, char** argv)
     ga->add_option("FILE", gaFile, "JSON job file; standard input when missing or -");
     ga->footer(std::string("\n") + kGaHelp);
 
+    std::string dbAction;
+    CLI::App* db = app.add_subcommand("db", "Creates the quotation store or fills it with demo orders");
+    db->add_option("ACTION", dbAction, "init: create the tables; demo: also add demo orders and customers")
+        ->required()
+        ->check(CLI::IsMember({"init", "demo"}));
+    db->footer(std::string("\n") + kDbHelp);
+
+    int32_t quoteKey = 0;
+    std::string quoteFile;
+    CLI::App* quote = app.add_subcommand("quote", "Shows a quotation or adds an item to it");
+    quote->require_subcommand(1);
+    quote->footer(std::string("\n") + kQuoteHelp);
+    CLI::App* quoteShow = quote->add_subcommand("show", "Prints the quotation of an order as JSON");
+    quoteShow->add_option("KEY", quoteKey, "the order's unique key")->required();
+    CLI::App* quoteAdd = quote->add_subcommand("add", "Calculates, costs and saves a job as a new item");
+    quoteAdd->add_option("KEY", quoteKey, "the order's unique key")->required();
+    quoteAdd->add_option("FILE", quoteFile, "JSON job file; standard input when missing or -");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -179,6 +228,16 @@ int main(int argc, char** argv)
             return 2;
         }
         return vexa::cli::runGa(*job, std::cout, std::cerr);
+    }
+    if (db->parsed()) {
+        return vexa::cli::runDb(dbAction, std::cout, std::cerr);
+    }
+    if (quoteShow->parsed()) {
+        return vexa::cli::runQuoteShow(quoteKey, std::cout, std::cerr);
+    }
+    if (quoteAdd->parsed()) {
+        const std::optional<vexa::cli::Json> job = readInput(quoteFile);
+        return job ? vexa::cli::runQuoteAdd(quoteKey, *job, std::cout, std::cerr) : 2;
     }
     return 0;
 }

@@ -13,6 +13,8 @@ packages=(
   # windows, charts, printing, settings, SQL
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev
   libqt6sql6-sqlite libqt6sql6-psql
+  # the shared quotation store: the store tests start a private server of their own
+  postgresql
   # documents and the chart workbook
   libzip-dev libpugixml-dev libxlsxwriter-dev
   # fonts: without one, Qt draws every text as empty boxes

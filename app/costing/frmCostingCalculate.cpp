@@ -228,7 +228,7 @@ bool frmCosting::calculate()
         const std::unique_ptr<CostExchange> cost = m_exchangeFactory(*main);
         exchangeWithEngine(*cost);
         showResults(*cost);
-    } catch (const std::exception& error) {
+    } catch (const EngineError& error) {
         // A refused value or a failed step of the engine: the unit is not costed.
         inform(this, QStringLiteral("Costing Failed"), QString::fromUtf8(error.what()));
         m_failed = true;

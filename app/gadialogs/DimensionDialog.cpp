@@ -4,6 +4,7 @@
 #include "app/common/MessageBoxes.h"
 #include "app/gadialogs/Progress.h"
 #include "app/gadialogs/frmCustomerDetails.h"
+#include "engine/common/EngineError.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -147,24 +148,17 @@ bool DimensionDialog::reject(const QString& title, const QString& text)
     return false;
 }
 
-bool DimensionDialog::rejectOutside(const QString& title, const gadims::Limits& limits)
+bool DimensionDialog::accepts(const gadims::Verdict& verdict)
 {
-    return reject(
-        title,
-        QStringLiteral("Invaild Input,  Please enter value between %1 - %2").arg(limits.min).arg(limits.max));
+    if (!verdict.accepted) {
+        return reject(text(verdict.title), text(verdict.message));
+    }
+    return true;
 }
 
-std::optional<int32_t> DimensionDialog::acceptedValue(QLineEdit* field, const gadims::Limits& limits,
-                                                      const QString& title)
+std::optional<int32_t> DimensionDialog::wholeNumberIn(const QLineEdit* field)
 {
-    const std::optional<int32_t> value = gadims::wholeNumberAtStart(field->text());
-    if (!value || !limits.contains(*value)) {
-        rejectOutside(title, limits);
-        return std::nullopt;
-    }
-    // The field shows the whole number the dialog keeps and draws.
-    display(field, *value);
-    return value;
+    return gadims::wholeNumberAtStart(field->text().toStdString());
 }
 
 void DimensionDialog::display(QLineEdit* field, int32_t value)
@@ -183,9 +177,14 @@ void DimensionDialog::generalArrangement()
         progress.start();
         try {
             drawing = startDrawing([&progress] { progress.advance(); });
-        } catch (const std::exception& failure) {
+        } catch (const OutputError& failure) {
             progress.close();
-            ask(this, {QString(), QString::fromStdString(failure.what()), MessageIcon::None});
+            showOutputProblem(failure);
+            return;
+        } catch (const EngineError& failure) {
+            // The document layer cannot start: the word-processor message and its reason.
+            progress.close();
+            ask(this, {QString(), QString::fromStdString(failure.description()), MessageIcon::None});
             return;
         }
     } // the progress window goes once the drawing's dimensions are written
@@ -203,9 +202,19 @@ void DimensionDialog::generalArrangement()
         if (!finished.message.isEmpty()) {
             inform(this, QString(), finished.message);
         }
-    } catch (const std::exception& failure) {
-        inform(this, QString(), QString::fromStdString(failure.what()));
+    } catch (const OutputError& failure) {
+        showOutputProblem(failure);
+    } catch (const EngineError& failure) {
+        inform(this, QString(), QString::fromStdString(failure.description()));
     }
+}
+
+void DimensionDialog::showOutputProblem(const OutputError& failure)
+{
+    inform(this, QStringLiteral("General Arrangement Not Saved"),
+           QStringLiteral("The general arrangement cannot be saved. %1 Choose another output folder and "
+                          "press \"G.A.\" again.")
+               .arg(QString::fromStdString(failure.description())));
 }
 
 void DimensionDialog::closeButton()

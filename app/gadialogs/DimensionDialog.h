@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/gadialogs/DimensionRules.h"
 #include "app/gadialogs/DimensionSources.h"
 #include "app/gadialogs/FieldChecks.h"
 #include "app/gadialogs/GaDrawings.h"
+#include "engine/ga/DimensionRules.h"
 
 #include <QMainWindow>
 
@@ -16,7 +16,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace vexa {
+class OutputError;
+}
+
 namespace vexa::app {
+
+// The engine's dimension rules of the drawings, which the dialogs keep.
+namespace gadims = ga::dims;
 
 // What the three dimension dialogs share: the File menu and the "G.A." and "Close"
 // buttons, the checks of the dimension fields and the G.A. command, which makes the
@@ -42,7 +49,8 @@ protected:
 
     const DimensionSources& sources() const { return m_sources; }
 
-    // The drawing's first steps with the dialog's dimensions; throws DrawingFailed.
+    // The drawing's first steps with the dialog's dimensions; throws the engine's
+    // errors when no drawing can be made.
     virtual std::unique_ptr<PendingDrawing> startDrawing(const DrawingStep& step) = 0;
     // The heat pipe code the drawing carries, from the windows as they stand now.
     virtual QString heatpipeCode() const = 0;
@@ -63,12 +71,11 @@ protected:
 
     // A rejected value: the check's message with its title; returns false.
     bool reject(const QString& title, const QString& text);
-    // The standard range message "Invaild Input,  Please enter value between min - max".
-    bool rejectOutside(const QString& title, const gadims::Limits& limits);
-    // The field's value read as a whole number, when within the limits; otherwise
-    // the range message has been shown.
-    std::optional<int32_t> acceptedValue(QLineEdit* field, const gadims::Limits& limits,
-                                         const QString& title);
+    // Shows the refusal of a value (returning false); true for an accepted value.
+    bool accepts(const gadims::Verdict& verdict);
+    // The field's text read as the whole number at its start; none when too large.
+    static std::optional<int32_t> wholeNumberIn(const QLineEdit* field);
+    static QString text(const std::string& text) { return QString::fromStdString(text); }
 
     static void display(QLineEdit* field, int32_t value);
 
@@ -82,6 +89,9 @@ protected:
 
 private:
     void buildMenu();
+    // An output folder that cannot be written: its own message, naming the folder
+    // and the reason.
+    void showOutputProblem(const OutputError& failure);
 
     DimensionSources m_sources;
     FieldChecks* m_checks = nullptr;

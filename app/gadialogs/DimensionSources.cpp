@@ -1,6 +1,7 @@
 #include "app/gadialogs/DimensionSources.h"
 
 #include "engine/common/NumberText.h"
+#include "engine/ga/GaDocument.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,9 +45,6 @@ bool controlChecked(const QWidget* window, const char* name)
     const auto* button = window->findChild<QAbstractButton*>(QLatin1String(name));
     return button != nullptr && button->isChecked();
 }
-
-// 1910 mm: the tallest coil supplied in one section.
-constexpr int32_t kOneSectionMaximum_mm = 1910;
 
 } // namespace
 
@@ -142,7 +140,7 @@ bool DimensionSources::horseshoe() const
 
 bool DimensionSources::twoSections() const
 {
-    return mainWhole("txtHeight") > kOneSectionMaximum_mm;
+    return ga::isTwoSections(mainWhole("txtHeight"));
 }
 
 QWidget* findMainWindow()

@@ -7,15 +7,6 @@
 
 namespace vexa::app {
 
-namespace {
-
-// The straight dialog starts with a centre flange of 50 mm each side of the divide
-// and a flange depth of 50 mm beyond each end of the finned length.
-constexpr int32_t kCentreFlangeDefault_mm = 50;
-constexpr int32_t kFlangeDepthDefault_mm = 50;
-
-} // namespace
-
 Form1::Form1(const DimensionSources& sources, QWidget* parent) : DimensionDialog(sources, parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -78,20 +69,11 @@ void Form1::loadDefaults()
 {
     const DimensionSources& from = sources();
     const bool horizontal = from.horizontal();
-    m_twoSections = from.twoSections();
-    m_section = gadims::sectionDrawn(from.tubesHigh(), m_twoSections);
-    m_tubeRows = gadims::straightTubeRows(m_section.tubesHigh, horizontal);
-
-    m_supplyAir = from.finnedWidth();
-    m_extractAir = m_supplyAir;
-    m_centreFlange = kCentreFlangeDefault_mm;
-    m_finnedLength = gadims::straightFinnedLength(m_supplyAir, m_extractAir, m_centreFlange);
-    m_flangeDepth = kFlangeDepthDefault_mm;
-    m_overallWidth = m_finnedLength + 2 * kFlangeDepthDefault_mm;
-    m_overallDepth = from.eliminators() ? 365 : 185;
-    m_overallHeight = gadims::straightOverallHeight(m_tubeRows);
-    m_heightLimits = gadims::straightHeightLimits(m_tubeRows);
-    m_flangeWidth = gadims::straightFlangeWidth(m_overallHeight, m_tubeRows);
+    m_dims = ga::StraightGaDimensions({.finnedWidth = from.finnedWidth(),
+                                       .tubesHigh = from.tubesHigh(),
+                                       .horizontal = horizontal,
+                                       .twoSections = from.twoSections(),
+                                       .eliminators = from.eliminators()});
 
     setWindowTitle(horizontal ? QStringLiteral("Horizontal Straight Heatpipe Dimensions")
                               : QStringLiteral("Vertical Straight Heatpipe Dimensions"));
@@ -103,70 +85,59 @@ void Form1::loadDefaults()
                                         : QStringLiteral("Overall Height :"));
     lblOverallHeight->setText(horizontal ? QStringLiteral("Overall Height :")
                                          : QStringLiteral("Overall Width :"));
-    lblHeightLimits->setText(gadims::minMaxText(m_heightLimits));
+    lblHeightLimits->setText(text(gadims::minMaxText(m_dims.heightLimits())));
 
-    display(txtSupplyAir, m_supplyAir);
-    display(txtExtractAir, m_extractAir);
-    display(txtCentreFlange, m_centreFlange);
-    display(txtFinnedLength, m_finnedLength);
-    display(txtOverallWidth, m_overallWidth);
-    display(txtOverallHeight, m_overallHeight);
-    display(txtOverallDepth, m_overallDepth);
-    display(txtSummaryHeight, m_overallHeight);
-    display(txtSummaryWidth, m_overallWidth);
-    display(txtSummaryDepth, m_overallDepth);
+    display(txtSupplyAir, m_dims.supplyAir());
+    display(txtExtractAir, m_dims.extractAir());
+    showLengths();
+    display(txtOverallHeight, m_dims.overallHeight());
+    display(txtOverallDepth, m_dims.overallDepth());
+    display(txtSummaryHeight, m_dims.overallHeight());
+    display(txtSummaryDepth, m_dims.overallDepth());
     showWidthLimits();
+}
+
+void Form1::showLengths()
+{
+    display(txtCentreFlange, m_dims.centreFlange());
+    display(txtFinnedLength, m_dims.finnedLength());
+    display(txtOverallWidth, m_dims.overallWidth());
+    display(txtSummaryWidth, m_dims.overallWidth());
 }
 
 void Form1::showWidthLimits()
 {
-    lblWidthLimits->setText(gadims::minMaxText(gadims::straightWidthLimits(m_finnedLength)));
+    lblWidthLimits->setText(text(gadims::minMaxText(m_dims.widthLimits())));
 }
 
 bool Form1::checkCentreFlange()
 {
-    const auto value = gadims::wholeNumberAtStart(txtCentreFlange->text());
-    if (!value || !gadims::kCentreFlangeLimits.contains(*value)) {
-        return reject(QStringLiteral("Invaild Entry"),
-                      QStringLiteral("Invaild Input,  Please enter value between 15 - 100"));
+    if (!accepts(m_dims.setCentreFlange(wholeNumberIn(txtCentreFlange)))) {
+        return false;
     }
-    m_centreFlange = *value;
-    display(txtCentreFlange, m_centreFlange);
-    m_finnedLength = gadims::straightFinnedLength(m_supplyAir, m_extractAir, m_centreFlange);
-    display(txtFinnedLength, m_finnedLength);
-    if (!gadims::straightWidthLimits(m_finnedLength).contains(m_overallWidth)) {
-        m_overallWidth = m_finnedLength + 100;
-        display(txtOverallWidth, m_overallWidth);
-    }
-    m_flangeDepth = gadims::straightFlangeDepth(m_overallWidth, m_finnedLength);
+    showLengths();
     showWidthLimits();
-    display(txtSummaryWidth, m_overallWidth);
     return true;
 }
 
 bool Form1::checkOverallHeight()
 {
-    const auto value =
-        acceptedValue(txtOverallHeight, m_heightLimits, QStringLiteral("Invaild Overall Height"));
-    if (!value) {
+    if (!accepts(m_dims.setOverallHeight(wholeNumberIn(txtOverallHeight)))) {
         return false;
     }
-    m_overallHeight = *value;
-    m_flangeWidth = gadims::straightFlangeWidth(m_overallHeight, m_tubeRows);
-    display(txtSummaryHeight, m_overallHeight);
+    // The field shows the whole number the dialog keeps and draws.
+    display(txtOverallHeight, m_dims.overallHeight());
+    display(txtSummaryHeight, m_dims.overallHeight());
     return true;
 }
 
 bool Form1::checkOverallWidth()
 {
-    const auto value = acceptedValue(txtOverallWidth, gadims::straightWidthLimits(m_finnedLength),
-                                     QStringLiteral("Invaild Overall width"));
-    if (!value) {
+    if (!accepts(m_dims.setOverallWidth(wholeNumberIn(txtOverallWidth)))) {
         return false;
     }
-    m_overallWidth = *value;
-    display(txtSummaryWidth, m_overallWidth);
-    m_flangeDepth = gadims::straightFlangeDepth(m_overallWidth, m_finnedLength);
+    display(txtOverallWidth, m_dims.overallWidth());
+    display(txtSummaryWidth, m_dims.overallWidth());
     return true;
 }
 
@@ -175,18 +146,18 @@ std::unique_ptr<PendingDrawing> Form1::startDrawing(const DrawingStep& step)
     StraightDrawingValues values;
     values.horizontal = sources().horizontal();
     values.drainpanType = sources().drainpanType();
-    values.overallHeight = m_overallHeight;
-    values.overallWidth = m_overallWidth;
-    values.overallDepth = m_overallDepth;
-    values.supplyAir = m_supplyAir;
-    values.finnedLength = m_finnedLength;
-    values.flangeWidth = m_flangeWidth;
-    values.extractAir = m_extractAir;
-    values.centreFlange = m_centreFlange;
-    values.flangeDepth = m_flangeDepth;
-    if (m_twoSections) {
-        values.stacked =
-            twoSectionNoteText(values.horizontal, m_overallHeight, m_section.heightDifference_mm);
+    values.overallHeight = m_dims.overallHeight();
+    values.overallWidth = m_dims.overallWidth();
+    values.overallDepth = m_dims.overallDepth();
+    values.supplyAir = m_dims.supplyAir();
+    values.finnedLength = m_dims.finnedLength();
+    values.flangeWidth = m_dims.flangeWidth();
+    values.extractAir = m_dims.extractAir();
+    values.centreFlange = m_dims.centreFlange();
+    values.flangeDepth = m_dims.flangeDepth();
+    if (m_dims.twoSections()) {
+        values.stacked = twoSectionNoteText(values.horizontal, m_dims.overallHeight(),
+                                            m_dims.section().heightDifference_mm);
     }
     return startStraight(values, step);
 }

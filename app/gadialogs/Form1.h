@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gadialogs/DimensionDialog.h"
+#include "engine/ga/StraightGaDimensions.h"
 
 namespace vexa::app {
 
@@ -13,8 +14,8 @@ public:
     explicit Form1(const DimensionSources& sources, QWidget* parent = nullptr);
 
     // The values kept besides those shown.
-    int32_t flangeWidth() const { return m_flangeWidth; }
-    int32_t flangeDepth() const { return m_flangeDepth; }
+    int32_t flangeWidth() const { return m_dims.flangeWidth(); }
+    int32_t flangeDepth() const { return m_dims.flangeDepth(); }
 
 protected:
     std::unique_ptr<PendingDrawing> startDrawing(const DrawingStep& step) override;
@@ -24,24 +25,14 @@ private:
     void build();
     void loadDefaults();
     void showWidthLimits();
+    void showLengths();
 
     bool checkCentreFlange();
     bool checkOverallHeight();
     bool checkOverallWidth();
 
-    bool m_twoSections = false;
-    gadims::Section m_section;
-    int32_t m_tubeRows = 0;
-    gadims::Limits m_heightLimits;
-    int32_t m_supplyAir = 0;
-    int32_t m_extractAir = 0;
-    int32_t m_centreFlange = 0;
-    int32_t m_finnedLength = 0;
-    int32_t m_overallWidth = 0;
-    int32_t m_overallHeight = 0;
-    int32_t m_overallDepth = 0;
-    int32_t m_flangeWidth = 0;
-    int32_t m_flangeDepth = 0;
+    // The dimensions and their rules.
+    ga::StraightGaDimensions m_dims;
 
     QGroupBox *fraLengths = nullptr, *fraOverallHeight = nullptr, *fraSummary = nullptr;
     QLineEdit *txtOverallDepth = nullptr, *txtExtractAir = nullptr, *txtSupplyAir = nullptr,

@@ -10,12 +10,6 @@
 
 namespace vexa::app {
 
-namespace {
-
-constexpr int32_t kConnectionLengthDefault_mm = 150;
-
-} // namespace
-
 Form2::Form2(const DimensionSources& sources, QWidget* parent) : DimensionDialog(sources, parent)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -77,113 +71,94 @@ void Form2::loadDefaults()
     const DimensionSources& from = sources();
     setWindowTitle(from.refrigerant() ? QStringLiteral("Refrigerant Heatpipe")
                                       : QStringLiteral("Combination Heatpipe"));
-    m_drainpanType = from.drainpanType();
-    m_drainpan = hasDrainpan(m_drainpanType);
-    m_twoSections = from.twoSections();
-    m_section = gadims::sectionDrawn(from.tubesHigh(), m_twoSections);
-    m_finnedLength = from.finnedLength();
-
-    m_overallHeight = gadims::combinationOverallHeight(m_section.tubesHigh, m_drainpan);
-    m_heightLimits = gadims::combinationHeightLimits(m_section.tubesHigh, m_drainpan);
-    m_flangeDepth = gadims::combinationFlangeDepth(m_overallHeight, m_section.tubesHigh, m_drainpan);
-
     // The chilled water coil's connections decide how deep the front baffle must be;
     // a refrigerant coil's are not drawn.
     if (!from.refrigerant() && from.engine() != nullptr) {
         m_connectionSize = QString::fromStdString(from.engine()->ConnectionSize());
     }
-    const int32_t frontMinimum = frontBaffleMinimum(m_connectionSize);
-    m_frontBaffleLimits = {frontMinimum, gadims::kFrontBaffleMaximum};
-    m_frontBaffle = frontMinimum;
-    const int32_t returnMinimum = gadims::returnBaffleMinimum(from.coolingCoilRows());
-    m_returnBaffleLimits = {returnMinimum, gadims::kReturnBaffleMaximum};
-    m_returnBaffle = returnMinimum;
-    m_connectionLength = kConnectionLengthDefault_mm;
+    m_dims = ga::CombinationGaDimensions({.tubesHigh = from.tubesHigh(),
+                                          .finnedLength = from.finnedLength(),
+                                          .coolingCoilRows = from.coolingCoilRows(),
+                                          .drainpan = hasDrainpan(from.drainpanType()),
+                                          .twoSections = from.twoSections(),
+                                          .connectionSize = m_connectionSize.toStdString()});
 
-    lblHeightLimits->setText(gadims::bracketedMinMaxText(m_heightLimits));
-    lblFrontBaffleLimits->setText(gadims::bracketedMinMaxText(m_frontBaffleLimits));
-    lblReturnBaffleLimits->setText(gadims::bracketedMinMaxText(m_returnBaffleLimits));
-    display(txtOverallDepth, gadims::kCombinationOverallDepth);
-    display(txtSummaryDepth, gadims::kCombinationOverallDepth);
-    display(txtFinnedLength, m_finnedLength);
-    display(txtOverallHeight, m_overallHeight);
-    display(txtSummaryHeight, m_overallHeight);
-    display(txtReturnBaffle, m_returnBaffle);
-    display(txtFrontBaffle, m_frontBaffle);
-    display(txtConnectionLength, m_connectionLength);
+    lblHeightLimits->setText(text(gadims::bracketedMinMaxText(m_dims.heightLimits())));
+    lblFrontBaffleLimits->setText(text(gadims::bracketedMinMaxText(m_dims.frontBaffleLimits())));
+    lblReturnBaffleLimits->setText(text(gadims::bracketedMinMaxText(m_dims.returnBaffleLimits())));
+    display(txtOverallDepth, m_dims.overallDepth());
+    display(txtSummaryDepth, m_dims.overallDepth());
+    display(txtFinnedLength, m_dims.finnedLength());
+    display(txtOverallHeight, m_dims.overallHeight());
+    display(txtSummaryHeight, m_dims.overallHeight());
+    display(txtReturnBaffle, m_dims.returnBaffle());
+    display(txtFrontBaffle, m_dims.frontBaffle());
+    display(txtConnectionLength, m_dims.connectionLength());
     showOverallWidth();
 }
 
 void Form2::showOverallWidth()
 {
-    m_overallWidth = m_returnBaffle + m_finnedLength + m_frontBaffle;
-    display(txtOverallWidth, m_overallWidth);
-    display(txtSummaryWidth, m_overallWidth);
+    display(txtOverallWidth, m_dims.overallWidth());
+    display(txtSummaryWidth, m_dims.overallWidth());
 }
 
 bool Form2::checkConnectionLength()
 {
-    const auto value = acceptedValue(txtConnectionLength, gadims::kConnectionLengthLimits,
-                                     QStringLiteral("Invaild Connection Length"));
-    if (!value) {
+    if (!accepts(m_dims.setConnectionLength(wholeNumberIn(txtConnectionLength)))) {
         return false;
     }
-    m_connectionLength = *value;
+    // The field shows the whole number the dialog keeps and draws.
+    display(txtConnectionLength, m_dims.connectionLength());
     return true;
 }
 
 bool Form2::checkFrontBaffle()
 {
-    const auto value =
-        acceptedValue(txtFrontBaffle, m_frontBaffleLimits, QStringLiteral("Invaild Front Baffle"));
-    if (!value) {
+    if (!accepts(m_dims.setFrontBaffle(wholeNumberIn(txtFrontBaffle)))) {
         return false;
     }
-    m_frontBaffle = *value;
+    display(txtFrontBaffle, m_dims.frontBaffle());
     showOverallWidth();
     return true;
 }
 
 bool Form2::checkReturnBaffle()
 {
-    const auto value =
-        acceptedValue(txtReturnBaffle, m_returnBaffleLimits, QStringLiteral("Invaild Return Baffle"));
-    if (!value) {
+    if (!accepts(m_dims.setReturnBaffle(wholeNumberIn(txtReturnBaffle)))) {
         return false;
     }
-    m_returnBaffle = *value;
+    display(txtReturnBaffle, m_dims.returnBaffle());
     showOverallWidth();
     return true;
 }
 
 bool Form2::checkOverallHeight()
 {
-    const auto value =
-        acceptedValue(txtOverallHeight, m_heightLimits, QStringLiteral("Invaild Overall Height"));
-    if (!value) {
+    if (!accepts(m_dims.setOverallHeight(wholeNumberIn(txtOverallHeight)))) {
         return false;
     }
-    m_overallHeight = *value;
-    m_flangeDepth = gadims::combinationFlangeDepth(m_overallHeight, m_section.tubesHigh, m_drainpan);
-    display(txtSummaryHeight, m_overallHeight);
+    display(txtOverallHeight, m_dims.overallHeight());
+    display(txtSummaryHeight, m_dims.overallHeight());
     return true;
 }
 
 std::unique_ptr<PendingDrawing> Form2::startDrawing(const DrawingStep& step)
 {
     CombinationDrawingValues values;
-    values.drainpan = m_drainpan;
+    values.drainpan = m_dims.drainpan();
     values.refrigerant = sources().refrigerant();
     values.leftHand = optLeft->isChecked();
-    values.overallHeight = m_overallHeight;
-    values.flangeDepth = m_flangeDepth;
-    values.returnBaffle = m_returnBaffle;
-    values.finnedLength = m_finnedLength;
-    values.frontBaffle = m_frontBaffle;
-    values.connectionLength = m_connectionLength;
+    values.overallHeight = m_dims.overallHeight();
+    values.flangeDepth = m_dims.flangeDepth();
+    values.returnBaffle = m_dims.returnBaffle();
+    values.finnedLength = m_dims.finnedLength();
+    values.frontBaffle = m_dims.frontBaffle();
+    values.connectionLength = m_dims.connectionLength();
     values.connectionSize = values.refrigerant ? QString() : m_connectionSize;
-    if (m_twoSections) {
-        values.stacked = twoSectionNoteText(true, m_overallHeight, m_section.heightDifference_mm);
+    if (m_dims.twoSections()) {
+        values.stacked =
+            twoSectionNoteText(true, m_dims.overallHeight(), m_dims.section().heightDifference_mm);
     }
     return startCombination(values, step);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gadialogs/DimensionDialog.h"
+#include "engine/ga/CombinationGaDimensions.h"
 
 namespace vexa::app {
 
@@ -12,7 +13,7 @@ class Form2 : public DimensionDialog {
 public:
     explicit Form2(const DimensionSources& sources, QWidget* parent = nullptr);
 
-    int32_t flangeDepth() const { return m_flangeDepth; }
+    int32_t flangeDepth() const { return m_dims.flangeDepth(); }
     QString connectionSize() const { return m_connectionSize; }
 
 protected:
@@ -29,21 +30,9 @@ private:
     bool checkReturnBaffle();
     bool checkOverallHeight();
 
-    QString m_drainpanType;
-    bool m_drainpan = false;
-    bool m_twoSections = false;
-    gadims::Section m_section;
     QString m_connectionSize;
-    gadims::Limits m_heightLimits;
-    gadims::Limits m_frontBaffleLimits;
-    gadims::Limits m_returnBaffleLimits;
-    int32_t m_finnedLength = 0;
-    int32_t m_overallHeight = 0;
-    int32_t m_flangeDepth = 0;
-    int32_t m_returnBaffle = 0;
-    int32_t m_frontBaffle = 0;
-    int32_t m_connectionLength = 0;
-    int32_t m_overallWidth = 0;
+    // The dimensions and their rules.
+    ga::CombinationGaDimensions m_dims;
 
     QLineEdit *txtOverallDepth = nullptr, *txtFinnedLength = nullptr, *txtOverallHeight = nullptr,
               *txtReturnBaffle = nullptr, *txtFrontBaffle = nullptr, *txtConnectionLength = nullptr,

@@ -26,12 +26,8 @@ public:
 
     FinishedDrawing finish() override
     {
-        try {
-            const ga::GaResult result = m_document.finish();
-            return {QString::fromStdString(result.document.string()), QString::fromStdString(result.message)};
-        } catch (const ga::GaDocumentError& failure) {
-            throw DrawingFailed(failure.what());
-        }
+        const ga::GaResult result = m_document.finish();
+        return {QString::fromStdString(result.document.string()), QString::fromStdString(result.message)};
     }
 
 private:
@@ -47,27 +43,23 @@ std::unique_ptr<PendingDrawing> startDrawing(const std::string& templateFile,
                                              const std::vector<ga::BookmarkText>& dimensions,
                                              const QString& stacked, const DrawingStep& step)
 {
-    try {
-        ga::GaDocument document(templateFile);
-        int done = 1;
-        step();
-        for (size_t written = 0; written < dimensions.size(); ++written) {
-            document.write(dimensions[written].name, dimensions[written].text);
-            const int reached = 1 + int((written + 1) * kDimensionSteps / dimensions.size());
-            for (; done < reached; ++done) {
-                step();
-            }
-        }
-        for (; done < kDrawingSteps - 1; ++done) {
+    ga::GaDocument document(templateFile);
+    int done = 1;
+    step();
+    for (size_t written = 0; written < dimensions.size(); ++written) {
+        document.write(dimensions[written].name, dimensions[written].text);
+        const int reached = 1 + int((written + 1) * kDimensionSteps / dimensions.size());
+        for (; done < reached; ++done) {
             step();
         }
-        // A unit in one section has its Stacked note emptied.
-        document.writeStacked(stacked.toStdString());
-        step();
-        return std::make_unique<EngineDrawing>(std::move(document));
-    } catch (const ga::GaDocumentError& failure) {
-        throw DrawingFailed(failure.what());
     }
+    for (; done < kDrawingSteps - 1; ++done) {
+        step();
+    }
+    // A unit in one section has its Stacked note emptied.
+    document.writeStacked(stacked.toStdString());
+    step();
+    return std::make_unique<EngineDrawing>(std::move(document));
 }
 
 ga::Hand hand(bool leftHand)

@@ -6,19 +6,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 // The dialogs' one way into the engine's general arrangement drawings: a drawing is
 // started with its template and dimensions, waits for the project details, then
 // gets its references and is finished (saved and shown).
 namespace vexa::app {
-
-// No drawing can be made at all (the document layer cannot start, or the finished
-// drawing cannot be saved); the text is the message to show.
-class DrawingFailed : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A straight heat pipe drawing, lengths in mm.
 struct StraightDrawingValues {
@@ -79,7 +71,8 @@ public:
     // CustomerRef, ProjectName (both trimmed), HeatpipeCode and today's Date.
     virtual void writeReferences(const QString& customerRef, const QString& projectName,
                                  const QString& heatpipeCode) = 0;
-    // Saves the drawing under a new name and shows it. Throws DrawingFailed.
+    // Saves the drawing under a new name and shows it. Throws the engine's errors
+    // (ga::GaDocumentError, OutputError) when it cannot be saved.
     virtual FinishedDrawing finish() = 0;
 };
 
@@ -87,8 +80,9 @@ public:
 using DrawingStep = std::function<void()>;
 
 // Each starts a drawing from its template (chosen by the values) and writes its
-// dimensions and its two-section note, advancing ten steps. Throws DrawingFailed
-// when documents cannot be made.
+// dimensions and its two-section note, advancing ten steps. Throws OutputError when
+// the output folder cannot be written, ga::GaDocumentError when the document layer
+// cannot start.
 std::unique_ptr<PendingDrawing> startStraight(const StraightDrawingValues& values, const DrawingStep& step);
 std::unique_ptr<PendingDrawing> startHorseshoe(const HorseshoeDrawingValues& values, const DrawingStep& step);
 std::unique_ptr<PendingDrawing> startCombination(const CombinationDrawingValues& values,

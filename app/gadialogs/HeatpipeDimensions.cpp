@@ -10,16 +10,6 @@
 
 namespace vexa::app {
 
-namespace {
-
-constexpr int32_t kInternalBaffleDefault_mm = 60;
-constexpr int32_t kExternalBaffleDefault_mm = 120;
-constexpr int32_t kInternalDepthDefault_mm = 360;
-// The overall width is the external baffle, the finned length and 60 mm.
-constexpr int32_t kWidthAllowance_mm = 60;
-
-} // namespace
-
 HeatpipeDimensions::HeatpipeDimensions(const DimensionSources& sources, QWidget* parent)
     : DimensionDialog(sources, parent)
 {
@@ -81,53 +71,40 @@ void HeatpipeDimensions::build()
 void HeatpipeDimensions::loadDefaults()
 {
     const DimensionSources& from = sources();
-    m_twoSections = from.twoSections();
-    m_section = gadims::sectionDrawn(from.tubesHigh(), m_twoSections);
-    m_rows = from.heatpipeRows();
-    m_finnedLength = from.finnedLength();
+    m_dims = ga::HorseshoeGaDimensions({.tubesHigh = from.tubesHigh(),
+                                        .finnedLength = from.finnedLength(),
+                                        .rows = from.heatpipeRows(),
+                                        .twoSections = from.twoSections()});
 
-    m_internalBaffle = kInternalBaffleDefault_mm;
-    m_externalBaffle = kExternalBaffleDefault_mm;
-    m_internalDepth = kInternalDepthDefault_mm;
-    m_overallHeight = gadims::horseshoeOverallHeight(m_section.tubesHigh);
-    m_heightLimits = gadims::horseshoeHeightLimits(m_section.tubesHigh);
-    m_flangeWidth = gadims::horseshoeFlangeWidth(m_overallHeight, m_section.tubesHigh);
-    m_endPlateWidth = gadims::horseshoeEndPlateWidth(m_rows);
-    m_overallDepth = gadims::horseshoeOverallDepth(m_internalDepth, m_rows);
-
-    lblHeightLimits->setText(gadims::bracketedMinMaxText(m_heightLimits));
-    display(txtInternalBaffle, m_internalBaffle);
-    display(txtExternalBaffle, m_externalBaffle);
-    display(txtInternalDepth, m_internalDepth);
-    display(txtOverallDepth, m_overallDepth);
-    display(txtSummaryDepth, m_overallDepth);
-    display(txtFinnedLength, m_finnedLength);
-    display(txtOverallHeight, m_overallHeight);
-    display(txtSummaryHeight, m_overallHeight);
+    lblHeightLimits->setText(text(gadims::bracketedMinMaxText(m_dims.heightLimits())));
+    display(txtInternalBaffle, m_dims.internalBaffle());
+    display(txtExternalBaffle, m_dims.externalBaffle());
+    display(txtInternalDepth, m_dims.internalDepth());
+    display(txtOverallDepth, m_dims.overallDepth());
+    display(txtSummaryDepth, m_dims.overallDepth());
+    display(txtFinnedLength, m_dims.finnedLength());
+    display(txtOverallHeight, m_dims.overallHeight());
+    display(txtSummaryHeight, m_dims.overallHeight());
     showOverallWidth();
 }
 
 void HeatpipeDimensions::showOverallWidth()
 {
-    m_overallWidth = m_externalBaffle + m_finnedLength + kWidthAllowance_mm;
-    display(txtOverallWidth, m_overallWidth);
-    display(txtSummaryWidth, m_overallWidth);
+    display(txtOverallWidth, m_dims.overallWidth());
+    display(txtSummaryWidth, m_dims.overallWidth());
 }
 
 bool HeatpipeDimensions::checkExternalBaffle()
 {
-    const auto value = acceptedValue(txtExternalBaffle, gadims::kExternalBaffleLimits,
-                                     QStringLiteral("Invaild External Baffle"));
-    if (!value) {
+    const gadims::Verdict verdict = m_dims.setExternalBaffle(wholeNumberIn(txtExternalBaffle));
+    if (!accepts(verdict)) {
         return false;
     }
-    m_externalBaffle = *value;
-    if (m_externalBaffle - m_internalBaffle < gadims::kBaffleDifference_mm) {
-        m_internalBaffle = m_externalBaffle - gadims::kBaffleDifference_mm;
-        display(txtInternalBaffle, m_internalBaffle);
-        inform(this, QString(),
-               QStringLiteral("Please Note, minimum differance of 60mm required between Internal & "
-                              "External Baffle, Internal Baffle has been updated to reflect this"));
+    // The field shows the whole number the dialog keeps and draws.
+    display(txtExternalBaffle, m_dims.externalBaffle());
+    if (!verdict.message.empty()) {
+        display(txtInternalBaffle, m_dims.internalBaffle());
+        inform(this, text(verdict.title), text(verdict.message));
     }
     showOverallWidth();
     return true;
@@ -135,47 +112,37 @@ bool HeatpipeDimensions::checkExternalBaffle()
 
 bool HeatpipeDimensions::checkInternalBaffle()
 {
-    const auto value = acceptedValue(txtInternalBaffle, gadims::kInternalBaffleLimits,
-                                     QStringLiteral("Invaild Internal Baffle"));
-    if (!value) {
+    const gadims::Verdict verdict = m_dims.setInternalBaffle(wholeNumberIn(txtInternalBaffle));
+    if (!accepts(verdict)) {
         return false;
     }
-    m_internalBaffle = *value;
-    if (m_externalBaffle - m_internalBaffle < gadims::kBaffleDifference_mm) {
-        m_externalBaffle = m_internalBaffle + gadims::kBaffleDifference_mm;
-        display(txtExternalBaffle, m_externalBaffle);
+    display(txtInternalBaffle, m_dims.internalBaffle());
+    if (!verdict.message.empty()) {
+        display(txtExternalBaffle, m_dims.externalBaffle());
         showOverallWidth();
-        inform(this, QString(),
-               QStringLiteral("Please Note, minimum differance of 60mm required between Internal & "
-                              "External Baffle, External Baffle has been updated to reflect this"));
+        inform(this, text(verdict.title), text(verdict.message));
     }
     return true;
 }
 
 bool HeatpipeDimensions::checkInternalDepth()
 {
-    const auto value = acceptedValue(txtInternalDepth, gadims::kInternalDepthLimits,
-                                     QStringLiteral("Invaild Internal Depth"));
-    if (!value) {
+    if (!accepts(m_dims.setInternalDepth(wholeNumberIn(txtInternalDepth)))) {
         return false;
     }
-    m_internalDepth = *value;
-    m_overallDepth = gadims::horseshoeOverallDepth(m_internalDepth, m_rows);
-    display(txtOverallDepth, m_overallDepth);
-    display(txtSummaryDepth, m_overallDepth);
+    display(txtInternalDepth, m_dims.internalDepth());
+    display(txtOverallDepth, m_dims.overallDepth());
+    display(txtSummaryDepth, m_dims.overallDepth());
     return true;
 }
 
 bool HeatpipeDimensions::checkOverallHeight()
 {
-    const auto value =
-        acceptedValue(txtOverallHeight, m_heightLimits, QStringLiteral("Invaild Overall Height"));
-    if (!value) {
+    if (!accepts(m_dims.setOverallHeight(wholeNumberIn(txtOverallHeight)))) {
         return false;
     }
-    m_overallHeight = *value;
-    m_flangeWidth = gadims::horseshoeFlangeWidth(m_overallHeight, m_section.tubesHigh);
-    display(txtSummaryHeight, m_overallHeight);
+    display(txtOverallHeight, m_dims.overallHeight());
+    display(txtSummaryHeight, m_dims.overallHeight());
     return true;
 }
 
@@ -183,16 +150,17 @@ std::unique_ptr<PendingDrawing> HeatpipeDimensions::startDrawing(const DrawingSt
 {
     HorseshoeDrawingValues values;
     values.leftHand = optLeft->isChecked();
-    values.overallHeight = m_overallHeight;
-    values.overallWidth = m_overallWidth;
-    values.externalBaffle = m_externalBaffle;
-    values.internalBaffle = m_internalBaffle;
-    values.finnedLength = m_finnedLength;
-    values.flangeWidth = m_flangeWidth;
-    values.internalDepth = m_internalDepth;
-    values.endPlateWidth = m_endPlateWidth;
-    if (m_twoSections) {
-        values.stacked = twoSectionNoteText(true, m_overallHeight, m_section.heightDifference_mm);
+    values.overallHeight = m_dims.overallHeight();
+    values.overallWidth = m_dims.overallWidth();
+    values.externalBaffle = m_dims.externalBaffle();
+    values.internalBaffle = m_dims.internalBaffle();
+    values.finnedLength = m_dims.finnedLength();
+    values.flangeWidth = m_dims.flangeWidth();
+    values.internalDepth = m_dims.internalDepth();
+    values.endPlateWidth = m_dims.endPlateWidth();
+    if (m_dims.twoSections()) {
+        values.stacked =
+            twoSectionNoteText(true, m_dims.overallHeight(), m_dims.section().heightDifference_mm);
     }
     return startHorseshoe(values, step);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gadialogs/DimensionDialog.h"
+#include "engine/ga/HorseshoeGaDimensions.h"
 
 namespace vexa::app {
 
@@ -12,8 +13,8 @@ class HeatpipeDimensions : public DimensionDialog {
 public:
     explicit HeatpipeDimensions(const DimensionSources& sources, QWidget* parent = nullptr);
 
-    double flangeWidth() const { return m_flangeWidth; }
-    int32_t endPlateWidth() const { return m_endPlateWidth; }
+    double flangeWidth() const { return m_dims.flangeWidth(); }
+    int32_t endPlateWidth() const { return m_dims.endPlateWidth(); }
 
 protected:
     std::unique_ptr<PendingDrawing> startDrawing(const DrawingStep& step) override;
@@ -29,19 +30,8 @@ private:
     bool checkInternalDepth();
     bool checkOverallHeight();
 
-    bool m_twoSections = false;
-    gadims::Section m_section;
-    int32_t m_rows = 0;
-    gadims::Limits m_heightLimits;
-    int32_t m_internalBaffle = 0;
-    int32_t m_externalBaffle = 0;
-    int32_t m_internalDepth = 0;
-    int32_t m_overallDepth = 0;
-    int32_t m_endPlateWidth = 0;
-    int32_t m_finnedLength = 0;
-    int32_t m_overallWidth = 0;
-    int32_t m_overallHeight = 0;
-    double m_flangeWidth = 0;
+    // The dimensions and their rules.
+    ga::HorseshoeGaDimensions m_dims;
 
     QLineEdit *txtInternalDepth = nullptr, *txtOverallDepth = nullptr, *txtInternalBaffle = nullptr,
               *txtExternalBaffle = nullptr, *txtFinnedLength = nullptr, *txtOverallWidth = nullptr,

@@ -114,7 +114,7 @@ bool plotPsychrometricChart(QWidget* mainWindow, Psychrometric& chart)
     handOver(chart, states);
     try {
         chart.HumidityRatio();
-    } catch (const std::exception& error) {
+    } catch (const EngineError& error) {
         inform(mainWindow, QStringLiteral("Psychrometric Chart Not Saved"),
                QStringLiteral("The psychrometric chart cannot be saved: %1")
                    .arg(QString::fromUtf8(error.what())));

@@ -1,5 +1,7 @@
 #include "engine/common/OutputFiles.h"
 
+#include "engine/common/EngineError.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -80,6 +81,14 @@ bool runOpener(const char* program, const std::filesystem::path& file)
     return true;
 }
 
+// The system's reason is errno's at the moment of the failure.
+OutputError fileNotWritten(const std::filesystem::path& target)
+{
+    const std::string reason = std::strerror(errno);
+    return OutputError(target, reason,
+                       "The file " + target.string() + " could not be written: " + reason + ".");
+}
+
 } // namespace
 
 std::filesystem::path folder(const std::filesystem::path& configured)
@@ -108,33 +117,47 @@ void setConfiguredFolder(const std::filesystem::path& configured)
     g_configuredFolder = configured;
 }
 
-std::string checkWritable(const std::filesystem::path& wanted)
+std::optional<OutputError> writableProblem(const std::filesystem::path& wanted)
 {
     const std::filesystem::path dir = wanted.empty() ? folder() : wanted;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error || !std::filesystem::is_directory(dir)) {
-        return "The output folder " + dir.string() + " cannot be created: " +
-               (error ? error.message() : std::string("a file of that name is in the way")) + ".";
+        const std::string reason = error ? error.message() : std::string("a file of that name is in the way");
+        return OutputError(dir, reason,
+                           "The output folder " + dir.string() + " cannot be created: " + reason + ".");
     }
     // Writing a file is the only sure test: permission bits say nothing to root or
     // on a read-only file system.
     std::string probe = (dir / ".~probe.XXXXXX").string();
     const int fd = mkstemp(probe.data());
     if (fd < 0) {
-        return "The output folder " + dir.string() + " is not writable: " + std::strerror(errno) + ".";
+        const std::string reason = std::strerror(errno);
+        return OutputError(dir, reason,
+                           "The output folder " + dir.string() + " is not writable: " + reason + ".");
     }
     close(fd);
     unlink(probe.c_str());
-    return {};
+    return std::nullopt;
+}
+
+std::string checkWritable(const std::filesystem::path& wanted)
+{
+    const std::optional<OutputError> problem = writableProblem(wanted);
+    return problem ? problem->description() : std::string();
+}
+
+void requireWritable(const std::filesystem::path& wanted)
+{
+    if (std::optional<OutputError> problem = writableProblem(wanted)) {
+        throw *problem;
+    }
 }
 
 std::filesystem::path writeNew(const std::string& stem, const std::string& extension,
                                const std::function<void(const std::filesystem::path&)>& writer)
 {
-    if (const std::string problem = checkWritable(); !problem.empty()) {
-        throw std::runtime_error(problem);
-    }
+    requireWritable();
     const std::filesystem::path dir = folder();
     const std::filesystem::path temporary =
         dir / (".~" + stem + "." + std::to_string(getpid()) + ".tmp." + extension);
@@ -166,8 +189,7 @@ std::filesystem::path moveToFreeName(const std::filesystem::path& temporary,
             continue;
         }
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-            throw std::runtime_error("The file " + target.string() +
-                                     " could not be written: " + std::strerror(errno) + ".");
+            throw fileNotWritten(target);
         }
         // A file system without an atomic no-replace rename: a hard link fails on
         // an existing name just the same.
@@ -176,12 +198,11 @@ std::filesystem::path moveToFreeName(const std::filesystem::path& temporary,
             return target;
         }
         if (errno != EEXIST) {
-            throw std::runtime_error("The file " + target.string() +
-                                     " could not be written: " + std::strerror(errno) + ".");
+            throw fileNotWritten(target);
         }
     }
-    throw std::runtime_error("The output folder " + folder.string() + " has no free name left for " + stem +
-                             ".");
+    throw OutputError(folder, "no free name left",
+                      "The output folder " + folder.string() + " has no free name left for " + stem + ".");
 }
 
 bool openWithDesktop(const std::filesystem::path& file)

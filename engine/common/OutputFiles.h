@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/common/EngineError.h"
+
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Where the program puts the documents it writes, and how it hands them to the
@@ -20,19 +23,24 @@ void setConfiguredFolder(const std::filesystem::path& folder);
 // that a file can be written in it. Returns an empty text when it can, else the
 // reason as a sentence for the user.
 std::string checkWritable(const std::filesystem::path& folder = {});
+// The same check: none when the folder can be written, else the OutputError
+// naming it and the system's reason.
+std::optional<OutputError> writableProblem(const std::filesystem::path& folder = {});
+// The same check; throws the OutputError when the folder cannot be written.
+void requireWritable(const std::filesystem::path& folder = {});
 
 // Writes a new file under the first free name "<stem>.<extension>",
 // "<stem> (2).<extension>", ... of the output folder. The writer receives a
 // temporary path in the same folder; only a completely written file receives its
-// final name, and an existing file is never replaced. Throws std::runtime_error
-// with the reason when the folder cannot be written or the writer throws.
+// final name, and an existing file is never replaced. Throws OutputError when the
+// folder cannot be written; what the writer throws passes through.
 std::filesystem::path writeNew(const std::string& stem, const std::string& extension,
                                const std::function<void(const std::filesystem::path&)>& writer);
 
 // Gives a completely written temporary file the first free name "<stem>.<extension>",
 // "<stem> (2).<extension>", ... in folder (the temporary must be in that folder) and
-// returns it. An existing file is never replaced. Throws std::runtime_error with
-// the reason when the file cannot be moved; the temporary is then left in place.
+// returns it. An existing file is never replaced. Throws OutputError when the file
+// cannot be moved; the temporary is then left in place.
 std::filesystem::path moveToFreeName(const std::filesystem::path& temporary,
                                      const std::filesystem::path& folder, const std::string& stem,
                                      const std::string& extension);

@@ -1,12 +1,12 @@
 #include "engine/design/ChartWorkbook.h"
 
+#include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
 #include "engine/engineering/Psycrometric.h"
 
 #include <xlsxwriter.h>
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 namespace vexa {
@@ -174,7 +174,8 @@ void writeChartWorkbook(const std::filesystem::path& path, const ChartContent& c
 {
     lxw_workbook* book = workbook_new(path.c_str());
     if (book == nullptr) {
-        throw std::runtime_error("The chart workbook " + path.string() + " cannot be created");
+        throw OutputError(path, "the workbook could not be started",
+                          "The chart workbook " + path.string() + " cannot be created");
     }
     // The chart has a sheet of its own, the first one the user sees; its data
     // and the states are on "Sheet1".
@@ -199,8 +200,9 @@ void writeChartWorkbook(const std::filesystem::path& path, const ChartContent& c
 
     const lxw_error result = workbook_close(book);
     if (result != LXW_NO_ERROR) {
-        throw std::runtime_error("The chart workbook " + path.string() +
-                                 " cannot be written: " + lxw_strerror(result));
+        const std::string reason = lxw_strerror(result);
+        throw OutputError(path, reason,
+                          "The chart workbook " + path.string() + " cannot be written: " + reason);
     }
 }
 

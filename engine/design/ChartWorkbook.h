@@ -26,7 +26,7 @@ inline constexpr const char* kChartSheetPassword = "glimpa";
 
 // Writes the whole workbook: the chart on a sheet of its own, "Sheet1" with the
 // chart's curves and the plotted states in rows 91 to 94, "Conditions" with the
-// states' values in B42:E46, every sheet protected. Throws std::runtime_error when the file cannot be
+// states' values in B42:E46, every sheet protected. Throws OutputError when the file cannot be
 // written.
 void writeChartWorkbook(const std::filesystem::path& path, const ChartContent& content);
 

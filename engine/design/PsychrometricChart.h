@@ -12,7 +12,7 @@ namespace vexa {
 class Psychrometric {
 public:
     // Recomputes each state's plotted humidity ratio from its dry and wet bulb,
-    // writes the workbook and opens it. Throws std::runtime_error when the
+    // writes the workbook and opens it. Throws OutputError when the
     // workbook cannot be written.
     void HumidityRatio();
 

@@ -56,7 +56,8 @@ std::vector<BookmarkText> combinationBookmarks(const CombinationDrawing& drawing
 
 // The first steps of a combination drawing: the template of the case, its bookmarks
 // and the Stacked note (an empty text for a unit in one section). Throws
-// GaDocumentError when the document layer cannot start.
+// OutputError when the output folder cannot be written, GaDocumentError when the
+// document layer cannot start.
 GaDocument startCombinationDrawing(const CombinationDrawing& drawing, const std::string& stacked);
 
 } // namespace vexa::ga

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <stdexcept>
+#include "engine/common/EngineError.h"
+
 #include <string>
 
 namespace vexa::ga {
 
-// What the document layer throws. Every failure of a template, a bookmark or the
-// output folder comes as this type; its text is a whole sentence that a window can
-// show as it is, and the kind lets a caller skip what it may skip (a missing
-// bookmark in a drawing) and stop on the rest.
-class DocumentError : public std::runtime_error {
+// What the document layer throws, one of the engine's errors (number 0). Every
+// failure of a template, a bookmark or the output folder comes as this type; its
+// text is a whole sentence that a window can show as it is, and the kind lets a
+// caller skip what it may skip (a missing bookmark in a drawing) and stop on the rest.
+class DocumentError : public EngineError {
 public:
     enum class Kind {
         TemplateMissing, // the template file does not exist or cannot be opened
@@ -20,7 +21,7 @@ public:
         AppendFailed,    // the appended document refers to parts that cannot be carried over
     };
 
-    DocumentError(Kind kind, const std::string& message) : std::runtime_error(message), m_kind(kind) {}
+    DocumentError(Kind kind, const std::string& message) : EngineError(message, 0), m_kind(kind) {}
 
     Kind kind() const noexcept { return m_kind; }
 

@@ -48,6 +48,17 @@ std::filesystem::path outputFolder(std::string_view configuredFolder)
 
 LayerStatus checkDocumentLayer(const std::filesystem::path& templates, const std::filesystem::path& output)
 {
+    if (LayerStatus status = checkTemplatesFolder(templates); !status.canStart) {
+        return status;
+    }
+    if (std::string problem = output::checkWritable(output); !problem.empty()) {
+        return {false, problem};
+    }
+    return {true, {}};
+}
+
+LayerStatus checkTemplatesFolder(const std::filesystem::path& templates)
+{
     std::error_code ec;
     if (!std::filesystem::is_directory(templates, ec)) {
         return {false, "The templates folder " + templates.string() + " does not exist."};
@@ -57,9 +68,6 @@ LayerStatus checkDocumentLayer(const std::filesystem::path& templates, const std
     } else {
         return {false, "The templates folder " + templates.string() +
                            " cannot be read: " + std::strerror(errno) + "."};
-    }
-    if (std::string problem = output::checkWritable(output); !problem.empty()) {
-        return {false, problem};
     }
     return {true, {}};
 }

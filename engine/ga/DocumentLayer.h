@@ -24,6 +24,8 @@ struct LayerStatus {
     std::string reason;
 };
 LayerStatus checkDocumentLayer(const std::filesystem::path& templates, const std::filesystem::path& output);
+// The first half of that check: whether the templates folder can be read.
+LayerStatus checkTemplatesFolder(const std::filesystem::path& templates);
 
 // Opens a saved document with the desktop's default application (xdg-open), unless
 // ARDELVEXA_NO_OPEN=1. When it is not opened, message says where the document was

@@ -1,6 +1,7 @@
 #include "engine/ga/GaDocument.h"
 
 #include "engine/common/NumberText.h"
+#include "engine/common/OutputFiles.h"
 #include "engine/ga/DocumentError.h"
 #include "engine/ga/DocumentLayer.h"
 #include "engine/ga/WordDocument.h"
@@ -37,8 +38,12 @@ struct GaDocument::Impl {
 
 GaDocument::GaDocument(std::string_view templateFile) : m_templateFile(templateFile), m(new Impl)
 {
+    // An output folder that cannot be written says so itself, first: it is no sign
+    // of a missing word processor, and the user can put it right.
+    const std::filesystem::path output = outputFolder();
+    output::requireWritable(output);
     const std::filesystem::path templates = templatesFolder();
-    const LayerStatus status = checkDocumentLayer(templates, outputFolder());
+    const LayerStatus status = checkTemplatesFolder(templates);
     if (!status.canStart) {
         throw GaDocumentError(std::string(kNoWordProcessorMessage) + "\n" + status.reason);
     }

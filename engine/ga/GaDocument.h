@@ -19,10 +19,10 @@ namespace vexa::ga {
 inline constexpr std::string_view kNoWordProcessorMessage =
     "You need to have Microsoft Word Installed to run general arrangement";
 
-// Thrown when documents cannot be made at all: the templates folder cannot be read
-// or the output folder cannot be written, or a finished document cannot be saved.
-// The description is the text to show: for a layer that cannot start,
-// kNoWordProcessorMessage, a line break and the reason.
+// Thrown when documents cannot be made at all: the templates folder cannot be read,
+// or a finished document cannot be saved. The description is the text to show: for
+// a layer that cannot start, kNoWordProcessorMessage, a line break and the reason.
+// An output folder that cannot be written is an OutputError instead.
 class GaDocumentError : public EngineError {
 public:
     explicit GaDocumentError(const std::string& description) : EngineError(description, 0) {}
@@ -47,8 +47,9 @@ struct GaResult {
 // details) and discard the drawing by destroying the object: nothing is saved then.
 class GaDocument {
 public:
-    // Checks that the document layer can start (templates folder readable, output
-    // folder writable; throws GaDocumentError when not) and makes the document from
+    // Checks that the output folder can be written (throws OutputError when not) and
+    // that the document layer can start (templates folder readable; throws
+    // GaDocumentError when not), then makes the document from
     // the template file of that name in the templates folder. A missing or unreadable
     // template makes no document: every later write is skipped and finish() saves
     // nothing.

@@ -22,8 +22,9 @@ public:
     // code and the date. A unit finned higher than 1910 mm is supplied in two sections
     // (the engine's two-section flag is set): the larger section is drawn and the
     // Stacked note gives the whole unit's height. A missing template or bookmark is
-    // skipped (DocumentPath() then stays empty). Throws ga::GaDocumentError when the
-    // document layer cannot start or the document cannot be saved.
+    // skipped (DocumentPath() then stays empty). Throws OutputError when the
+    // output folder cannot be written, ga::GaDocumentError when the document layer
+    // cannot start or the document cannot be saved.
     void GA();
     void setInternal_Depth(int32_t mm);
     void setInternal_Baffle(int32_t mm);

@@ -36,7 +36,8 @@ std::vector<BookmarkText> horseshoeBookmarks(const HorseshoeDimensions& dimensio
 
 // The first steps of a horseshoe drawing: the template of the hand, the dimensions
 // and the Stacked note (the note of a unit in two sections, an empty text for one
-// section). Throws GaDocumentError when the document layer cannot start.
+// section). Throws OutputError when the output folder cannot
+// be written, GaDocumentError when the document layer cannot start.
 GaDocument startHorseshoeDrawing(Hand hand, const HorseshoeDimensions& dimensions,
                                  const std::string& stacked);
 

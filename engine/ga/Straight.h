@@ -44,8 +44,9 @@ public:
     // and project name empty. A unit finned higher than 1910 mm is supplied in two
     // sections (the engine's two-section flag is set): the larger section is drawn and
     // the Stacked note gives the whole unit's size. A missing template or bookmark is
-    // skipped (DocumentPath() then stays empty). Throws ga::GaDocumentError when the
-    // document layer cannot start or the document cannot be saved.
+    // skipped (DocumentPath() then stays empty). Throws OutputError when the
+    // output folder cannot be written, ga::GaDocumentError when the document layer
+    // cannot start or the document cannot be saved.
     void CreateGA();
 
     // The document the last CreateGA saved; empty when it made none.

@@ -40,7 +40,8 @@ std::vector<BookmarkText> straightBookmarks(const StraightDimensions& dimensions
 // The first steps of a straight drawing: the template chosen by orientation and
 // drain pan type (ga::hasDrainpan), the dimensions, then the Stacked note (none
 // leaves it as the template has it). The caller then writes the references and
-// finishes it. Throws GaDocumentError when the document layer cannot start.
+// finishes it. Throws OutputError when the output folder cannot be
+// written, GaDocumentError when the document layer cannot start.
 GaDocument startStraightDrawing(bool horizontal, std::string_view drainpanType,
                                 const StraightDimensions& dimensions,
                                 const std::optional<std::string>& stacked);

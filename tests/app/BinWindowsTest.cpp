@@ -7,6 +7,7 @@
 #include "engine/state/EngineState.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ModalScript.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <QAbstractSeries>
 #include <QBarSeries>
@@ -91,15 +92,10 @@ private:
         resetEngineState();
         m_main = std::make_unique<Main>();
         m_main->setOptMode(SELECTorRATE::Rating_Mode);
-        m_main->setFinned_Height(1200);
-        m_main->setFinned_Width(1800);
-        m_main->setTubeDiameter("12");
+        vexa::test::worked::setCoil(*m_main);
         m_main->setVexaApplicationType(VexaType::UK);
-        m_main->setDryBulb_1(33);
-        m_main->setWetBulb_1(27.5F);
-        m_main->setDryBulb_3(14);
-        m_main->setNoOfRowsHeatpipe(2);
-        m_main->setFPI_Heatpipe(8);
+        vexa::test::worked::setOnCoilAir(*m_main);
+        vexa::test::worked::setRatedHeatpipe(*m_main);
         m_main->InitiateMainCalculations();
         m_main->Cost().setHeatpipeStyle(HeatpipeStyling::Horseshoe_Heatpipe);
         m_main->Cost().setMargin(35);

@@ -270,31 +270,73 @@ private slots:
         QCOMPARE(boxes.shown.size(), size_t{2}); // where each of the two was saved
     }
 
-    // No drawing can be made: the message, with its reason on a second line; no
-    // Project Details Form; the dialog stays as it was.
+    // No drawing can be made. Only a document layer that cannot start gives the
+    // word-processor message (with its reason on a second line); an output folder
+    // that cannot be written says so itself, naming the folder, even when the
+    // layer could not start either. No Project Details Form; the dialog stays as
+    // it was.
+    void documentsCannotBeMade_data()
+    {
+        QTest::addColumn<bool>("outputBlocked");
+        QTest::addColumn<bool>("templatesMissing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstLine"); // the start of the message's first line
+        const QString word =
+            QStringLiteral("You need to have Microsoft Word Installed to run general arrangement");
+        const QString output = QStringLiteral("The general arrangement cannot be saved. The output folder ");
+        const QString notSaved = QStringLiteral("General Arrangement Not Saved");
+        // clang-format off
+        QTest::newRow("output folder is a file")     << true  << false << notSaved  << output;
+        QTest::newRow("templates folder missing")    << false << true  << QString() << word;
+        QTest::newRow("both: the output folder first") << true << true  << notSaved  << output;
+        // clang-format on
+    }
     void documentsCannotBeMade()
     {
+        QFETCH(bool, outputBlocked);
+        QFETCH(bool, templatesMissing);
+        QFETCH(QString, title);
+        QFETCH(QString, firstLine);
         RecordedBoxes boxes;
         StandIns windows;
         windows.enter(QStringLiteral("optHorseshoe"));
         HeatpipeDimensions dialog(windows.sources());
         dialog.show();
         const QString blocked = m_output->filePath(QStringLiteral("a file, not a folder"));
-        QFile file(blocked);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        qputenv("ARDELVEXA_OUTPUT_DIR", blocked.toUtf8());
+        if (outputBlocked) {
+            QFile file(blocked);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            qputenv("ARDELVEXA_OUTPUT_DIR", blocked.toUtf8());
+        }
+        const QByteArray templates = qgetenv("ARDELVEXA_TEMPLATES_DIR");
+        const bool hadTemplates = qEnvironmentVariableIsSet("ARDELVEXA_TEMPLATES_DIR");
+        if (templatesMissing) {
+            qputenv("ARDELVEXA_TEMPLATES_DIR", m_output->filePath(QStringLiteral("no templates")).toUtf8());
+        }
 
         const auto seen = answerDetails(QString(), QString(), true);
         dialog.generalArrangement();
         QApplication::processEvents();
+        if (hadTemplates) {
+            qputenv("ARDELVEXA_TEMPLATES_DIR", templates);
+        } else {
+            qunsetenv("ARDELVEXA_TEMPLATES_DIR");
+        }
         QVERIFY(!seen->shown);
         QCOMPARE(boxes.shown.size(), size_t{1});
+        QCOMPARE(boxes.shown[0].title, title);
         const QStringList lines = boxes.shown[0].text.split('\n');
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0],
-                 QStringLiteral("You need to have Microsoft Word Installed to run general arrangement"));
-        QVERIFY(!lines[1].isEmpty());
+        QVERIFY2(lines[0].startsWith(firstLine), qPrintable(lines[0]));
+        if (outputBlocked) {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines[0].contains(blocked), qPrintable(lines[0]));
+            QVERIFY2(!lines[0].contains(QStringLiteral("Microsoft Word")), qPrintable(lines[0]));
+        } else {
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines[0], firstLine);
+            QVERIFY(!lines[1].isEmpty());
+        }
         QCOMPARE(boxes.shown[0].buttons, MessageButtons::Ok);
         QVERIFY(dialog.isVisible() && !dialog.isMinimized());
         for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -1,11 +1,11 @@
 #include "app/gadialogs/DimensionDialogs.h"
-#include "app/gadialogs/DimensionRules.h"
 #include "app/gadialogs/Form1.h"
 #include "app/gadialogs/Form2.h"
 #include "app/gadialogs/HeatpipeDimensions.h"
 #include "app/gadialogs/Progress.h"
 #include "app/gadialogs/frmCustomerDetails.h"
 #include "engine/design/Main.h"
+#include "engine/ga/DimensionRules.h"
 #include "tests/app/GaStandIns.h"
 
 #include <QAction>

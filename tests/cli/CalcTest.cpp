@@ -1,3 +1,5 @@
+#include "tests/support/WorkedExamples.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -41,8 +43,8 @@ VexaRun runVexa(const std::string& arguments, const std::string& input, const st
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"), slurp(base + ".err")};
 }
 
-const char* kSelection = R"({"Main": {"OptMode": 0, "Finned_Height": 1200, "TubeDiameter": "12",
-    "DryBulb_1": 33, "WetBulb_1": 27.5, "DryBulb_4": 18, "WetBulb_4": 14, "HeatpipeType": 0}})";
+const std::string kSelection =
+    R"({"Main": {)" + vexa::test::worked::kSelectionJson + R"(, "HeatpipeType": 0}})";
 
 TEST(VexaCalc, SelectionWithChilledWaterEndToEnd)
 {
@@ -114,9 +116,9 @@ TEST(VexaCalc, BadInputValuesAreReportedWithStatusTwo)
 }
 
 // The rating example as a horseshoe heat pipe alone, priced at 35 %.
-const char* kCosting = R"({"Main": {"OptMode": 1, "Finned_Height": 1200, "TubeDiameter": "12",
-    "VexaApplicationType": 0, "DryBulb_1": 33, "WetBulb_1": 27.5, "DryBulb_3": 14, "NoOfRowsHeatpipe": 2,
-    "FPI_Heatpipe": 8}, "Cost": {"HeatpipeStyle": 0, "Margin": 35, "EnergyCost": 0.01}, "Bin": {"City": 7}})";
+const std::string kCosting =
+    R"({"Main": {)" + vexa::test::worked::kRatingJson +
+    R"(}, "Cost": {"HeatpipeStyle": 0, "Margin": 35, "EnergyCost": 0.01}, "Bin": {"City": 7}})";
 
 TEST(VexaCalc, CostingAndBinSavingsEndToEnd)
 {

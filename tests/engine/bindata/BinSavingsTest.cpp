@@ -6,6 +6,7 @@
 #include "engine/state/BinState.h"
 #include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,10 @@ protected:
     BinTest()
     {
         m_main.setOptMode(SELECTorRATE::Rating_Mode);
-        m_main.setFinned_Height(1200);
-        m_main.setFinned_Width(1800);
-        m_main.setTubeDiameter("12");
+        test::worked::setCoil(m_main);
         m_main.setVexaApplicationType(VexaType::UK);
-        m_main.setDryBulb_1(33);
-        m_main.setWetBulb_1(27.5F);
-        m_main.setDryBulb_3(14);
-        m_main.setNoOfRowsHeatpipe(2);
-        m_main.setFPI_Heatpipe(8);
+        test::worked::setOnCoilAir(m_main);
+        test::worked::setRatedHeatpipe(m_main);
         m_main.InitiateMainCalculations();
         cost().setHeatpipeStyle(HeatpipeStyling::Horseshoe_Heatpipe);
         cost().setMargin(35);

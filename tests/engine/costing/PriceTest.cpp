@@ -3,6 +3,7 @@
 #include "engine/common/EngineError.h"
 #include "engine/costing/CalculatePrice.h"
 #include "engine/costing/CostRates.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,11 +56,9 @@ void design(Main& main, const Job& job)
     main.setHeatpipeType(job.heatpipeType);
     main.setVexaApplicationType(job.application);
     main.setFinMaterial(job.finMaterial);
-    main.setDryBulb_1(33);
-    main.setWetBulb_1(27.5F);
-    main.setDryBulb_4(18);
-    main.setWetBulb_4(14);
-    main.setDryBulb_3(14);
+    test::worked::setOnCoilAir(main);
+    test::worked::setOffCoilAir(main);
+    main.setDryBulb_3(test::worked::kDryBulb3_C);
     if (job.mode == SELECTorRATE::Rating_Mode) {
         main.setNoOfRowsHeatpipe(job.rows);
         main.setFPI_Heatpipe(job.finsPerInch);

@@ -113,17 +113,26 @@ TEST_F(GaDocumentTest, ATemplateMissingOrInvalidMakesNoDocument)
 
 TEST_F(GaDocumentTest, ALayerThatCannotStartStopsBeforeAnyDocument)
 {
+    // Only a layer that cannot start gives the word-processor message; an output
+    // folder that cannot be written says so itself, naming the folder, and is
+    // checked first.
     struct Case {
         const char* what;
         std::filesystem::path templates;
         std::filesystem::path output;
+        bool wordProcessorMessage;
+        const char* reason; // found in the text
     };
     const auto file = output().path() / "a-file";
     std::ofstream(file) << "x";
+    const auto nowhere = templates().path() / "nowhere";
+    // clang-format off
     const Case cases[] = {
-        {"templates folder missing", templates().path() / "nowhere", output().path()},
-        {"output folder is a file", templates().path(), file},
+        {"templates folder missing",      nowhere,           output().path(), true,  "does not exist"},
+        {"output folder is a file",       templates().path(), file,           false, "Not a directory"},
+        {"both: the output folder first", nowhere,           file,            false, "Not a directory"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedEnv templatesDir("ARDELVEXA_TEMPLATES_DIR", c.templates.c_str());
@@ -131,14 +140,20 @@ TEST_F(GaDocumentTest, ALayerThatCannotStartStopsBeforeAnyDocument)
         try {
             GaDocument drawing("Small.dotx");
             ADD_FAILURE() << "no error";
+        } catch (const vexa::OutputError& e) {
+            EXPECT_FALSE(c.wordProcessorMessage) << e.what();
+            EXPECT_EQ(e.path(), c.output);
+            EXPECT_EQ(e.reason(), c.reason);
+            EXPECT_EQ(e.description(),
+                      "The output folder " + c.output.string() + " cannot be created: " + c.reason + ".");
+            EXPECT_EQ(e.number(), vexa::OutputError::kPathAccess);
         } catch (const GaDocumentError& e) {
+            EXPECT_TRUE(c.wordProcessorMessage) << e.what();
             const std::string text = e.what();
             const size_t lineBreak = text.find('\n');
             ASSERT_NE(lineBreak, std::string::npos) << text;
             EXPECT_EQ(text.substr(0, lineBreak), kNoWordProcessorMessage);
-            EXPECT_NE(text.find(c.what == cases[0].what ? "does not exist" : c.output.string()),
-                      std::string::npos)
-                << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
             EXPECT_EQ(e.number(), 0);
         }
     }

@@ -237,9 +237,8 @@ TEST_F(StraightTest, AMissingTemplateMakesNoDocumentAndNoError)
 
 TEST_F(StraightTest, ADocumentLayerThatCannotStartGivesTheMessageAndItsReason)
 {
-    const auto blocker = output().path() / "not-a-folder";
-    std::ofstream(blocker) << "x";
-    ScopedEnv outputDir("ARDELVEXA_OUTPUT_DIR", blocker.c_str());
+    const auto nowhere = output().path() / "no-templates";
+    ScopedEnv templates("ARDELVEXA_TEMPLATES_DIR", nowhere.c_str());
     try {
         straight().CreateGA();
         FAIL() << "no error";
@@ -249,6 +248,22 @@ TEST_F(StraightTest, ADocumentLayerThatCannotStartGivesTheMessageAndItsReason)
                   "You need to have Microsoft Word Installed to run general arrangement");
         EXPECT_NE(text.find('\n'), std::string::npos);
         EXPECT_GT(text.size(), text.find('\n') + 1) << "a reason on the second line";
+    }
+    EXPECT_TRUE(straight().DocumentPath().empty());
+}
+
+TEST_F(StraightTest, AnOutputFolderThatCannotBeWrittenSaysSo)
+{
+    const auto blocker = output().path() / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    ScopedEnv outputDir("ARDELVEXA_OUTPUT_DIR", blocker.c_str());
+    try {
+        straight().CreateGA();
+        FAIL() << "no error";
+    } catch (const OutputError& e) {
+        EXPECT_EQ(e.path(), blocker);
+        EXPECT_EQ(std::string(e.what()).rfind("The output folder " + blocker.string(), 0), 0U) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("Microsoft Word"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(straight().DocumentPath().empty());
 }

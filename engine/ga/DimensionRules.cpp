@@ -1,18 +1,19 @@
-#include "app/gadialogs/DimensionRules.h"
+#include "engine/ga/DimensionRules.h"
 
 #include "engine/common/NumberText.h"
 #include "engine/ga/CombinationDrawing.h"
 #include "engine/ga/GaDocument.h"
 #include "engine/ga/HorseshoeDrawing.h"
+#include "engine/ga/StraightDrawing.h"
 
 #include <cmath>
 #include <limits>
 
-namespace vexa::app::gadims {
+namespace vexa::ga::dims {
 
 namespace {
 
-// 38.1 mm: the tube pitch of every heat pipe the dialogs draw.
+// 38.1 mm: the tube pitch of every heat pipe drawn with these rules.
 constexpr double kTubePitch_mm = 38.1;
 
 // floor(count x pitch + offset): the tube bank's height with an allowance.
@@ -23,9 +24,13 @@ int32_t bankHeight(int32_t tubes, int32_t offset_mm)
 
 } // namespace
 
-std::optional<int32_t> wholeNumberAtStart(const QString& text)
+std::optional<int32_t> wholeNumberAtStart(std::string_view text)
 {
-    const double value = num::leadingNumber(text.toStdString());
+    return wholeNumberOf(num::leadingNumber(std::string(text)));
+}
+
+std::optional<int32_t> wholeNumberOf(double value)
+{
     // Beyond a 32-bit whole number no dimension can lie within its limits.
     if (!std::isfinite(value) || std::fabs(value) >= double(std::numeric_limits<int32_t>::max())) {
         return std::nullopt;
@@ -38,19 +43,32 @@ Section sectionDrawn(int32_t tubesHigh, bool twoSections)
     if (!twoSections) {
         return {tubesHigh, 0};
     }
-    const ga::Sections larger = ga::largerSection(tubesHigh);
+    const Sections larger = largerSection(tubesHigh);
     return {larger.sectionTubesHigh, larger.heightDifference_mm};
 }
 
-QString minMaxText(const Limits& limits)
+std::string minMaxText(const Limits& limits)
 {
-    return QStringLiteral("Min ") + QString::fromStdString(num::S(limits.min)) + QStringLiteral(" Max ") +
-           QString::fromStdString(num::S(limits.max));
+    return "Min " + num::S(limits.min) + " Max " + num::S(limits.max);
 }
 
-QString bracketedMinMaxText(const Limits& limits)
+std::string bracketedMinMaxText(const Limits& limits)
 {
-    return QLatin1Char('(') + minMaxText(limits) + QLatin1Char(')');
+    return "(" + minMaxText(limits) + ")";
+}
+
+std::string rangeMessage(const Limits& limits)
+{
+    return "Invaild Input,  Please enter value between " + std::to_string(limits.min) + " - " +
+           std::to_string(limits.max);
+}
+
+Verdict withinLimits(const std::optional<int32_t>& value, const Limits& limits, std::string_view title)
+{
+    if (!value || !limits.contains(*value)) {
+        return {false, std::string(title), rangeMessage(limits)};
+    }
+    return {};
 }
 
 int32_t straightTubeRows(int32_t tubesHigh, bool horizontal)
@@ -86,6 +104,11 @@ Limits straightWidthLimits(int32_t finnedLength_mm)
 int32_t straightFlangeDepth(int32_t overallWidth_mm, int32_t finnedLength_mm)
 {
     return num::toInt32(num::toInt32(overallWidth_mm - finnedLength_mm) * 0.5);
+}
+
+int32_t straightOverallDepth(bool eliminators)
+{
+    return ga::straightOverallDepth(eliminators);
 }
 
 int32_t combinationOverallHeight(int32_t tubesHigh, bool drainpan)
@@ -134,4 +157,4 @@ int32_t horseshoeOverallDepth(int32_t internalDepth_mm, int32_t rows)
     return internalDepth_mm + (rows > 2 ? 220 : 150);
 }
 
-} // namespace vexa::app::gadims
+} // namespace vexa::ga::dims

@@ -1,0 +1,179 @@
+#include "cli/QuoteCommands.h"
+
+#include "cli/ItemJson.h"
+#include "cli/JobRunner.h"
+#include "cli/QuoteItemBuilder.h"
+#include "engine/common/StoreError.h"
+#include "engine/quotestore/Customer.h"
+#include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/Quotation.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <ostream>
+
+namespace vexa::cli {
+
+namespace {
+
+// Qt SQL loads its database drivers as plugins, which needs an application object.
+// It lives for the command: its end closes the store's kept connections while Qt
+// SQL is still there to close them.
+std::unique_ptr<QCoreApplication> coreApplication()
+{
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    static int argc = 1;
+    static char name[] = "vexa";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+Json headerJson(const Quotation& quotation)
+{
+    return Json{
+        {"UniqueKey", quotation.UniqueKey()},         {"QuoteNumber", quotation.QuoteNumber()},
+        {"ProjectRef", quotation.ProjectRef()},       {"DateQuoteRaised", quotation.DateQuoteRaised()},
+        {"NumberOfItems", quotation.NumberOfItems()}, {"Username", quotation.Username()},
+        {"Discount", quotation.Discount()},           {"Freight", quotation.Freight()},
+        {"Installation", quotation.Installation()},   {"QuotationNote", quotation.QuotationNote()},
+        {"DeliveryWeek", quotation.DeliveryWeek()}};
+}
+
+// The order's companies with their contacts, and the details of the first one as
+// the quote manager shows it when the quotation opens.
+Json customerJson(const Quotation& quotation)
+{
+    Customer customer(quotation.definition());
+    customer.GetCustomer(quotation.QuoteNumber(), quotation.UniqueKey());
+    Json companies = Json::array();
+    for (int32_t index = 0; index < customer.GetCustomerCount(); ++index) {
+        companies.push_back(Json{{"Company", customer.GetCustomers()[index]},
+                                 {"Account", customer.GetAccount()[index]},
+                                 {"Contact", customer.GetContact()[index]}});
+    }
+    Json result{{"GetCustomerCount", customer.GetCustomerCount()}, {"Companies", companies}};
+    if (customer.GetCustomerCount() > 0) {
+        customer.GetNewCompany(customer.GetAccount()[0]);
+        customer.setGetNewContact(customer.GetContact()[0]);
+        customer.GetMainContact(customer.GetAccount()[0]);
+        result["Shown"] = Json{{"Company", customer.company()},        {"Contact", customer.GetNewContact()},
+                               {"Address_1", customer.GetAddress_1()}, {"Address_2", customer.GetAddress_2()},
+                               {"Address_3", customer.GetAddress_3()}, {"City", customer.GetCity()},
+                               {"County", customer.GetCounty()},       {"PostCode", customer.GetPostCode()},
+                               {"Telephone", customer.GetTelephone()}, {"Fax", customer.GetFax()}};
+    }
+    return result;
+}
+
+int storeFailure(const EngineError& e, std::ostream& err)
+{
+    err << "vexa: " << e.what() << "\n";
+    return 1;
+}
+
+} // namespace
+
+int runDb(const std::string& action, std::ostream& out, std::ostream& err)
+{
+    const std::unique_ptr<QCoreApplication> application = coreApplication();
+    const store::ConnectionDefinition definition = store::connectionFromSettings();
+    try {
+        if (action == "init") {
+            store::initialiseStore(definition);
+            out << "vexa: the quotation store is ready in " << definition.describe().toStdString() << "\n";
+        } else {
+            store::loadDemoData(definition);
+            out << "vexa: demo orders and customers are in " << definition.describe().toStdString()
+                << "; try: vexa quote show " << store::kDemoOrderKey << "\n";
+        }
+        return 0;
+    } catch (const EngineError& e) {
+        return storeFailure(e, err);
+    }
+}
+
+int runQuoteShow(int32_t key, std::ostream& out, std::ostream& err)
+{
+    const std::unique_ptr<QCoreApplication> application = coreApplication();
+    try {
+        Quotation quotation;
+        quotation.setUniqueKey(key);
+        if (quotation.Standalone()) {
+            err << "vexa: 0 is not an order key\n";
+            return 2;
+        }
+        quotation.loadLiveItems();
+        Json items = Json::array();
+        for (const auto& entry : quotation.Items()) {
+            items.push_back(itemJson(*entry.item));
+        }
+        const Json result{
+            {"Quotation", headerJson(quotation)}, {"Customer", customerJson(quotation)}, {"Items", items}};
+        out << result.dump(2) << "\n";
+        return 0;
+    } catch (const EngineError& e) {
+        return storeFailure(e, err);
+    }
+}
+
+int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& err)
+{
+    if (!job.is_object() || !job.contains("Item") || !job.at("Item").is_object()) {
+        err << "vexa: the job has no \"Item\" object (\"Item\": {\"Mark\": \"AHU-1\", \"Qty\": 1})\n";
+        return 2;
+    }
+    std::string mark;
+    int32_t qty = 1;
+    try {
+        for (const auto& [name, value] : job.at("Item").items()) {
+            if (name == "Mark") {
+                mark = value.get<std::string>();
+            } else if (name == "Qty") {
+                qty = toInt32(value);
+            } else {
+                err << "vexa: Item." << name << ": no such property (expected \"Mark\" or \"Qty\")\n";
+                return 2;
+            }
+        }
+    } catch (const std::exception& e) {
+        err << "vexa: Item: " << e.what() << "\n";
+        return 2;
+    }
+    if (key == 0) {
+        err << "vexa: 0 is not an order key\n";
+        return 2;
+    }
+
+    Json calculation = job;
+    calculation.erase("Item");
+    if (!calculation.contains("Cost")) {
+        calculation["Cost"] = Json::object();
+    }
+    JobOutcome outcome = runJob(calculation);
+    for (const std::string& problem : outcome.inputProblems) {
+        err << "vexa: " << problem << "\n";
+    }
+    if (!outcome.inputProblems.empty()) {
+        return 2;
+    }
+    if (outcome.result.contains("error")) {
+        err << "vexa: " << outcome.result["error"].dump() << "\n";
+        return 1;
+    }
+
+    const std::unique_ptr<QCoreApplication> application = coreApplication();
+    try {
+        auto item = std::make_shared<Item>(itemFromEngine(mark, qty, calculation.contains("Bin")));
+        Quotation quotation;
+        quotation.setUniqueKey(key);
+        out << quotation.addItem(item) << "\n";
+        return 0;
+    } catch (const EngineError& e) {
+        return storeFailure(e, err);
+    }
+}
+
+} // namespace vexa::cli

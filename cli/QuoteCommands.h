@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/JsonValues.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+// The commands on the quotation store: the store of the settings group "Database"
+// and the ARDELVEXA_DB_* / ARDELVEXA_DATA_DIR environment. Exit status 0 on
+// success, 1 when the store fails (the message on standard error), 2 for bad input.
+namespace vexa::cli {
+
+// "init": creates the store's tables (on PostgreSQL also the order and customer
+// schemas and tables) in the configured database. "demo": the same, then adds
+// the demo orders, companies and contacts that are not there yet.
+int runDb(const std::string& action, std::ostream& out, std::ostream& err);
+
+// Prints the quotation of order KEY: header, customers and live items as JSON.
+int runQuoteShow(int32_t key, std::ostream& out, std::ostream& err);
+
+// Calculates and costs the job (as vexa calc does), builds the item as the
+// quantity dialog does from "Item": {"Mark", "Qty"}, saves it under the next item
+// number of the quotation of order KEY and prints that number.
+int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& err);
+
+} // namespace vexa::cli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/quotestore/Item.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vexa::cli {
+
+// The quotation item of the unit the engine has just designed and costed, built as
+// the quantity dialog builds it from the design and costing windows: the shown
+// values (as their text reads back), the heat pipe and cooling coil codes, the fin
+// lines, handing L and refrigerant R22.
+Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData);
+
+} // namespace vexa::cli

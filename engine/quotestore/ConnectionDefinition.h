@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace vexa::store {
+
+// Where the quotation store lives: the settings group "Database" (Driver, Server,
+// Port, Database, User ID, Password) with the ARDELVEXA_DB_* environment variables
+// overriding each key. QSQLITE (the default) keeps the store in ArdelVexa.sqlite
+// in the data folder; QPSQL reaches one PostgreSQL database holding the schemas
+// ardelquoteprog and goldmine beside the quotation tables.
+struct ConnectionDefinition {
+    QString driver = QStringLiteral("QSQLITE");
+    QString server;   // a host name, or a socket folder
+    int port = 0;     // 0: the driver's default
+    QString database; // PostgreSQL: the database name; SQLite: unused
+    QString user;
+    QString password;   // may be empty: PostgreSQL then reads ~/.pgpass
+    QString dataFolder; // SQLite: the folder of the three database files
+
+    bool isSqlite() const { return driver == QLatin1String("QSQLITE"); }
+
+    // The definition as one text, with the password shown as "****".
+    QString text() const;
+    // How error messages name the database: the main file, or server/database.
+    QString describe() const;
+    // The main SQLite file and the two files attached beside it.
+    QString sqliteFile(const QString& schema) const;
+};
+
+// Reads the settings group "Database" of the application's settings and applies
+// the environment overrides. The SQLite data folder is ARDELVEXA_DATA_DIR, else
+// the program's folder in the user's XDG data folder (ArdelVexa/ArdelVexa).
+ConnectionDefinition connectionFromSettings();
+
+} // namespace vexa::store

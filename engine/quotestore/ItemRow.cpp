@@ -1,0 +1,422 @@
+#include "engine/quotestore/ItemRow.h"
+
+#include "engine/common/NumberText.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace vexa::store {
+
+namespace {
+
+QVariant text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+QString heatpipeText(HeatpipeStyling style)
+{
+    switch (style) {
+    case HeatpipeStyling::Straight_Heatpipe:
+        return QStringLiteral("Straight");
+    case HeatpipeStyling::Combination_Heatpipe:
+        return QStringLiteral("Combi");
+    default:
+        return QStringLiteral("Horseshoe");
+    }
+}
+
+QString drainpanText(Drainpan drainpan)
+{
+    switch (drainpan) {
+    case Drainpan::Flat:
+        return QStringLiteral("Flat Drainpan");
+    case Drainpan::Sloping:
+        return QStringLiteral("Sloping Drainpan");
+    case Drainpan::Perforated:
+        return QStringLiteral("Perforated Base");
+    default:
+        return QStringLiteral("No Drainpan");
+    }
+}
+
+// The row is read by column name, so the order of the select list is free.
+const QStringList& readColumns()
+{
+    static const QStringList columns = {QStringLiteral("Item"),
+                                        QStringLiteral("Qty"),
+                                        QStringLiteral("PaybackPeriod"),
+                                        QStringLiteral("Mark"),
+                                        QStringLiteral("FinMaterial"),
+                                        QStringLiteral("FinType_HP"),
+                                        QStringLiteral("FinType_CC"),
+                                        QStringLiteral("ConnectionSize"),
+                                        QStringLiteral("TubeDiameter"),
+                                        QStringLiteral("Country"),
+                                        QStringLiteral("Size"),
+                                        QStringLiteral("HPCoilCode"),
+                                        QStringLiteral("FinTypeInfo"),
+                                        QStringLiteral("CoilFinsInfo"),
+                                        QStringLiteral("Description"),
+                                        QStringLiteral("InletConnection"),
+                                        QStringLiteral("OutletConnection"),
+                                        QStringLiteral("DryBulb_1"),
+                                        QStringLiteral("DryBulb_2"),
+                                        QStringLiteral("DryBulb_3"),
+                                        QStringLiteral("DryBulb_4"),
+                                        QStringLiteral("WetBulb_1"),
+                                        QStringLiteral("WetBulb_2"),
+                                        QStringLiteral("WetBulb_3"),
+                                        QStringLiteral("WetBulb_4"),
+                                        QStringLiteral("Enthalpy_1"),
+                                        QStringLiteral("Enthalpy_2"),
+                                        QStringLiteral("Enthalpy_3"),
+                                        QStringLiteral("Enthalpy_4"),
+                                        QStringLiteral("RelativeHumidity_1"),
+                                        QStringLiteral("RelativeHumidity_2"),
+                                        QStringLiteral("RelativeHumidity_3"),
+                                        QStringLiteral("RelativeHumidity_4"),
+                                        QStringLiteral("HumidityRatio_1"),
+                                        QStringLiteral("HumidityRatio_2"),
+                                        QStringLiteral("HumidityRatio_3"),
+                                        QStringLiteral("HumidityRatio_4"),
+                                        QStringLiteral("CoilHeight"),
+                                        QStringLiteral("CoilWidth"),
+                                        QStringLiteral("FPI_HP"),
+                                        QStringLiteral("FPI_CC"),
+                                        QStringLiteral("NoOfRows_HP"),
+                                        QStringLiteral("NoOfRows_CC"),
+                                        QStringLiteral("Weight"),
+                                        QStringLiteral("AirVolume"),
+                                        QStringLiteral("AirVelocity"),
+                                        QStringLiteral("BarometricPressure"),
+                                        QStringLiteral("Effectiveness"),
+                                        QStringLiteral("PressureDrop"),
+                                        QStringLiteral("ExchangeRate"),
+                                        QStringLiteral("AnnualRunningHours"),
+                                        QStringLiteral("EnergyCost"),
+                                        QStringLiteral("AnnualPrecoolSaving"),
+                                        QStringLiteral("AnnualReheatSaving"),
+                                        QStringLiteral("AnnualCostSaving"),
+                                        QStringLiteral("AddionalCosts"),
+                                        QStringLiteral("ExWorksPrice"),
+                                        QStringLiteral("ReducedMargin"),
+                                        QStringLiteral("PreCoolSaving"),
+                                        QStringLiteral("CoolingCoilDuty"),
+                                        QStringLiteral("ReHeatSaving"),
+                                        QStringLiteral("InletWaterTemp"),
+                                        QStringLiteral("OutletWaterTemp"),
+                                        QStringLiteral("AirPressureDrop"),
+                                        QStringLiteral("FluidPressureDrop"),
+                                        QStringLiteral("EvaporatingTemp"),
+                                        QStringLiteral("OptHeatpipeOnly"),
+                                        QStringLiteral("OptChilledWater"),
+                                        QStringLiteral("CasingMaterial"),
+                                        QStringLiteral("Heatpipe"),
+                                        QStringLiteral("HorOrVer"),
+                                        QStringLiteral("OptSelect"),
+                                        QStringLiteral("OptWetBulb"),
+                                        QStringLiteral("BinData"),
+                                        QStringLiteral("Handing"),
+                                        QStringLiteral("Refrigerant"),
+                                        QStringLiteral("Drainpan"),
+                                        QStringLiteral("SSDrainpan"),
+                                        QStringLiteral("Eliminators")};
+    return columns;
+}
+
+// The position of a column in the select list: a query's own look-up by name
+// builds a record on every call, too slow for a quotation of a few hundred items.
+int positionOf(const char* column)
+{
+    static const QHash<QString, int> positions = [] {
+        QHash<QString, int> byName;
+        for (int index = 0; index < readColumns().size(); ++index) {
+            byName.insert(readColumns().at(index), index);
+        }
+        return byName;
+    }();
+    return positions.value(QLatin1String(column), -1);
+}
+
+// Reads one column of the current row by name; nulls read as empty or 0.
+class RowReader {
+public:
+    explicit RowReader(const QSqlQuery& query) : m_query(query) {}
+
+    QVariant value(const char* column) const { return m_query.value(positionOf(column)); }
+    std::string text(const char* column) const { return value(column).toString().trimmed().toStdString(); }
+    double number(const char* column) const
+    {
+        const QVariant stored = value(column);
+        return stored.isNull() ? 0.0 : num::leadingNumber(stored.toString().toStdString());
+    }
+    int16_t int16(const char* column) const { return num::toInt16(number(column)); }
+    int32_t int32(const char* column) const { return num::toInt32(number(column)); }
+    double real(const char* column) const
+    {
+        const QVariant stored = value(column);
+        return stored.isNull() ? 0.0 : stored.toDouble();
+    }
+    // A Boolean column holds true/false (PostgreSQL) or 1/0 (SQLite).
+    bool flag(const char* column) const
+    {
+        const QVariant stored = value(column);
+        if (stored.isNull()) {
+            return false;
+        }
+        const QString asText = stored.toString().trimmed().toLower();
+        return asText == QLatin1String("true") || asText == QLatin1String("t") ||
+               num::leadingNumber(asText.toStdString()) != 0;
+    }
+
+private:
+    const QSqlQuery& m_query;
+};
+
+} // namespace
+
+std::vector<Column> insertOnlyColumns(const Item& item, int32_t uniqueKey, int32_t quoteNumber)
+{
+    return {
+        {QStringLiteral("PrimaryKey"), uniqueKey},
+        {QStringLiteral("Item"), item.ItemNo()},
+        {QStringLiteral("QuotationNumber"), quoteNumber},
+        {QStringLiteral("Mark"), text(item.Mark())},
+        {QStringLiteral("Handing"),
+         item.Handing() != AirFlowDirection::L ? QStringLiteral("RHS") : QStringLiteral("LHS")},
+        {QStringLiteral("Refrigerant"),
+         item.Refrigerant() != Ref::R22 ? QStringLiteral("R134a") : QStringLiteral("R22")},
+        {QStringLiteral("SpecialFeatures"), QString(QLatin1String(""))},
+    };
+}
+
+std::vector<Column> alwaysColumns(const Item& item)
+{
+    std::vector<Column> columns = {
+        {QStringLiteral("DryBulb_1"), item.DB1()},
+        {QStringLiteral("DryBulb_2"), item.DB2()},
+        {QStringLiteral("DryBulb_3"), item.DB3()},
+        {QStringLiteral("DryBulb_4"), item.DB4()},
+        {QStringLiteral("WetBulb_1"), item.WB1()},
+        {QStringLiteral("WetBulb_2"), item.WB2()},
+        {QStringLiteral("WetBulb_3"), item.WB3()},
+        {QStringLiteral("WetBulb_4"), item.WB4()},
+        {QStringLiteral("Enthalpy_1"), item.E1()},
+        {QStringLiteral("Enthalpy_2"), item.E2()},
+        {QStringLiteral("Enthalpy_3"), item.E3()},
+        {QStringLiteral("Enthalpy_4"), item.E4()},
+        {QStringLiteral("RelativeHumidity_1"), item.RH1()},
+        {QStringLiteral("RelativeHumidity_2"), item.RH2()},
+        {QStringLiteral("RelativeHumidity_3"), item.RH3()},
+        {QStringLiteral("RelativeHumidity_4"), item.RH4()},
+        {QStringLiteral("HumidityRatio_1"), item.HR1()},
+        {QStringLiteral("HumidityRatio_2"), item.HR2()},
+        {QStringLiteral("HumidityRatio_3"), item.HR3()},
+        {QStringLiteral("HumidityRatio_4"), item.HR4()},
+        {QStringLiteral("CoilHeight"), item.Height()},
+        {QStringLiteral("CoilWidth"), item.Width()},
+        {QStringLiteral("AirVolume"), item.AirFlowRate()},
+        {QStringLiteral("AirVelocity"), item.AirVelocity()},
+        {QStringLiteral("BarometricPressure"), item.BarometricPressure()},
+        {QStringLiteral("FinMaterial"), text(item.FinMaterial())},
+        {QStringLiteral("TubeDiameter"), text(item.TubeDiameter_HP())},
+        {QStringLiteral("FinType_HP"), text(item.FinType_HP())},
+        {QStringLiteral("FPI_HP"), item.FPI_HP()},
+        {QStringLiteral("NoOfRows_HP"), item.Rows_HP()},
+        {QStringLiteral("Effectiveness"), item.Effectivness()},
+        {QStringLiteral("PressureDrop"), item.PressureDrop()},
+    };
+    switch (item.OptHeatpipeType()) {
+    case Heatpipe::Heat_Pipe_Only:
+    case Heatpipe::Chilled_Water:
+    case Heatpipe::Refrigerant:
+        columns.emplace_back(QStringLiteral("OptHeatpipeOnly"),
+                             item.OptHeatpipeType() == Heatpipe::Heat_Pipe_Only);
+        columns.emplace_back(QStringLiteral("OptChilledWater"),
+                             item.OptHeatpipeType() == Heatpipe::Chilled_Water);
+        columns.emplace_back(QStringLiteral("OptRefrigerant"),
+                             item.OptHeatpipeType() == Heatpipe::Refrigerant);
+        break;
+    }
+    const bool straight = item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe;
+    const std::vector<Column> rest = {
+        {QStringLiteral("CasingMaterial"), item.CasingMaterial() != CasingMat::Galvanised
+                                               ? QStringLiteral("Stainless sheet")
+                                               : QStringLiteral("Galvanised sheet")},
+        {QStringLiteral("Heatpipe"), heatpipeText(item.HeatpipeStyle())},
+        {QStringLiteral("Country"), text(item.Country_City())},
+        {QStringLiteral("ExchangeRate"), item.ExchangeRate()},
+        {QStringLiteral("AnnualRunningHours"), item.AnnualRunningHours()},
+        {QStringLiteral("EnergyCost"), item.EnergyCost()},
+        {QStringLiteral("AnnualPrecoolSaving"), item.AnnualPrecoolSaving()},
+        {QStringLiteral("AnnualReheatSaving"), item.AnnualReheatSaving()},
+        {QStringLiteral("AnnualCostSaving"), item.AnnualEnergySaving()},
+        {QStringLiteral("PaybackPeriod"), item.PaybackPeriod()},
+        {QStringLiteral("Size"), text(item.Sizes())},
+        {QStringLiteral("Weight"), item.Weight()},
+        {QStringLiteral("AddionalCosts"), item.AdditionalCosting()},
+        {QStringLiteral("ExWorksPrice"), item.ExWorksPrice_UK()},
+        {QStringLiteral("Price"), 0},
+        {QStringLiteral("OptWetBulb"), item.OptWetBulb() == WBorRH::Wet_Bulb},
+        {QStringLiteral("OptSelect"), item.OptMode() == SELECTorRATE::Selection_Mode},
+        {QStringLiteral("OptHorseshoe"), !straight},
+        {QStringLiteral("OptStraight"), straight},
+        {QStringLiteral("Qty"), item.Qty()},
+        {QStringLiteral("HPCoilCode"), text(item.HeatpipeCode())},
+        {QStringLiteral("Description"), text(item.CoilCode())},
+        {QStringLiteral("FinTypeInfo"), text(item.FinTypeInfo_HP())},
+        // Unrounded: the price each times the quantity.
+        {QStringLiteral("TotalPrice"), item.ExWorksPrice_UK() * item.Qty()},
+        {QStringLiteral("BinData"), item.OptUseBinData()},
+        {QStringLiteral("City"), text(item.Country_City())},
+        {QStringLiteral("ReducedMargin"), item.Margin()},
+        {QStringLiteral("PreCoolSaving"), item.PreCoolSaving()},
+        {QStringLiteral("CoolingCoilDuty"), item.Duty()},
+        {QStringLiteral("ReHeatSaving"), item.ReHeatSaving()},
+        {QStringLiteral("TubeWeight_HP"), 0},
+        {QStringLiteral("LabourCost"), 0},
+        {QStringLiteral("BlockCost"), 0},
+        {QStringLiteral("SMCosting"), 0},
+        {QStringLiteral("FinWeight"), 0},
+        {QStringLiteral("PrimeCost_HP"), 0},
+        {QStringLiteral("Deleted"), item.Deleted()},
+    };
+    columns.insert(columns.end(), rest.begin(), rest.end());
+    if (item.Orientation() == Orient::Hor || item.Orientation() == Orient::Ver) {
+        columns.emplace_back(QStringLiteral("HorOrVer"), item.Orientation() == Orient::Hor
+                                                             ? QStringLiteral("Horizontal")
+                                                             : QStringLiteral("Vertical"));
+    }
+    const std::vector<Column> coolingCoil = {
+        {QStringLiteral("ExportPackingPrice"), 0},
+        {QStringLiteral("ExPackingRequired"), 0},
+        {QStringLiteral("EvaporatingTemp"), item.EvaporatingTemp()},
+        {QStringLiteral("CoilFinsInfo"), text(item.FinTypeInfo_CC())},
+        {QStringLiteral("ConnectionSize"), text(item.ConnectionSize())},
+        {QStringLiteral("InletConnection"), text(item.InletConnectionSize())},
+        {QStringLiteral("OutletConnection"), text(item.OutletConnectionSize())},
+        {QStringLiteral("TubeWeight_CC"), 0},
+        {QStringLiteral("PrimeCost_CC"), 0},
+        {QStringLiteral("InletWaterTemp"), item.InletWaterTemp()},
+        {QStringLiteral("OutletWaterTemp"), item.OutletWaterTemp()},
+        {QStringLiteral("AirPressureDrop"), item.AirPressureDrop()},
+        {QStringLiteral("FluidPressureDrop"), item.FluidPressureDrop()},
+        {QStringLiteral("FinType_CC"), text(item.FinType_CC())},
+        {QStringLiteral("FPI_CC"), item.FPI_CC()},
+        {QStringLiteral("NoOfRows_CC"), item.Rows_CC()},
+        {QStringLiteral("Eliminators"), item.Eliminators()},
+        {QStringLiteral("Drainpan"), drainpanText(item.DrainpanType())},
+        {QStringLiteral("SSDrainpan"), item.StainlessSteelDrainpan()},
+        {QStringLiteral("TubeWeight"), 0},
+    };
+    columns.insert(columns.end(), coolingCoil.begin(), coolingCoil.end());
+    return columns;
+}
+
+QString itemSelectList()
+{
+    return readColumns().join(QStringLiteral(", "));
+}
+
+Item itemFromRow(const QSqlQuery& query)
+{
+    const RowReader row(query);
+    Item item;
+    item.setItemNo(row.int32("Item"));
+    item.setQty(row.int32("Qty"));
+    item.setPaybackPeriod(row.int32("PaybackPeriod"));
+    item.setMark(row.text("Mark"));
+    item.setFinMaterial(row.text("FinMaterial"));
+    item.setFinType_HP(row.text("FinType_HP"));
+    item.setFinType_CC(row.text("FinType_CC"));
+    item.setConnectionSize(row.text("ConnectionSize"));
+    item.setTubeDiameter_HP(row.text("TubeDiameter"));
+    item.setCountry_City(row.text("Country"));
+    item.setSizes(row.text("Size"));
+    item.setHeatpipeCode(row.text("HPCoilCode"));
+    item.setFinTypeInfo_HP(row.text("FinTypeInfo"));
+    item.setFinTypeInfo_CC(row.text("CoilFinsInfo"));
+    item.setCoilCode(row.text("Description"));
+    item.setInletConnectionSize(row.text("InletConnection"));
+    item.setOutletConnectionSize(row.text("OutletConnection"));
+    item.setDB1(row.real("DryBulb_1"));
+    item.setDB2(row.real("DryBulb_2"));
+    item.setDB3(row.real("DryBulb_3"));
+    item.setDB4(row.real("DryBulb_4"));
+    item.setWB1(row.real("WetBulb_1"));
+    item.setWB2(row.real("WetBulb_2"));
+    item.setWB3(row.real("WetBulb_3"));
+    item.setWB4(row.real("WetBulb_4"));
+    item.setE1(row.real("Enthalpy_1"));
+    item.setE2(row.real("Enthalpy_2"));
+    item.setE3(row.real("Enthalpy_3"));
+    item.setE4(row.real("Enthalpy_4"));
+    item.setRH1(row.real("RelativeHumidity_1"));
+    item.setRH2(row.real("RelativeHumidity_2"));
+    item.setRH3(row.real("RelativeHumidity_3"));
+    item.setRH4(row.real("RelativeHumidity_4"));
+    item.setHR1(row.real("HumidityRatio_1"));
+    item.setHR2(row.real("HumidityRatio_2"));
+    item.setHR3(row.real("HumidityRatio_3"));
+    item.setHR4(row.real("HumidityRatio_4"));
+    item.setHeight(row.int16("CoilHeight"));
+    item.setWidth(row.int16("CoilWidth"));
+    item.setFPI_HP(row.int16("FPI_HP"));
+    item.setFPI_CC(row.int16("FPI_CC"));
+    item.setRows_HP(row.int16("NoOfRows_HP"));
+    item.setRows_CC(row.int16("NoOfRows_CC"));
+    item.setWeight(row.int16("Weight"));
+    item.setAirFlowRate(row.real("AirVolume"));
+    item.setAirVelocity(row.real("AirVelocity"));
+    item.setBarometricPressure(row.real("BarometricPressure"));
+    item.setEffectivness(row.real("Effectiveness"));
+    item.setPressureDrop(row.real("PressureDrop"));
+    item.setExchangeRate(row.real("ExchangeRate"));
+    item.setAnnualRunningHours(row.real("AnnualRunningHours"));
+    item.setEnergyCost(row.real("EnergyCost"));
+    item.setAnnualPrecoolSaving(row.real("AnnualPrecoolSaving"));
+    item.setAnnualReheatSaving(row.real("AnnualReheatSaving"));
+    item.setAnnualEnergySaving(row.real("AnnualCostSaving"));
+    item.setAdditionalCosting(row.real("AddionalCosts"));
+    item.setExWorksPrice_UK(row.real("ExWorksPrice"));
+    item.setMargin(row.real("ReducedMargin"));
+    item.setPreCoolSaving(row.real("PreCoolSaving"));
+    item.setDuty(row.real("CoolingCoilDuty"));
+    item.setReHeatSaving(row.real("ReHeatSaving"));
+    item.setInletWaterTemp(row.real("InletWaterTemp"));
+    item.setOutletWaterTemp(row.real("OutletWaterTemp"));
+    item.setAirPressureDrop(row.real("AirPressureDrop"));
+    item.setFluidPressureDrop(row.real("FluidPressureDrop"));
+    item.setEvaporatingTemp(row.real("EvaporatingTemp"));
+
+    item.setOptHeatpipeType(row.flag("OptHeatpipeOnly")   ? Heatpipe::Heat_Pipe_Only
+                            : row.flag("OptChilledWater") ? Heatpipe::Chilled_Water
+                                                          : Heatpipe::Refrigerant);
+    item.setCasingMaterial(row.text("CasingMaterial") == "Galvanised sheet" ? CasingMat::Galvanised
+                                                                            : CasingMat::Stainless);
+    const std::string heatpipe = row.text("Heatpipe");
+    if (heatpipe == "Horseshoe") {
+        item.setHeatpipeStyle(HeatpipeStyling::Horseshoe_Heatpipe);
+    } else if (heatpipe == "Straight") {
+        item.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
+        item.setOrientation(row.text("HorOrVer") == "Vertical" ? Orient::Ver : Orient::Hor);
+    } else {
+        item.setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
+    }
+    item.setOptMode(row.flag("OptSelect") ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
+    item.setOptWetBulb(row.flag("OptWetBulb") ? WBorRH::Wet_Bulb : WBorRH::Relative_Humidity);
+    item.setOptUseBinData(row.flag("BinData"));
+    item.setHanding(row.text("Handing") == "LHS" ? AirFlowDirection::L : AirFlowDirection::R);
+    item.setRefrigerant(row.text("Refrigerant") == "R22" ? Ref::R22 : Ref::R134a);
+    const std::string drainpan = row.text("Drainpan");
+    item.setDrainpanType(drainpan == "Flat Drainpan"      ? Drainpan::Flat
+                         : drainpan == "Sloping Drainpan" ? Drainpan::Sloping
+                         : drainpan == "Perforated Base"  ? Drainpan::Perforated
+                                                          : Drainpan::None);
+    item.setStainlessSteelDrainpan(row.flag("SSDrainpan"));
+    item.setEliminators(row.flag("Eliminators"));
+    return item;
+}
+
+} // namespace vexa::store

@@ -1,0 +1,113 @@
+#include "engine/quotestore/ItemRows.h"
+
+#include "engine/common/StoreError.h"
+#include "engine/quotestore/ItemRow.h"
+#include "engine/quotestore/StoreConnection.h"
+
+#include <QSqlQuery>
+
+namespace vexa::store {
+
+namespace {
+
+const QString kWholeKey = QStringLiteral(" WHERE PrimaryKey = ? AND QuotationNumber = ? AND Item = ?");
+
+bool setColumn(const ConnectionDefinition& definition, const QString& operation, const QString& column,
+               const QVariant& value, int32_t uniqueKey, int32_t quoteNumber, int32_t itemNo)
+{
+    StoreConnection connection(definition, operation);
+    const QSqlQuery query =
+        connection.run(QStringLiteral("UPDATE NewItem SET %1 = ?").arg(column) + kWholeKey,
+                       {value, uniqueKey, quoteNumber, itemNo});
+    return query.numRowsAffected() > 0;
+}
+
+void requireRow(bool found, const ConnectionDefinition& definition, const QString& operation,
+                int32_t quoteNumber, int32_t itemNo)
+{
+    if (!found) {
+        throw StoreError(
+            operation.toStdString(), definition.describe().toStdString(),
+            QStringLiteral("quotation %1 has no item %2").arg(quoteNumber).arg(itemNo).toStdString());
+    }
+}
+
+} // namespace
+
+std::vector<Item> loadLiveItems(const ConnectionDefinition& definition, int32_t uniqueKey,
+                                int32_t quoteNumber)
+{
+    StoreConnection connection(definition,
+                               QStringLiteral("Loading the items of quotation %1").arg(quoteNumber));
+    QSqlQuery query =
+        connection.run(QStringLiteral("SELECT %1 FROM NewItem WHERE PrimaryKey = ? AND QuotationNumber "
+                                      "= ? AND Deleted = ? ORDER BY Item")
+                           .arg(itemSelectList()),
+                       {uniqueKey, quoteNumber, false});
+    std::vector<Item> items;
+    while (query.next()) {
+        items.push_back(itemFromRow(query));
+    }
+    return items;
+}
+
+std::vector<int32_t> deletedItemNumbers(const ConnectionDefinition& definition, int32_t uniqueKey,
+                                        int32_t quoteNumber)
+{
+    StoreConnection connection(definition,
+                               QStringLiteral("Listing the deleted items of quotation %1").arg(quoteNumber));
+    QSqlQuery query =
+        connection.run(QStringLiteral("SELECT Item FROM NewItem WHERE PrimaryKey = ? AND QuotationNumber = "
+                                      "? AND Deleted = ? ORDER BY Item"),
+                       {uniqueKey, quoteNumber, true});
+    std::vector<int32_t> numbers;
+    while (query.next()) {
+        numbers.push_back(query.value(0).toInt());
+    }
+    return numbers;
+}
+
+bool markItemDeleted(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
+                     int32_t itemNo)
+{
+    return setColumn(definition, QStringLiteral("Deleting item %1").arg(itemNo), QStringLiteral("Deleted"),
+                     true, uniqueKey, quoteNumber, itemNo);
+}
+
+bool restoreItem(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
+                 int32_t itemNo)
+{
+    return setColumn(definition, QStringLiteral("Restoring item %1").arg(itemNo), QStringLiteral("Deleted"),
+                     false, uniqueKey, quoteNumber, itemNo);
+}
+
+void writeHanding(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
+                  int32_t itemNo, AirFlowDirection handing)
+{
+    const QString operation = QStringLiteral("Writing the handing of item %1").arg(itemNo);
+    const QString text = handing == AirFlowDirection::L ? QStringLiteral("LHS") : QStringLiteral("RHS");
+    requireRow(
+        setColumn(definition, operation, QStringLiteral("Handing"), text, uniqueKey, quoteNumber, itemNo),
+        definition, operation, quoteNumber, itemNo);
+}
+
+void writeRefrigerant(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
+                      int32_t itemNo, Ref refrigerant)
+{
+    const QString operation = QStringLiteral("Writing the refrigerant of item %1").arg(itemNo);
+    const QString text = refrigerant == Ref::R22 ? QStringLiteral("R22") : QStringLiteral("R134a");
+    requireRow(
+        setColumn(definition, operation, QStringLiteral("Refrigerant"), text, uniqueKey, quoteNumber, itemNo),
+        definition, operation, quoteNumber, itemNo);
+}
+
+void writeMark(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber, int32_t itemNo,
+               const std::string& mark)
+{
+    const QString operation = QStringLiteral("Writing the mark of item %1").arg(itemNo);
+    requireRow(setColumn(definition, operation, QStringLiteral("Mark"), QString::fromStdString(mark),
+                         uniqueKey, quoteNumber, itemNo),
+               definition, operation, quoteNumber, itemNo);
+}
+
+} // namespace vexa::store

@@ -1,0 +1,164 @@
+#include "engine/quotestore/Items.h"
+
+#include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
+#include "engine/quotestore/ItemRow.h"
+#include "engine/quotestore/StoreConnection.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace vexa {
+
+namespace {
+
+// NoOfItems is a 16-bit count.
+constexpr int32_t kMostItems = 32767;
+
+int32_t allocateItemNumber(store::StoreConnection& connection, int32_t UK, int32_t QN)
+{
+    QSqlQuery raised = connection.run(
+        QStringLiteral("UPDATE Quotation SET NoOfItems = COALESCE(NoOfItems, 0) + 1 WHERE PrimaryKey = ? "
+                       "AND QuotationNumber = ? AND COALESCE(NoOfItems, 0) < ? RETURNING NoOfItems"),
+        {UK, QN, kMostItems});
+    if (raised.next()) {
+        const int32_t number = raised.value(0).toInt();
+        raised.finish();
+        return number;
+    }
+    raised.finish();
+    QSqlQuery header = connection.run(
+        QStringLiteral("SELECT NoOfItems FROM Quotation WHERE PrimaryKey = ? AND QuotationNumber = ?"),
+        {UK, QN});
+    if (!header.next()) {
+        connection.fail(QStringLiteral("there is no quotation %1 for order %2").arg(QN).arg(UK));
+    }
+    connection.fail(QStringLiteral("quotation %1 already holds %2 items, the most a quotation can hold")
+                        .arg(QN)
+                        .arg(kMostItems));
+}
+
+QString placeholders(size_t count)
+{
+    QStringList marks;
+    for (size_t index = 0; index < count; ++index) {
+        marks << QStringLiteral("?");
+    }
+    return marks.join(QStringLiteral(", "));
+}
+
+void insertRow(store::StoreConnection& connection, const Item& item, int32_t UK, int32_t QN)
+{
+    std::vector<store::Column> columns = store::insertOnlyColumns(item, UK, QN);
+    const std::vector<store::Column> always = store::alwaysColumns(item);
+    columns.insert(columns.end(), always.begin(), always.end());
+    QStringList names;
+    QVariantList values;
+    for (const auto& [name, value] : columns) {
+        names << name;
+        values << value;
+    }
+    connection.run(QStringLiteral("INSERT INTO NewItem (%1) VALUES (%2)")
+                       .arg(names.join(QStringLiteral(", ")), placeholders(columns.size())),
+                   values);
+}
+
+void updateRow(store::StoreConnection& connection, const Item& item, int32_t UK, int32_t QN)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (const auto& [name, value] : store::alwaysColumns(item)) {
+        assignments << name + QStringLiteral(" = ?");
+        values << value;
+    }
+    values << UK << QN << item.ItemNo();
+    const QSqlQuery query = connection.run(
+        QStringLiteral("UPDATE NewItem SET %1 WHERE PrimaryKey = ? AND QuotationNumber = ? AND Item = ?")
+            .arg(assignments.join(QStringLiteral(", "))),
+        values);
+    if (query.numRowsAffected() == 0) {
+        connection.fail(
+            QStringLiteral("quotation %1 of order %2 has no item %3").arg(QN).arg(UK).arg(item.ItemNo()));
+    }
+}
+
+} // namespace
+
+Items::Items(store::ConnectionDefinition definition) : m_definition(std::move(definition))
+{
+}
+
+void Items::Add(const std::shared_ptr<vexa::Item>& item)
+{
+    item->setID(num::format(item->ItemNo(), "0"));
+    const std::string& key = item->ID();
+    const bool taken = std::any_of(m_entries.begin(), m_entries.end(),
+                                   [&key](const Entry& entry) { return entry.key == key; });
+    if (taken) {
+        throw EngineError("This key is already associated with an element of this collection", kDuplicateKey);
+    }
+    m_entries.push_back({key, item});
+}
+
+int32_t Items::Save(vexa::Item& item, int32_t UK, int32_t QN, bool add)
+{
+    // Read before anything is written: an item whose handing or refrigerant was
+    // never set is refused here, not half way through the row.
+    if (add) {
+        store::insertOnlyColumns(item, UK, QN);
+    }
+    store::StoreConnection connection(m_definition, add ? QStringLiteral("Adding an item")
+                                                        : QStringLiteral("Saving an item"));
+    store::Transaction transaction(connection);
+    if (add) {
+        const int32_t number = allocateItemNumber(connection, UK, QN);
+        item.setItemNo(number);
+        insertRow(connection, item, UK, QN);
+    } else {
+        updateRow(connection, item, UK, QN);
+    }
+    transaction.commit();
+    return item.ItemNo();
+}
+
+size_t Items::indexOf(const std::string& key) const
+{
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&key](const Entry& entry) { return entry.key == key; });
+    if (found == m_entries.end()) {
+        throw EngineError("Invalid procedure call or argument", kInvalidArgument);
+    }
+    return static_cast<size_t>(found - m_entries.begin());
+}
+
+size_t Items::indexOf(int32_t position) const
+{
+    if (position < 1 || position > Count()) {
+        throw EngineError("Invalid procedure call or argument", kInvalidArgument);
+    }
+    return static_cast<size_t>(position - 1);
+}
+
+void Items::Delete(const std::string& key)
+{
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(indexOf(key)));
+}
+
+void Items::Delete(int32_t position)
+{
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(indexOf(position)));
+}
+
+std::shared_ptr<vexa::Item> Items::Item(const std::string& key) const
+{
+    return m_entries[indexOf(key)].item;
+}
+
+std::shared_ptr<vexa::Item> Items::Item(int32_t position) const
+{
+    return m_entries[indexOf(position)].item;
+}
+
+} // namespace vexa

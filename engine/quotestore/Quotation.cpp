@@ -1,0 +1,196 @@
+#include "engine/quotestore/Quotation.h"
+
+#include "engine/common/NumberText.h"
+#include "engine/common/StoreError.h"
+#include "engine/quotestore/ItemRows.h"
+#include "engine/quotestore/StoreConnection.h"
+
+#include <QDate>
+#include <QSettings>
+#include <QSqlQuery>
+
+namespace vexa {
+
+namespace {
+
+constexpr int32_t kMostItems = 32767;
+
+std::string textOf(const QVariant& value)
+{
+    return value.isNull() ? std::string() : value.toString().trimmed().toStdString();
+}
+
+double leadingNumberOf(const QVariant& value)
+{
+    return value.isNull() ? 0.0 : num::leadingNumber(value.toString().toStdString());
+}
+
+} // namespace
+
+std::string defaultUserName()
+{
+    const QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
+    const QStringList users = settings.value(QStringLiteral("Quotation/Users")).toStringList();
+    return users.isEmpty() ? std::string("Sales Office") : users.front().toStdString();
+}
+
+Quotation::Quotation() : Quotation(store::connectionFromSettings())
+{
+}
+
+Quotation::Quotation(store::ConnectionDefinition definition) : m_definition(std::move(definition))
+{
+}
+
+Items& Quotation::Items()
+{
+    if (!m_items) {
+        m_items = std::make_unique<vexa::Items>(m_definition);
+    }
+    return *m_items;
+}
+
+std::string Quotation::ConnectionString() const
+{
+    return m_definition.text().toStdString();
+}
+
+void Quotation::setUniqueKey(int32_t key)
+{
+    m_UniqueKey = key;
+    if (key == 0) {
+        m_Standalone = true;
+        return;
+    }
+    informload = true;
+    store::StoreConnection connection(m_definition, QStringLiteral("Reading order %1").arg(key));
+    {
+        QSqlQuery order = connection.run(
+            QStringLiteral(
+                "SELECT QUOTENUM, PROJECTDET, DATEQRXED FROM ArdelQuoteProg..quoteord WHERE uniquekey = ?"),
+            {key});
+        if (!order.next()) {
+            connection.fail(QStringLiteral("there is no order with the key %1").arg(key));
+        }
+        m_QuoteNumber = num::toInt32(leadingNumberOf(order.value(0)));
+        m_ProjectRef = textOf(order.value(1));
+        m_DateQuoteRaised = textOf(order.value(2));
+    }
+
+    connection.setOperation(QStringLiteral("Loading the header of quotation %1").arg(m_QuoteNumber));
+    // The unique key on (QuotationNumber, PrimaryKey) makes a second program's
+    // insert of the same header a no-op, whichever comes first.
+    const QSqlQuery created = connection.run(
+        QStringLiteral(
+            "INSERT INTO Quotation (QuotationNumber, PrimaryKey, Date, NoOfItems, QuoteNote, DeliveryWeek, "
+            "DeliveryAddress, Carriage, Discount, Installation) VALUES (?, ?, ?, 0, '', '0', '', 0, 0, 0) "
+            "ON CONFLICT (QuotationNumber, PrimaryKey) DO NOTHING"),
+        {m_QuoteNumber, key, QDate::currentDate()});
+    if (created.numRowsAffected() == 1) {
+        m_NumberOfItems = 0;
+        m_Discount = 0;
+        m_Freight = 0;
+        m_Installation = 0;
+        m_QuotationNote.clear();
+        m_DeliveryWeek = "0";
+        m_Username = defaultUserName();
+    } else {
+        QSqlQuery header = connection.run(
+            QStringLiteral(
+                "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek "
+                "FROM Quotation WHERE QuotationNumber = ? AND PrimaryKey = ?"),
+            {m_QuoteNumber, key});
+        if (!header.next()) {
+            connection.fail(QStringLiteral("the header row of quotation %1 is missing").arg(m_QuoteNumber));
+        }
+        m_NumberOfItems = num::toInt16(leadingNumberOf(header.value(0)));
+        m_Username = textOf(header.value(1));
+        m_Discount = num::toInt32(leadingNumberOf(header.value(2)));
+        m_Freight = num::toInt32(leadingNumberOf(header.value(3)));
+        m_Installation = num::toInt32(leadingNumberOf(header.value(4)));
+        m_QuotationNote = textOf(header.value(5));
+        m_DeliveryWeek =
+            header.value(6).isNull() ? std::string("0") : header.value(6).toString().toStdString();
+    }
+    m_Standalone = false;
+}
+
+void Quotation::writeHeader(const char* operation, const char* column, const QVariant& value)
+{
+    // A standalone quotation has no header row: its values live in the object only.
+    if (m_Standalone || m_UniqueKey == 0) {
+        return;
+    }
+    store::StoreConnection connection(m_definition, QString::fromLatin1(operation));
+    const QSqlQuery query = connection.run(
+        QStringLiteral("UPDATE Quotation SET %1 = ? WHERE PrimaryKey = ? AND QuotationNumber = ?")
+            .arg(QLatin1String(column)),
+        {value, m_UniqueKey, m_QuoteNumber});
+    if (query.numRowsAffected() == 0) {
+        connection.fail(
+            QStringLiteral("there is no quotation %1 for order %2").arg(m_QuoteNumber).arg(m_UniqueKey));
+    }
+}
+
+void Quotation::setNumberOfItems(int32_t count)
+{
+    if (count < -kMostItems - 1 || count > kMostItems) {
+        throw StoreError("Writing the number of items", m_definition.describe().toStdString(),
+                         "a quotation holds at most 32767 items; " + std::to_string(count) + " is refused");
+    }
+    m_NumberOfItems = count;
+    writeHeader("Writing the number of items", "NoOfItems", count);
+}
+
+void Quotation::setUsername(const std::string& name)
+{
+    m_Username = name;
+    writeHeader("Writing the user name", "Username", QString::fromStdString(name));
+}
+
+void Quotation::setDiscount(int32_t percent)
+{
+    m_Discount = percent;
+    writeHeader("Writing the discount", "Discount", percent);
+}
+
+void Quotation::setFreight(int32_t pounds)
+{
+    m_Freight = pounds;
+    writeHeader("Writing the freight charge", "Carriage", pounds);
+}
+
+void Quotation::setInstallation(int32_t pounds)
+{
+    m_Installation = pounds;
+    writeHeader("Writing the installation charge", "Installation", pounds);
+}
+
+void Quotation::setQuotationNote(const std::string& note)
+{
+    m_QuotationNote = note;
+    writeHeader("Writing the quotation note", "QuoteNote", QString::fromStdString(note).trimmed());
+}
+
+void Quotation::setDeliveryWeek(const std::string& weeks)
+{
+    m_DeliveryWeek = weeks;
+    writeHeader("Writing the delivery week", "DeliveryWeek", QString::fromStdString(weeks));
+}
+
+int32_t Quotation::addItem(const std::shared_ptr<Item>& item)
+{
+    const int32_t number = Items().Save(*item, m_UniqueKey, m_QuoteNumber, true);
+    Items().Add(item);
+    m_NumberOfItems = number;
+    return number;
+}
+
+void Quotation::loadLiveItems()
+{
+    for (Item& loaded : store::loadLiveItems(m_definition, m_UniqueKey, m_QuoteNumber)) {
+        Items().Add(std::make_shared<Item>(std::move(loaded)));
+    }
+}
+
+} // namespace vexa

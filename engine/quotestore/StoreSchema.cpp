@@ -1,0 +1,127 @@
+#include "engine/quotestore/StoreSchema.h"
+
+#include "engine/quotestore/StoreConnection.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <mutex>
+
+namespace vexa::store {
+
+namespace {
+
+// Any fixed number: serialises the schema check of programs that open an empty
+// PostgreSQL database at the same moment (SQLite's BEGIN IMMEDIATE does this there).
+constexpr qint64 kSchemaLockKey = 0x41726465;
+
+std::mutex& checkedMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QSet<QString>& checkedDatabases()
+{
+    static QSet<QString> checked;
+    return checked;
+}
+
+QString scriptText(StoreConnection& connection, const QString& name)
+{
+    QFile file(QStringLiteral(":/sql/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        connection.fail(QStringLiteral("the schema script %1 is missing from the program").arg(name));
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+void runScript(StoreConnection& connection, const QString& name)
+{
+    const QString onlyMarker = QStringLiteral("-- only ");
+    QString statement;
+    QString onlyFor;
+    for (const QString& line : scriptText(connection, name).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(onlyMarker)) {
+            onlyFor = trimmed.mid(onlyMarker.size()).trimmed();
+            continue;
+        }
+        if (trimmed.startsWith(QLatin1String("--")) || (trimmed.isEmpty() && statement.isEmpty())) {
+            continue;
+        }
+        statement += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            if (onlyFor.isEmpty() || onlyFor == connection.definition().driver) {
+                connection.run(statement.trimmed().chopped(1));
+            }
+            statement.clear();
+            onlyFor.clear();
+        }
+    }
+}
+
+int storedSchemaVersion(StoreConnection& connection)
+{
+    connection.run(QStringLiteral("CREATE TABLE IF NOT EXISTS SchemaVersion (Version INTEGER NOT NULL)"));
+    QSqlQuery query = connection.run(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+void ensureSchema(StoreConnection& connection)
+{
+    const QString key = connection.definition().text();
+    std::lock_guard lock(checkedMutex());
+    if (checkedDatabases().contains(key)) {
+        return;
+    }
+    const QString operation = connection.operation();
+    connection.setOperation(QStringLiteral("Preparing the quotation tables"));
+    {
+        Transaction transaction(connection);
+        if (!connection.isSqlite()) {
+            connection.run(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kSchemaLockKey});
+        }
+        const int version = storedSchemaVersion(connection);
+        if (version > kSchemaVersion) {
+            connection.fail(QStringLiteral("the database has schema version %1, newer than version %2 that "
+                                           "this program knows; use a newer Ardel Vexa with it")
+                                .arg(version)
+                                .arg(kSchemaVersion));
+        }
+        for (int next = version + 1; next <= kSchemaVersion; ++next) {
+            runScript(connection, QStringLiteral("ArdelVexa-%1.sql").arg(next));
+        }
+        if (connection.isSqlite()) {
+            runScript(connection, QStringLiteral("OrdersAndCustomers.sql"));
+        }
+        if (version < kSchemaVersion) {
+            connection.run(QStringLiteral("DELETE FROM SchemaVersion"));
+            connection.run(QStringLiteral("INSERT INTO SchemaVersion (Version) VALUES (?)"),
+                           {kSchemaVersion});
+        }
+        transaction.commit();
+    }
+    connection.setOperation(operation);
+    checkedDatabases().insert(key);
+}
+
+void forgetCheckedSchemas()
+{
+    std::lock_guard lock(checkedMutex());
+    checkedDatabases().clear();
+}
+
+void createOrderAndCustomerTables(const ConnectionDefinition& definition)
+{
+    StoreConnection connection(definition, QStringLiteral("Creating the order and customer tables"));
+    Transaction transaction(connection);
+    runScript(connection, QStringLiteral("OrdersAndCustomers.sql"));
+    transaction.commit();
+}
+
+} // namespace vexa::store

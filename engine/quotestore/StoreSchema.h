@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/quotestore/ConnectionDefinition.h"
+
+namespace vexa::store {
+
+class StoreConnection;
+
+// The schema version this program writes and reads.
+constexpr int kSchemaVersion = 2;
+
+// Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
+// once per database and process: an empty database gets every table, an older
+// one is upgraded, all in one transaction. A newer database is refused with a
+// StoreError. On SQLite the order and customer tables are created as well, so
+// that the embedded store works without set-up.
+void ensureSchema(StoreConnection& connection);
+
+// Makes the next connection check the schema again (after a database was
+// replaced under the running process, and in tests).
+void forgetCheckedSchemas();
+
+// The schema version stored in the database (0 for an empty one).
+int storedSchemaVersion(StoreConnection& connection);
+
+// Runs the named script of the store's SQL resources (":/sql/NAME") statement by
+// statement on the connection, within the caller's transaction.
+void runScript(StoreConnection& connection, const QString& name);
+
+// The order and customer tables (schemas ardelquoteprog and goldmine on
+// PostgreSQL), for a demo or test server; existing tables are left as they are.
+void createOrderAndCustomerTables(const ConnectionDefinition& definition);
+
+} // namespace vexa::store

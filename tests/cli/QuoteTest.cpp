@@ -1,0 +1,125 @@
+// vexa db and vexa quote end to end on an embedded store in a temporary data
+// folder: the demo data, a quotation shown as JSON, items added to it.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class QuoteCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-quote-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+
+    CommandRun vexa(const std::string& arguments, const std::string& input = "",
+                    const std::string& environment = "")
+    {
+        std::ofstream(m_root / "in.json") << input;
+        const std::string command =
+            "env -u ARDELVEXA_DB_DRIVER ARDELVEXA_DATA_DIR='" + (m_root / "data").string() +
+            "' XDG_CONFIG_HOME='" + (m_root / "config").string() + "' " + environment + " " + VEXA_CLI_PATH +
+            " " + arguments + " < '" + (m_root / "in.json").string() + "' > '" +
+            (m_root / "out.txt").string() + "' 2> '" + (m_root / "err.txt").string() + "'";
+        const int raw = std::system(command.c_str());
+        auto slurp = [](const std::filesystem::path& path) {
+            std::ifstream in(path);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(m_root / "out.txt"), slurp(m_root / "err.txt")};
+    }
+
+    std::filesystem::path m_root;
+};
+
+constexpr const char* kJob =
+    R"({"Main": {"OptMode": 0, "OptWetBulb": 0, "HeatpipeType": 0, "Finned_Height": 1200,
+  "Finned_Width": 1800, "AirFlowRate": 5, "TubeDiameter": "12", "DryBulb_1": 33, "WetBulb_1": 27.5,
+  "DryBulb_4": 18, "WetBulb_4": 14, "InletWaterTemp": 6, "OutletWaterTemp": 12},
+  "Cost": {"Margin": 35, "ExchangeRate": 1.6},
+  "Item": {"Mark": "O'Brien's AHU", "Qty": 2}})";
+
+TEST_F(QuoteCommandTest, DemoDataRunsTwiceAndShowsTheFullOrder)
+{
+    ASSERT_EQ(vexa("db demo").status, 0);
+    ASSERT_EQ(vexa("db demo").status, 0);
+    const CommandRun shown = vexa("quote show 100402");
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const nlohmann::json quotation = nlohmann::json::parse(shown.out);
+    EXPECT_EQ(quotation["Quotation"]["QuoteNumber"], 24018);
+    EXPECT_EQ(quotation["Customer"]["GetCustomerCount"], 14);
+    EXPECT_EQ(quotation["Customer"]["Companies"].size(), 14U);
+    EXPECT_EQ(quotation["Items"].size(), 0U);
+
+    const nlohmann::json gaps = nlohmann::json::parse(vexa("quote show 100403").out);
+    EXPECT_EQ(gaps["Customer"]["GetCustomerCount"], 4);
+    EXPECT_EQ(gaps["Customer"]["Companies"][0]["Contact"], "David Okafor");
+    EXPECT_EQ(gaps["Customer"]["Companies"][2]["Contact"], "");
+}
+
+TEST_F(QuoteCommandTest, AddedItemsGetTheNextNumbersAndShowAsObjects)
+{
+    ASSERT_EQ(vexa("db demo").status, 0);
+    const CommandRun first = vexa("quote add 100401", kJob);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "1\n");
+    EXPECT_EQ(vexa("quote add 100401 -", kJob).out, "2\n");
+
+    const nlohmann::json quotation = nlohmann::json::parse(vexa("quote show 100401").out);
+    EXPECT_EQ(quotation["Quotation"]["NumberOfItems"], 2);
+    ASSERT_EQ(quotation["Items"].size(), 2U);
+    const nlohmann::json& item = quotation["Items"][1];
+    EXPECT_EQ(item["ItemNo"], 2);
+    EXPECT_EQ(item["Mark"], "O'Brien's AHU");
+    EXPECT_EQ(item["Qty"], 2);
+    EXPECT_EQ(item["HeatpipeStyle"], 2); // a unit with a cooling coil is a combination
+    EXPECT_EQ(item["HeatpipeCode"], "12HP 10. 2- 31Tx 1800");
+    EXPECT_EQ(item["CoilCode"], "12HP 12. 6- 31Tx 1800");
+    EXPECT_EQ(item["FinTypeInfo_HP"], "0.15 / ALUMINIUM / LOUVRE");
+    EXPECT_EQ(item["DB2"], 27.1);
+}
+
+TEST_F(QuoteCommandTest, StoreAndInputFailuresAreReported)
+{
+    ASSERT_EQ(vexa("db init").status, 0);
+    const CommandRun missing = vexa("quote show 4711");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("Reading order 4711 failed on"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("there is no order with the key 4711"), std::string::npos) << missing.err;
+
+    EXPECT_EQ(vexa("quote add 100401", R"({"Main": {}})").status, 2);
+    const CommandRun unknown = vexa("quote add 100401", R"({"Main": {}, "Item": {"Colour": "red"}})");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("Item.Colour"), std::string::npos);
+
+    const CommandRun unreachable = vexa(
+        "quote show 100401", "", "ARDELVEXA_DB_DRIVER=QPSQL ARDELVEXA_DB_SERVER=/nonexistent-socket-folder");
+    EXPECT_EQ(unreachable.status, 1);
+    EXPECT_NE(unreachable.err.find("PostgreSQL database ArdelVexa on /nonexistent-socket-folder"),
+              std::string::npos)
+        << unreachable.err;
+}
+
+} // namespace
