@@ -2,6 +2,7 @@
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
 #include "cli/QuoteCommands.h"
+#include "cli/QuoteDocumentCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -103,7 +104,9 @@ constexpr const char* kQuoteHelp =
 customers and its live items) as JSON. vexa quote add KEY [FILE] reads a job as
 vexa calc does plus "Item": {"Mark": "AHU-1", "Qty": 2}, calculates and costs it,
 saves the item under the quotation's next item number and prints that number.
-Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
+vexa quote document KEY --type uk|dubai [--user NAME] makes the quotation
+document in the output folder and prints its path, then its PDF's when
+LibreOffice is installed. Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
 
 // Reads and parses the JSON of a file or of standard input; nullopt after saying why.
 std::optional<vexa::cli::Json> readInput(const std::string& file)
@@ -190,7 +193,8 @@ int main(int argc, char** argv)
 
     int32_t quoteKey = 0;
     std::string quoteFile;
-    CLI::App* quote = app.add_subcommand("quote", "Shows a quotation or adds an item to it");
+    CLI::App* quote =
+        app.add_subcommand("quote", "Shows a quotation, adds an item to it or makes its document");
     quote->require_subcommand(1);
     quote->footer(std::string("\n") + kQuoteHelp);
     CLI::App* quoteShow = quote->add_subcommand("show", "Prints the quotation of an order as JSON");
@@ -198,6 +202,12 @@ int main(int argc, char** argv)
     CLI::App* quoteAdd = quote->add_subcommand("add", "Calculates, costs and saves a job as a new item");
     quoteAdd->add_option("KEY", quoteKey, "the order's unique key")->required();
     quoteAdd->add_option("FILE", quoteFile, "JSON job file; standard input when missing or -");
+    std::string documentType;
+    std::string documentUser;
+    CLI::App* quoteDocument = quote->add_subcommand("document", "Makes the quotation document of an order");
+    quoteDocument->add_option("KEY", quoteKey, "the order's unique key")->required();
+    quoteDocument->add_option("--type", documentType, "uk or dubai")->required();
+    quoteDocument->add_option("--user", documentUser, "the sales contact's user name (Dubai)");
 
     try {
         app.parse(argc, argv);
@@ -234,6 +244,9 @@ int main(int argc, char** argv)
     }
     if (quoteShow->parsed()) {
         return vexa::cli::runQuoteShow(quoteKey, std::cout, std::cerr);
+    }
+    if (quoteDocument->parsed()) {
+        return vexa::cli::runQuoteDocument(quoteKey, documentType, documentUser, std::cout, std::cerr);
     }
     if (quoteAdd->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(quoteFile);

@@ -1,11 +1,10 @@
 #include "app/quotedocs/QuoteDocuments.h"
 
 #include "app/common/MessageBoxes.h"
-#include "app/common/OutputFolder.h"
 #include "app/gadialogs/Progress.h"
 #include "app/quotedocs/PdfExport.h"
+#include "app/quotedocs/QuoteDocumentFile.h"
 #include "engine/common/OutputFiles.h"
-#include "engine/ga/DocumentLayer.h"
 #include "engine/quotedocs/QuoteDocument.h"
 
 #include <QApplication>
@@ -50,18 +49,7 @@ MessageIcon iconOf(QuoteDocumentError::Kind kind)
     return kind == QuoteDocumentError::Kind::NoItems ? MessageIcon::Information : MessageIcon::Critical;
 }
 
-std::filesystem::path saveIn(const ga::WordDocument& document, int32_t quoteNumber)
-{
-    return quotedocs::saveQuoteDocument(document, outputFolder().toStdString(), quoteNumber);
-}
-
 } // namespace
-
-QString writeQuoteDocument(const quotedocs::QuoteDocumentInput& input)
-{
-    const ga::WordDocument document = quotedocs::buildQuoteDocument(input, ga::templatesFolder());
-    return QString::fromStdString(saveIn(document, input.header.quoteNumber).string());
-}
 
 QuoteDocumentOutcome createQuoteDocument(QWidget* parent, const quotedocs::QuoteDocumentInput& input)
 {
@@ -70,9 +58,8 @@ QuoteDocumentOutcome createQuoteDocument(QWidget* parent, const quotedocs::Quote
         ProgressWindow progress(parent);
         quotedocs::checkItems(input.items);
         progress.setItems(static_cast<int>(input.items.size()));
-        const ga::WordDocument document = quotedocs::buildQuoteDocument(
-            input, ga::templatesFolder(), [&progress](int written) { progress.setWritten(written); });
-        outcome.document = QString::fromStdString(saveIn(document, input.header.quoteNumber).string());
+        outcome.document =
+            writeQuoteDocument(input, [&progress](int written) { progress.setWritten(written); });
     } catch (const QuoteDocumentError& e) {
         outcome.message = QString::fromStdString(e.what());
         messageBoxes().show(parent, {QLatin1String(kQuoteDocumentTitle), outcome.message, iconOf(e.kind())});

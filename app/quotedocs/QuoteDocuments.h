@@ -23,10 +23,6 @@ struct QuoteDocumentOutcome {
 // that fails, each get their message box; the progress window is closed on every path.
 QuoteDocumentOutcome createQuoteDocument(QWidget* parent, const quotedocs::QuoteDocumentInput& input);
 
-// The same without windows: the saved document's path. Throws
-// quotedocs::QuoteDocumentError.
-QString writeQuoteDocument(const quotedocs::QuoteDocumentInput& input);
-
 // The caption of the message boxes of the quotation document.
 inline constexpr const char* kQuoteDocumentTitle = "Quotation Document";
 

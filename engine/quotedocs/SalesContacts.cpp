@@ -5,10 +5,11 @@ namespace vexa::quotedocs {
 const std::vector<SalesContact>& defaultSalesContacts()
 {
     static const std::vector<SalesContact> contacts = {
-        {"rhamdan", "Rashid Hamdan", "Sales Manager, Middle East", "r.hamdan@ardelvexa.ae",
+        {"Rashid Hamdan", "Rashid Hamdan", "Sales Manager, Middle East", "r.hamdan@ardelvexa.ae",
          "+971 50 412 7730"},
-        {"pmenon", "Priya Menon", "Sales Engineer", "p.menon@ardelvexa.ae", "+971 55 208 1964"},
-        {"sales", "Sales Office", "", "sales@ardelvexa.ae", ""},
+        {"Priya Menon", "Priya Menon", "Sales Engineer", "p.menon@ardelvexa.ae", "+971 55 208 1964"},
+        // The user name a quotation gets when the settings list no users.
+        {"Sales Office", "Sales Office", "", "sales@ardelvexa.ae", ""},
     };
     return contacts;
 }

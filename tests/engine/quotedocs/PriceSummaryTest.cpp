@@ -2,6 +2,7 @@
 
 #include "engine/quotedocs/PriceSummary.h"
 #include "engine/common/EngineError.h"
+#include "engine/quotedocs/QuotationTotals.h"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +154,33 @@ TEST(PriceSummary, Layout)
     }
     EXPECT_EQ(table.cell(2, 2).borders.top, ga::Border::Inherit);
     EXPECT_EQ(table.outsideBorder(), ga::Border::Single);
+}
+
+TEST(QuotationTotals, EachToTheNearestPoundHalvesToEven)
+{
+    struct Case {
+        double exWorksEach;
+        int32_t qty, discount, freight, installation;
+        double exWorks, net, duty, total;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {5000.0,  2, 10, 500,   0, 10000, 9000,  665, 10165},  // 0.07 x 9500 = 665
+        {5000.0,  2, 10, 500, 250, 10000, 9000,  665, 10415},
+        {1234.5,  1,  0,   0,   0,  1234, 1234,   86,  1320},  // 1234.5 goes to 1234; 86.38
+        {1235.5,  1,  0,   0,   0,  1236, 1236,   87,  1323},  // 1235.5 goes to 1236; 86.52
+        {1250.0,  1,  1,   0,   0,  1250, 1238,   87,  1325},  // net 1237.5 goes to 1238
+        {1000.0,  1, -5,  50,   0,  1000, 1000,   74,  1124},  // a negative discount counts as none
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        QuoteItem item;
+        item.ExWorksPrice_UK = c.exWorksEach;
+        item.Qty = c.qty;
+        const QuotePrices p = quotationTotals({item}, c.discount, c.freight, c.installation);
+        EXPECT_EQ(p.exWorks, c.exWorks) << c.exWorksEach;
+        EXPECT_EQ(p.netExWorks, c.net) << c.exWorksEach;
+        EXPECT_EQ(p.customsDuty, c.duty) << c.exWorksEach;
+        EXPECT_EQ(p.totalPrice, c.total) << c.exWorksEach;
+    }
 }
