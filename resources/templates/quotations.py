@@ -138,22 +138,22 @@ def letterhead(flow: Flow, office):
 
 
 def customer_block(flow: Flow):
+    """The customer on the left, the references on the right: each line a label, a
+    tab and the value, a value that wraps staying under its first line."""
     b = flow.bookmark
-    left = [("For the attention of", b("ContactName", bold=True)), ("Company", b("CompanyName", bold=True)),
+    left = [("Attention", b("ContactName", bold=True)), ("Company", b("CompanyName", bold=True)),
             ("Address", b("AddressLine1")), ("", b("AddressLine2")), ("", b("AddressLine3")),
             ("", b("AddressLine4"))]
     right = [("Date", b("Date")), ("Quotation No.", run("Q", bold=True) + b("QuoteNumber", bold=True)),
-             ("Project", b("ProjectRef")), ("Telephone", b("Telephone")), ("Fax", b("Fax")), ("", "")]
-    widths = [30.0, 70.0, 26.0, 48.0]
-    rows = []
-    for (l1, v1), (l2, v2) in zip(left, right):
-        rows.append([cell(para(run(l1 + (":" if l1 else ""), colour="595959"), after=0.4), widths[0],
-                          valign="top"),
-                     cell(para(v1, after=0.4), widths[1], valign="top"),
-                     cell(para(run(l2 + (":" if l2 else ""), colour="595959"), after=0.4), widths[2],
-                          valign="top"),
-                     cell(para(v2, after=0.4), widths[3], valign="top")])
-    flow.add(table(rows, widths))
+             ("Project", b("ProjectRef")), ("Telephone", b("Telephone")), ("Fax", b("Fax"))]
+
+    def lines(pairs, label_w):
+        return [para(run(label + (":" if label else ""), colour="595959") + run("\t") + value, after=0.4,
+                     tabs=(("left", label_w),), indent=label_w, hanging=label_w) for label, value in pairs]
+
+    widths = [98.0, TEXT_W - 98.0]
+    flow.add(table([[cell(lines(left, 24.0), widths[0], valign="top"),
+                     cell(lines(right, 27.0), widths[1], valign="top")]], widths))
 
 
 def heading(flow: Flow, text, before=3.5):

@@ -76,7 +76,7 @@ class Flow:
 
 
 def para(content, align="left", before=0.0, after=1.5, size=None, bold=False, keep_next=False,
-         page_break_before=False, rule_below=False, tabs=(), indent=0.0):
+         page_break_before=False, rule_below=False, tabs=(), indent=0.0, hanging=0.0):
     """A paragraph of runs (content is XML from run() and Flow.bookmark()). The
     paragraph mark carries the size and weight, so an emptied paragraph keeps its
     height."""
@@ -90,8 +90,8 @@ def para(content, align="left", before=0.0, after=1.5, size=None, bold=False, ke
     if tabs:
         ppr += "<w:tabs>" + "".join(f'<w:tab w:val="{kind}" w:pos="{twips(pos)}"/>' for kind, pos in tabs) + "</w:tabs>"
     ppr += f'<w:spacing w:before="{twips(before)}" w:after="{twips(after)}"/>'
-    if indent:
-        ppr += f'<w:ind w:left="{twips(indent)}"/>'
+    if indent or hanging:
+        ppr += f'<w:ind w:left="{twips(indent)}" w:hanging="{twips(hanging)}"/>'
     ppr += f'<w:jc w:val="{ {"left": "left", "centre": "center", "right": "right"}[align]}"/>'
     mark = ""
     if bold:
