@@ -181,6 +181,10 @@ TEST_F(QuoteDocumentTest, ContinuationPagesHoldFiveItemsEach)
                 continued += p.rfind("TECHNICAL SCHEDULE (continued)", 0) == 0;
             }
             EXPECT_EQ(continued, static_cast<int>(c.itemNumbers.size()) - 1);
+            // Every schedule starts a page of its own: the letter's pages, then one per five items.
+            pugi::xml_document doc;
+            ga::test::parsePart(doc, docx, "word/document.xml");
+            EXPECT_EQ(doc.select_nodes("//w:pageBreakBefore").size(), c.itemNumbers.size());
         }
     }
 }
