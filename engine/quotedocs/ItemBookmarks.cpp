@@ -167,34 +167,44 @@ std::vector<Bookmark> itemBookmarks(const QuoteItem& item, int place)
 
 std::vector<Bookmark> coilLabels(Heatpipe kind)
 {
-    static const char* const kChilledWater[] = {"Fin type",
-                                                "Fins per inch",
-                                                "Rows",
-                                                "Water on temp. \xC2\xB0"
-                                                "C",
-                                                "Water off temp. \xC2\xB0"
-                                                "C",
-                                                "Air pressure drop Pa",
-                                                "Water pressure drop kPa",
-                                                "Connection size"};
-    static const char* const kRefrigerant[] = {"Fin type",
-                                               "Fins per inch",
-                                               "Rows",
-                                               "Air pressure drop Pa",
-                                               "Evaporating temp. \xC2\xB0"
-                                               "C",
-                                               "Inlet connection",
-                                               "Outlet connection",
-                                               ""};
+    struct Row {
+        const char* label;
+        const char* unit;
+    };
+    // The rows of the chilled water and refrigerant coils, as their own letters show them.
+    static const Row kChilledWater[] = {
+        {"Fin type", ""},
+        {"Fins per inch", ""},
+        {"Rows", ""},
+        {"Water on temperature", "\xC2\xB0"
+                                 "C"},
+        {"Water off temperature", "\xC2\xB0"
+                                  "C"},
+        {"Air pressure drop", "Pa"},
+        {"Water pressure drop", "kPa"},
+        {"Connection size", ""},
+    };
+    static const Row kRefrigerant[] = {
+        {"Fin type", ""},
+        {"Fins per inch", ""},
+        {"Rows", ""},
+        {"Air pressure drop", "Pa"},
+        {"Evaporating temperature", "\xC2\xB0"
+                                    "C"},
+        {"Inlet connection", ""},
+        {"Outlet connection", ""},
+        {"", ""},
+    };
     std::vector<Bookmark> labels;
     for (int n = 30; n <= 37; ++n) {
-        const char* text = "";
+        Row row{"", ""};
         if (kind == Heatpipe::Chilled_Water) {
-            text = kChilledWater[n - 30];
+            row = kChilledWater[n - 30];
         } else if (kind == Heatpipe::Refrigerant) {
-            text = kRefrigerant[n - 30];
+            row = kRefrigerant[n - 30];
         }
-        labels.push_back({"CoilLabel" + std::to_string(n), text});
+        labels.push_back({"CoilLabel" + std::to_string(n), row.label});
+        labels.push_back({"CoilUnit" + std::to_string(n), row.unit});
     }
     return labels;
 }

@@ -22,8 +22,8 @@ char itemLetter(int place);
 // Item<p>, Mark<p> and the item data of its kind, in bookmark order.
 std::vector<Bookmark> itemBookmarks(const QuoteItem& item, int place);
 
-// The labels of the cooling coil rows (CoilLabel30 to CoilLabel37) of the letter
-// that serves every kind of item; empty for a heat-pipe-only item.
+// The labels and units of the cooling coil rows (CoilLabel30 to 37, CoilUnit30 to
+// 37) of the letter that serves every kind of item; empty for a heat-pipe-only item.
 std::vector<Bookmark> coilLabels(Heatpipe kind);
 
 // The drain pan as printed: "No Drainpan", "Flat Drainpan", "Sloping Drainpan" or

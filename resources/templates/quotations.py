@@ -7,7 +7,8 @@ the sales contact (Name, Title, Email, Mobile), the price summary table (Summary
 and the price sentence (Price); per item position p = 1-5 the item number (Item p)
 and mark (Mark p), and the item data, named by the item letter A-E and a number
 1-37 as listed in ROWS. The United Kingdom letter serves every kind of item, so
-its cooling-coil labels are bookmarks too (CoilLabel30-37), written by kind.
+its cooling-coil labels and units are bookmarks too (CoilLabel30-37, CoilUnit30-37),
+written by kind.
 """
 
 from quoteflow import (NAVY, SHADE, TEXT_W, Flow, cell, logo, page_field, para, run, table)
@@ -64,8 +65,8 @@ REFRIGERANT_COIL = [
     ("Inlet connection", "", (35,)),
     ("Outlet connection", "", (36,)),
 ]
-# The United Kingdom letter: the program writes these labels for the item kind.
-ANY_COIL = [(f"CoilLabel{n}", "", (n,)) for n in range(30, 38)]
+# The United Kingdom letter: the program writes these labels and units for the item kind.
+ANY_COIL = [(f"CoilLabel{n}", f"CoilUnit{n}", (n,)) for n in range(30, 38)]
 
 
 def construction(orientation):
@@ -101,8 +102,9 @@ def schedule(flow: Flow, rows):
             label_xml = flow.bookmark(label, size=SIZE)
         else:
             label_xml = run(label, size=SIZE, bold=bold)
+        unit_xml = flow.bookmark(unit, size=SIZE) if unit.startswith("CoilUnit") else run(unit, size=SIZE)
         return [cell(para(label_xml, after=0, size=SIZE, bold=bold), LABEL_W, shade=shade),
-                cell(para(run(unit, size=SIZE), after=0, size=SIZE), UNIT_W, shade=shade)]
+                cell(para(unit_xml, after=0, size=SIZE), UNIT_W, shade=shade)]
 
     out = []
     top = label_cells("Item", "", shade=SHADE, bold=True)

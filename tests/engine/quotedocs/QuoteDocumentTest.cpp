@@ -87,8 +87,9 @@ TEST_F(QuoteDocumentTest, AUnitedKingdomQuotationWritesHeaderAndItemsOnly)
     EXPECT_FALSE(doc.hasBookmark("Summary"));
     EXPECT_FALSE(doc.hasBookmark("Name"));
     EXPECT_EQ(doc.bookmarkText("ProjectRef"), "Marina Tower 4");
-    EXPECT_EQ(doc.bookmarkText("CoilLabel34"), "Evaporating temp. \xC2\xB0"
-                                               "C");
+    EXPECT_EQ(doc.bookmarkText("CoilLabel34"), "Evaporating temperature");
+    EXPECT_EQ(doc.bookmarkText("CoilUnit34"), "\xC2\xB0"
+                                              "C");
     EXPECT_EQ(doc.bookmarkText("CoilLabel37"), "");
     EXPECT_EQ(doc.bookmarkText("A34"), "4.5");
 }

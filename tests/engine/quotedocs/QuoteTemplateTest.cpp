@@ -98,6 +98,7 @@ TEST(QuoteTemplates, CarryTheBookmarksOfTheirTypeAndKind)
         if (t.first && !t.dubai) {
             for (int n = 30; n <= 37; ++n) {
                 expected.push_back("CoilLabel" + std::to_string(n));
+                expected.push_back("CoilUnit" + std::to_string(n));
             }
         }
         std::vector<std::string> names = doc.bookmarkNames();
