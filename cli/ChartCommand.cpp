@@ -2,6 +2,7 @@
 
 #include "cli/JobRunner.h"
 
+#include "engine/design/ChartLines.h"
 #include "engine/design/Main.h"
 #include "engine/design/PsychrometricChart.h"
 #include "engine/state/DesignState.h"
@@ -12,14 +13,10 @@ namespace vexa::cli {
 
 namespace {
 
-// The chart shows up to 50 degC and 0.03 kg/kg.
-constexpr float kHighestDryBulb_C = 50;
-constexpr float kHighestHumidityRatio = 0.03F;
-
 bool fitsTheChart(const DesignState& ds)
 {
     for (int i = 1; i <= 4; ++i) {
-        if (ds.air[i].dryBulb > kHighestDryBulb_C || ds.air[i].humidityRatio > kHighestHumidityRatio) {
+        if (!ChartLines::fitsTheChart(ds.air[i].dryBulb, ds.air[i].humidityRatio)) {
             return false;
         }
     }

@@ -1,3 +1,4 @@
+#include "cli/AlternativesCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
@@ -108,6 +109,20 @@ vexa quote document KEY --type uk|dubai [--user NAME] makes the quotation
 document in the output folder and prints its path, then its PDF's when
 LibreOffice is installed. Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
 
+constexpr const char* kAlternativesHelp =
+    R"(Runs one job's calculation and, when the job has "Cost", its costing (as vexa
+calc does), then rates and prices every heat pipe the engine can build for the
+same inputs: 1 to 3 rows x 6, 8, 10, 12 fins per inch x Louvre (0) and Ripple (1)
+fins, each in rating mode at the design's off-coil dry bulb DB3 (in selection, the
+DB3 the selection arrived at) and with the job's costing options. Prints a JSON
+array of 24 rows keyed by the engine's property names (NoOfRowsHeatpipe,
+FPI_Heatpipe, FinType_Heatpipe, Effectivness, DryBulb_2, DryBulb_4, PressureDrop,
+TotalPressureDrop, PreCoolSaving, ..., ExWorksPriceSterling, PaybackPeriod) with
+Current (the design's own construction), MeetsTarget (DB4 at least the one asked
+for in selection, at least the design's own in rating) and Reason; --csv prints
+the same columns as CSV. A figure the engine could not work out is null. Without
+"Cost" the candidates are not priced and each Reason says why.)";
+
 // Reads and parses the JSON of a file or of standard input; nullopt after saying why.
 std::optional<vexa::cli::Json> readInput(const std::string& file)
 {
@@ -209,6 +224,14 @@ int main(int argc, char** argv)
     quoteDocument->add_option("--type", documentType, "uk or dubai")->required();
     quoteDocument->add_option("--user", documentUser, "the sales contact's user name (Dubai)");
 
+    std::string alternativesFile;
+    bool alternativesCsv = false;
+    CLI::App* alternatives =
+        app.add_subcommand("alternatives", "Rates and prices every heat pipe candidate of a job");
+    alternatives->add_option("FILE", alternativesFile, "JSON job file; standard input when missing or -");
+    alternatives->add_flag("--csv", alternativesCsv, "print comma-separated values instead of JSON");
+    alternatives->footer(std::string("\n") + kAlternativesHelp);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -251,6 +274,17 @@ int main(int argc, char** argv)
     if (quoteAdd->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(quoteFile);
         return job ? vexa::cli::runQuoteAdd(quoteKey, *job, std::cout, std::cerr) : 2;
+    }
+    if (alternatives->parsed()) {
+        const std::optional<vexa::cli::Json> job = readInput(alternativesFile);
+        if (!job) {
+            return 2;
+        }
+        if (job->is_array()) {
+            std::cerr << "vexa: alternatives takes one job, not an array\n";
+            return 2;
+        }
+        return vexa::cli::runAlternatives(*job, alternativesCsv, std::cout, std::cerr);
     }
     return 0;
 }

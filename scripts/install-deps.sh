@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # windows, charts, printing, settings, SQL
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev
+  # SVG export of the Chart window (Qt SVG; Debian 12 names the package qt6-svg-dev)
+  qt6-svg-dev
   libqt6sql6-sqlite libqt6sql6-psql
   # the shared quotation store: the store tests start a private server of their own
   postgresql

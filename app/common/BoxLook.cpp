@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
 
 namespace vexa::app {
 
@@ -52,6 +53,33 @@ void makeResult(QLineEdit* box)
     box->clear();
 }
 
+namespace {
+// The blank QLineEdit keeps either side of its text inside the frame (its
+// horizontal margin), and a pixel for the cursor.
+constexpr int kLineEditTextMargin_px = 2;
+constexpr int kCursor_px = 1;
+
+int chromeWidth(const QLineEdit* box)
+{
+    const int frame =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins text = box->textMargins();
+    const QMargins contents = box->contentsMargins();
+    return 2 * frame + 2 * kLineEditTextMargin_px + text.left() + text.right() + contents.left() +
+           contents.right() + kCursor_px;
+}
+} // namespace
+
+void fitWidthToText(QLineEdit* box, const QString& longest)
+{
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(longest) + chromeWidth(box));
+}
+
+int textAreaWidth(const QLineEdit* box)
+{
+    return box->width() - chromeWidth(box);
+}
+
 bool looksLikeInput(const QLineEdit* box)
 {
     return !box->isReadOnly() && !box->property(kLookProperty).toBool();
@@ -76,6 +104,11 @@ void makeResult(QComboBox* combo)
         QStringLiteral("QComboBox, QComboBox QLineEdit { background: black; color: white; }"));
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
+}
+
+bool looksLikeInput(const QComboBox* combo)
+{
+    return combo->isEnabled() && !combo->property(kLookProperty).toBool();
 }
 
 } // namespace vexa::app

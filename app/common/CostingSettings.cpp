@@ -33,4 +33,18 @@ void saveCostingSettings(const CostingSettings& stored)
     settings.sync();
 }
 
+bool priceAndPaybackShownSetting()
+{
+    QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
+    return settings.value(QLatin1String(kGroup) + QStringLiteral("/ShowPriceAndPayback")).toString() ==
+           QLatin1String("true");
+}
+
+void keepPriceAndPaybackShown(bool shown)
+{
+    QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
+    settings.setValue(QLatin1String(kGroup) + QStringLiteral("/ShowPriceAndPayback"),
+                      shown ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 } // namespace vexa::app

@@ -19,4 +19,9 @@ struct CostingSettings {
 std::optional<CostingSettings> loadCostingSettings();
 void saveCostingSettings(const CostingSettings& settings);
 
+// Whether the costing window shows its price and payback (group "PaybackCalc", key
+// "ShowPriceAndPayback", "true" or "false"); hidden unless the user chose otherwise.
+bool priceAndPaybackShownSetting();
+void keepPriceAndPaybackShown(bool shown);
+
 } // namespace vexa::app

@@ -1,6 +1,7 @@
 #include "app/common/HelpWindow.h"
 
 #include "app/common/Pictures.h"
+#include "app/common/WindowPlacement.h"
 
 #include <QPointer>
 #include <QTextBrowser>
@@ -52,6 +53,9 @@ HelpWindow* HelpWindow::showTopics(QWidget* parent)
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showPage(kTopicsPage);
+    if (!window->isVisible()) {
+        centreOn(window, parent != nullptr ? parent->window() : nullptr);
+    }
     window->show();
     window->raise();
     window->activateWindow();

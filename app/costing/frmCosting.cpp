@@ -1,6 +1,7 @@
 #include "app/costing/frmCosting.h"
 
 #include "app/common/BoxLook.h"
+#include "app/common/CostingSettings.h"
 #include "app/common/HelpWindow.h"
 #include "app/mainwindow/frmMain.h"
 
@@ -61,12 +62,25 @@ frmCosting::frmCosting(frmMain* mainWindow)
     wireOptions();
     fillCountries();
     readStoredSettings();
+    m_showPriceAndPayback->setChecked(priceAndPaybackShownSetting());
     lstdpcost->setCurrentIndex(0);
     lstcasematcost->setCurrentIndex(0);
     clearCostingResults();
 }
 
 frmCosting::~frmCosting() = default;
+
+void frmCosting::showPriceAndPayback(bool shown)
+{
+    m_payback->setVisible(shown);
+    m_prices->setVisible(shown);
+    keepPriceAndPaybackShown(shown);
+    if (!shown) {
+        // Give back the room the groups took.
+        centralWidget()->adjustSize();
+        adjustSize();
+    }
+}
 
 void frmCosting::buildMenus()
 {
@@ -77,10 +91,17 @@ void frmCosting::buildMenus()
     QAction* print = file->addAction(QStringLiteral("Print Current Window"));
     print->setObjectName(QStringLiteral("mnuPrintCosting"));
     connect(print, &QAction::triggered, this, &frmCosting::printWindow);
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    m_showPriceAndPayback = view->addAction(QStringLiteral("Show Price and Payback"));
+    m_showPriceAndPayback->setObjectName(QStringLiteral("mnuShowPriceAndPayback"));
+    m_showPriceAndPayback->setCheckable(true);
+    connect(m_showPriceAndPayback, &QAction::toggled, this, &frmCosting::showPriceAndPayback);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     QAction* contents = help->addAction(QStringLiteral("Vexa Help"));
     contents->setObjectName(QStringLiteral("mnuVexaHelp"));
-    connect(contents, &QAction::triggered, this, [this] { HelpWindow::showTopics(this); });
+    connect(contents, &QAction::triggered, this,
+            [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("costing-window.html")); });
 }
 
 QLineEdit* frmCosting::newBox(const char* name, const QString& text, bool result)
@@ -89,6 +110,8 @@ QLineEdit* frmCosting::newBox(const char* name, const QString& text, bool result
     box->setObjectName(QLatin1String(name));
     if (result) {
         giveResultLook(box);
+        // Prices and savings in the smallest currency units (won) reach nine digits.
+        fitWidthToText(box, QStringLiteral("888888888"));
     } else {
         makeInput(box, text);
     }
@@ -125,9 +148,11 @@ QWidget* frmCosting::buildConfiguration()
         const int row = i / 2;
         const int column = (i % 2) * 2;
         grid->addWidget(caption(QString::fromUtf8(captions[size_t(i)])), row, column);
-        m_configuration[size_t(i)]->setMinimumWidth(130);
+        fitWidthToText(m_configuration[size_t(i)], QString::fromLatin1(kLongestNumber));
         grid->addWidget(m_configuration[size_t(i)], row, column + 1);
     }
+    fitWidthToText(txtfinmatcost, QStringLiteral("Aluminium"));
+    fitWidthToText(txtcoilcodecost, QString::fromLatin1(kLongestCoilCode));
     return group;
 }
 
@@ -138,7 +163,9 @@ QWidget* frmCosting::buildSizeWeight()
     auto* grid = new QGridLayout(group);
     txtSizes = newBox("txtSizes");
     txtWeight = newBox("txtWeight");
-    txtSizes->setMinimumWidth(200);
+    // "height x width x depth", each up to four digits.
+    fitWidthToText(txtSizes, QStringLiteral("8888x8888x8888"));
+    fitWidthToText(txtWeight, QString::fromLatin1(kLongestNumber));
     grid->addWidget(caption(QStringLiteral("Height x Width x Depth (mm) :")), 0, 0);
     grid->addWidget(txtSizes, 0, 1);
     grid->addWidget(caption(QStringLiteral("Approximate Weight (kg) :")), 1, 0);
@@ -265,8 +292,13 @@ QWidget* frmCosting::buildPrices()
     grid->addWidget(txtAdditionalCost, 2, 1);
     grid->addWidget(chkExPack, 3, 0);
     grid->addWidget(txtExPackPrice, 3, 1);
-    grid->addWidget(caption(QStringLiteral("Price (\u00a3)")), 4, 0);
+    QLabel* priceCaption = caption(QStringLiteral("Price (\u00a3)"));
+    grid->addWidget(priceCaption, 4, 0);
     grid->addWidget(txtPrice, 4, 1);
+    m_unusedPriceFields = {chkExPack, txtExPackPrice, priceCaption, txtPrice};
+    for (QWidget* unused : m_unusedPriceFields) {
+        unused->hide();
+    }
     m_prices->hide();
     return m_prices;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -54,6 +55,9 @@ public:
     void closeCostingWindow(bool closeButton);
     // Empties the savings, prices, size and weight; disables "Print", "GA", "Save ".
     void clearCostingResults();
+    // "Show Price and Payback": shows or hides the payback group and the prices
+    // (hidden by default); the choice is kept in the settings.
+    void showPriceAndPayback(bool shown);
 
     // What the main window asks.
     void selectionModeChosen() override;
@@ -64,6 +68,7 @@ public:
     void showJudgedDesign(const QString& tubesHigh, const QString& finnedLength,
                           const QString& finMaterial) override;
     void open(bool heatPipeOnly) override;
+    void designChanged() override;
     CostingSettings settings() const override;
 
 protected:
@@ -126,6 +131,8 @@ private:
                  *optBinPayback = nullptr;
     QGroupBox* m_payback = nullptr;
     QWidget* m_prices = nullptr;
+    QAction* m_showPriceAndPayback = nullptr;
+    std::array<QWidget*, 4> m_unusedPriceFields{}; // export packing and "Price (£)": never filled
     QLabel *m_exchangeRateLabel = nullptr, *m_energyCostLabel = nullptr, *m_runningHoursLabel = nullptr;
     QLabel *m_precoolLabel = nullptr, *m_reheatLabel = nullptr, *m_energySavingLabel = nullptr;
     QLineEdit *txtExchangeRate = nullptr, *txtenergycost = nullptr, *txtannualruncost = nullptr;

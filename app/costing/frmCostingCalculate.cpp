@@ -1,6 +1,7 @@
 // The costing window's "Cal": the checks of the commercial inputs and options,
 // the exchange with the engine's Cost (and Bin), the results, and the commands
 // that follow a costing ("GA", "Print Current Window").
+#include "app/costing/CommercialLimits.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
 
@@ -31,14 +32,6 @@ namespace {
 const QString kNonNumeric = QStringLiteral("Non-Numeric Value");
 const QString kInvalid = QStringLiteral("Invalid Value");
 const QString kIllegal = QStringLiteral("Illegal Input");
-
-// clang-format off
-constexpr double kLeastEnergyCost   = 0.000001; // per kWh
-constexpr double kMostEnergyCost    = 1000;     // per kWh
-constexpr double kLeastRunningHours = 100;
-constexpr double kMostRunningHours  = 8760;     // every hour of the year
-constexpr double kLeastExchangeRate = 0.000001; // currency units per pound
-// clang-format on
 
 const QStringList kDrainpans{QStringLiteral("No Drainpan"), QStringLiteral("Flat Drainpan"),
                              QStringLiteral("Sloping Drainpan"), QStringLiteral("Perforated Base")};
@@ -114,12 +107,20 @@ bool frmCosting::validateCostingInputs()
         return refuse(nullptr, kNonNumeric,
                       QStringLiteral("Gross margin is not numeric. Please enter a valid value."));
     }
-    // The margin reaches the engine as a whole percent (halves to even): a margin
-    // that rounds to 0 or to 100 has no price, so it is refused here as well.
-    if (*margin <= 0 || *margin >= 100 || num::toInt16(*margin) <= 0 || num::toInt16(*margin) >= 100) {
+    if (*margin <= 0 || *margin >= 100) {
         return refuse(
             nullptr, kInvalid,
             QStringLiteral("Gross Margin must be between 0.1% and 99.9%. Please enter a valid value."));
+    }
+    // The margin reaches the engine as a whole percent (halves to even): 0.1 to 0.4
+    // become a margin of 0, which is priced at cost; 99.5 and above become 100,
+    // which has no price.
+    if (num::toInt16(*margin) >= 100) {
+        return refuse(
+            nullptr, kInvalid,
+            QStringLiteral("The gross margin is rounded to a whole percent, and %1% rounds to 100%, "
+                           "which gives no price. Please enter a margin below 99.5%.")
+                .arg(grossMarginText().trimmed()));
     }
     const QString casing = lstcasematcost->currentText();
     if (casing != QLatin1String("Stainless sheet") && casing != QLatin1String("Galvanised sheet")) {
@@ -217,7 +218,8 @@ bool frmCosting::calculate()
         return false;
     }
     Main* main = engineMain();
-    if (main == nullptr) {
+    // A design whose inputs changed after its calculation is not costed.
+    if (main == nullptr || !m_mainWindow->resultsCurrent()) {
         inform(this, QStringLiteral("No Calculated Design"),
                QStringLiteral("Please calculate the design in the main window before costing it."));
         m_failed = true;

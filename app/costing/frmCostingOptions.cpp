@@ -1,11 +1,14 @@
 // The costing window's options: the country list and the stored settings, the
 // handlers of the build options, and what the main window asks of the window.
+#include "app/costing/CommercialLimits.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
 
 #include "app/common/MessageBoxes.h"
 #include "app/common/ProgramFlags.h"
+#include "app/common/WindowPlacement.h"
 #include "app/mainwindow/frmMain.h"
+#include "app/reports/frmAdditionalInformation.h"
 #include "engine/common/NumberText.h"
 
 #include <QCheckBox>
@@ -65,6 +68,13 @@ void frmCosting::wireOptions()
     for (QLineEdit* box : {txtenergycost, txtannualruncost, txtExchangeRate}) {
         box->installEventFilter(this);
     }
+    // The gross margin lives in the additional-information window; a new margin is a new price.
+    if (m_mainWindow != nullptr && m_mainWindow->additionalInformation() != nullptr) {
+        if (auto* margin = m_mainWindow->additionalInformation()->findChild<QLineEdit*>(
+                QStringLiteral("txtGrossMargin"))) {
+            connect(margin, &QLineEdit::textChanged, this, &frmCosting::clearCostingResults);
+        }
+    }
 }
 
 void frmCosting::fillCountries()
@@ -78,7 +88,10 @@ void frmCosting::fillCountries()
 }
 
 // A missing, empty or unreadable country index leaves the first country with its
-// defaults, and the stored energy cost and exchange rate are then not read.
+// defaults. A stored energy cost or exchange rate that is empty, not a number or
+// out of the range "Cal" accepts gives way to the country's default, so that "Cal"
+// never fails on a box the user may not see; a country without a default energy
+// cost then falls back to the first country.
 void frmCosting::readStoredSettings()
 {
     QSettings stored(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
@@ -89,14 +102,16 @@ void frmCosting::readStoredSettings()
         return;
     }
     cmbCountry->setCurrentIndex(index);
-    // An empty stored text would only empty a box the country has just filled.
     const QString energyCost = stored.value(QStringLiteral("EnergyCost")).toString();
-    if (!energyCost.isEmpty()) {
+    if (isUsableEnergyCost(energyCost)) {
         txtenergycost->setText(energyCost);
     }
     const QString exchangeRate = stored.value(QStringLiteral("ExchangeRate")).toString();
-    if (!exchangeRate.isEmpty()) {
+    if (isUsableExchangeRate(exchangeRate)) {
         txtExchangeRate->setText(exchangeRate);
+    }
+    if (!isUsableEnergyCost(txtenergycost->text())) {
+        cmbCountry->setCurrentIndex(0);
     }
 }
 
@@ -213,6 +228,13 @@ void frmCosting::clearCostingResults()
     CmdAddItem->setEnabled(false);
 }
 
+void frmCosting::designChanged()
+{
+    // The price, size and payback belong to the design that was costed.
+    clearCostingResults();
+    programFlags().CostingDone = false;
+}
+
 void frmCosting::selectionModeChosen()
 {
     optPaybackDesign->setChecked(true);
@@ -280,6 +302,9 @@ void frmCosting::open(bool heatPipeOnlyUnit)
             style->show();
             style->setEnabled(true);
         }
+    }
+    if (!isVisible()) {
+        centreOn(this, m_mainWindow);
     }
     show();
     raise();

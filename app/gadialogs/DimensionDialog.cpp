@@ -196,10 +196,13 @@ void DimensionDialog::generalArrangement()
         return;
     }
     drawing->writeReferences(details.customerReference(), details.projectName(), heatpipeCode());
-    showMinimized();
     try {
         const FinishedDrawing finished = drawing->finish();
-        if (!finished.message.isEmpty()) {
+        if (finished.message.isEmpty()) {
+            // Another application shows the drawing: make way for it.
+            showMinimized();
+        } else {
+            // Nothing shows it: the dialog stays, with where the drawing was saved.
             inform(this, QString(), finished.message);
         }
     } catch (const OutputError& failure) {

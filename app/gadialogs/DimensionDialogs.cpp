@@ -1,5 +1,7 @@
 #include "app/gadialogs/DimensionDialogs.h"
 
+#include "app/common/WindowPlacement.h"
+
 #include "app/gadialogs/DimensionSources.h"
 #include "app/gadialogs/Form1.h"
 #include "app/gadialogs/Form2.h"
@@ -18,6 +20,7 @@ void openDimensionDialog(QWidget* costingWindow, vexa::Main& main)
     } else {
         dialog = new Form1(sources);
     }
+    centreOn(dialog, costingWindow);
     if (costingWindow != nullptr) {
         costingWindow->hide();
     }

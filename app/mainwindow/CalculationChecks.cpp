@@ -8,6 +8,12 @@ namespace vexa::app {
 
 namespace {
 
+// clang-format off
+constexpr double kLeastHeight_mm      = 100;  // the engine's least finned height
+constexpr double kMostHeight_mm       = 4000; // the engine's greatest finned height
+constexpr double kOneSectionHeight_mm = 1910; // taller coils come in two sections
+// clang-format on
+
 const QString kDegrees = QStringLiteral("\u00b0C");
 
 Refusal refuse(const QString& title, const QString& message, const char* box, bool empty = true)
@@ -326,7 +332,19 @@ CheckOutcome checkDesignEntry(const DesignEntry& e)
                    QStringLiteral("Coil height must be numeric. Please enter a numeric value."), "txtHeight");
         return outcome;
     }
-    outcome.twoSectionNotice = (*height < 100 || *height > 1910) && !e.usingBinData;
+    // The engine holds whole millimetres from 100 to 4000 (the box's number is rounded
+    // half to even); anything else is refused here with the range, before the
+    // two-section notice, which is for tall coils only.
+    if (!(*height >= kLeastHeight_mm - 0.5 && *height <= kMostHeight_mm + 0.5)) {
+        outcome.refusal = refuse(
+            QStringLiteral("Coil Height Out of Range"),
+            QStringLiteral("Coil height out of range. Please enter a value between 100mm and 4000mm "
+                           "(above 1910mm the coil is supplied in two sections). Please contact Ardel for "
+                           "coil sizes outside this range."),
+            "txtHeight");
+        return outcome;
+    }
+    outcome.twoSectionNotice = *height > kOneSectionHeight_mm && !e.usingBinData;
     outcome.refusal = checkSizeAndFlow(e);
     return outcome;
 }

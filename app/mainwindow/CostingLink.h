@@ -36,6 +36,8 @@ public:
                                   const QString& finMaterial) = 0;
     // Shows the costing window (the main window hides itself).
     virtual void open(bool heatPipeOnly) = 0;
+    // The design changed after a calculation: any costing of the old design is out of date.
+    virtual void designChanged() {}
     // The country, energy cost and exchange rate to keep for the next run.
     virtual CostingSettings settings() const = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/common/OutputFolder.h"
 #include "engine/common/NumberText.h"
 #include "engine/common/OutputFiles.h"
+#include "engine/design/ChartLines.h"
 #include "engine/design/PsychrometricChart.h"
 
 #include <QDir>
@@ -18,10 +19,6 @@
 namespace vexa::app {
 
 namespace {
-
-// The chart's range: air warmer or wetter than this lies off the plotted area.
-constexpr double kChartMaxDryBulb_C = 50;
-constexpr double kChartMaxHumidityRatio_kgkg = 0.03;
 
 struct StateTexts {
     QString dryBulb, wetBulb, relativeHumidity, humidityRatio, enthalpy;
@@ -56,8 +53,7 @@ bool fitTheChart(const std::array<StateTexts, 4>& states)
                 return false;
             }
         }
-        if (*readNumber(state.dryBulb) > kChartMaxDryBulb_C ||
-            *readNumber(state.humidityRatio) > kChartMaxHumidityRatio_kgkg) {
+        if (!ChartLines::fitsTheChart(*readNumber(state.dryBulb), *readNumber(state.humidityRatio))) {
             return false;
         }
     }

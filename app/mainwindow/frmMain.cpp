@@ -1,10 +1,13 @@
 #include "app/mainwindow/frmMain.h"
 
+#include "app/alternatives/frmAlternatives.h"
+#include "app/chart/frmChart.h"
 #include "app/common/BoxLook.h"
 #include "app/common/CostingSettings.h"
 #include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/common/Pictures.h"
+#include "app/common/WindowPlacement.h"
 #include "app/common/WindowPrinter.h"
 #include "app/designconditions/frmDesign.h"
 #include "app/mainwindow/CostingLink.h"
@@ -36,8 +39,6 @@
 namespace vexa::app {
 
 namespace {
-
-constexpr int kBoxWidth_px = 64;
 
 const QString kMoistureTitle = QStringLiteral("Moisture Condition Fixed");
 const QString kMoistureText = QStringLiteral(
@@ -143,6 +144,7 @@ frmMain::frmMain(QWidget* parent)
 
     wireModes();
     wireKeyboard();
+    wireInputChanges();
     heatPipeOnlyChosen();
     setResultCommandsEnabled(false);
     updateStatusBar();
@@ -160,8 +162,8 @@ QLineEdit* frmMain::newBox(const char* name, const QString& text, bool input)
 {
     auto* box = new QLineEdit(text);
     box->setObjectName(QLatin1String(name));
-    box->setFixedWidth(kBoxWidth_px);
     box->setMaxLength(64);
+    fitWidthToText(box, QString::fromLatin1(kLongestNumber));
     if (input) {
         makeInput(box);
     } else {
@@ -208,9 +210,17 @@ void frmMain::buildMenus()
     conditions->setObjectName(QStringLiteral("mnuDesignConditions"));
     QAction* ambient = conditions->addAction(QStringLiteral("Ambient by Location"), this, [this] {
         auto* window = new frmDesign(this);
+        centreOn(window, this);
         window->show();
     });
     ambient->setObjectName(QStringLiteral("mnuAmbient"));
+
+    QMenu* results = menuBar()->addMenu(QStringLiteral("Results"));
+    results->setObjectName(QStringLiteral("mnuResults"));
+    results->addAction(QStringLiteral("Alternatives"), this, [this] { frmAlternatives::open(this); })
+        ->setObjectName(QStringLiteral("mnuAlternatives"));
+    results->addAction(QStringLiteral("Chart"), this, [this] { frmChart::open(this); })
+        ->setObjectName(QStringLiteral("mnuChart"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -221,6 +231,8 @@ void frmMain::buildMenus()
         box.exec();
     });
     about->setObjectName(QStringLiteral("mnuAbout"));
+    // In a text box Ctrl+A selects the box's text, as everywhere on this desktop (the
+    // box takes the key first); anywhere else in the window it opens "About".
     about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     about->setShortcutContext(Qt::WindowShortcut);
     QAction* information = help->addAction(QStringLiteral("Additional Information"), this, [this] {
@@ -271,6 +283,14 @@ void frmMain::buildToolbar()
             m_toolbarButtons.at(static_cast<size_t>(position)) = m_toolbar->addSeparator();
         }
     }
+    // After "Print Summary": the commands that show a calculated design further.
+    QAction* alternatives = new QAction(frmAlternatives::icon(), QStringLiteral("Alternatives"), m_toolbar);
+    alternatives->setObjectName(QStringLiteral("tbrAlternatives"));
+    connect(alternatives, &QAction::triggered, this, [this] { frmAlternatives::open(this); });
+    QAction* chart = new QAction(frmChart::icon(), QStringLiteral("Chart"), m_toolbar);
+    chart->setObjectName(QStringLiteral("tbrChart"));
+    connect(chart, &QAction::triggered, this, [this] { frmChart::open(this); });
+    m_toolbar->insertActions(toolbarButton(12), {alternatives, chart});
 }
 
 QAction* frmMain::toolbarButton(int position) const
@@ -572,7 +592,7 @@ QWidget* frmMain::buildProperties()
     for (const auto& [box, name] : names) {
         box->setObjectName(QLatin1String(name));
     }
-    txtCoilCode->setFixedWidth(2 * kBoxWidth_px);
+    fitWidthToText(txtCoilCode, QString::fromLatin1(kLongestCoilCode));
     keepPlaceWhenHidden(m_coolingCoilResults);
     return group;
 }
@@ -643,10 +663,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         if (enter && box->property("vexaSwallowEnter").toBool()) {
             return true; // no line break, no default button: the key is simply dropped
         }
-        // Ctrl+A belongs to "About", as the menu says, not to the box's select-all.
-        if (event->type() == QEvent::ShortcutOverride && key->matches(QKeySequence::SelectAll)) {
-            return true;
-        }
     }
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -669,6 +685,9 @@ void frmMain::setResultCommandsEnabled(bool enabled)
     cmdcosting->setEnabled(enabled);
     cmdSummary->setEnabled(enabled);
     cmdpsych->setEnabled(enabled);
+    for (const char* name : {"mnuAlternatives", "mnuChart", "tbrAlternatives", "tbrChart"}) {
+        findChild<QAction*>(QLatin1String(name))->setEnabled(enabled);
+    }
     toolbarButton(9)->setEnabled(enabled);
     toolbarButton(11)->setEnabled(enabled);
 }

@@ -78,6 +78,11 @@ public:
 
     // Empties the result boxes of the mode in force.
     void clearResults();
+    // An input changed after a calculation: the results no longer match the inputs,
+    // so they are emptied and nothing may print, cost or chart them until "Cal" runs again.
+    void markResultsOutOfDate();
+    // True from a calculation that passed its judgement until an input changes.
+    bool resultsCurrent() const { return m_resultsCurrent; }
 
     bool hasEngine() const { return m_engine != nullptr; }
     // The engine of the last calculation, or nullptr when there is none.
@@ -106,6 +111,7 @@ private:
     QLabel* newLabel(const QString& caption, const char* name = nullptr);
     void wireModes();
     void wireKeyboard();
+    void wireInputChanges();
 
     // Mode helpers.
     bool selectMode() const;
@@ -141,6 +147,8 @@ private:
     std::function<void()> m_endProgram;
     CostingSettings m_costingSettings;
     bool m_ending = false;
+    bool m_resultsCurrent = false;
+    bool m_showingResults = false; // the calculation itself is writing the boxes
 
     frmAdditionalInformation* m_additionalInformation = nullptr;
     QToolBar* m_toolbar = nullptr;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace vexa::app {
 
@@ -67,6 +68,7 @@ const QString kNotApplicable = QStringLiteral("n/a");
 
 bool frmMain::calculate()
 {
+    markResultsOutOfDate();
     prepareCostingWindow();
     const CheckOutcome outcome = checkDesignEntry(entry());
     if (outcome.twoSectionNotice) {
@@ -79,6 +81,7 @@ bool frmMain::calculate()
     }
     try {
         exchangeWithEngine();
+        const QScopedValueRollback showing(m_showingResults, true);
         showResults();
     } catch (const EngineError& error) {
         // A value the engine refuses, or a step it cannot carry out: say so and
@@ -92,6 +95,7 @@ bool frmMain::calculate()
         return false;
     }
     setResultCommandsEnabled(true);
+    m_resultsCurrent = true;
     return true;
 }
 
@@ -292,14 +296,20 @@ bool frmMain::judge()
     if (m_costing != nullptr) {
         m_costing->showJudgedDesign(decimalText(r.TubesHigh()), txtWidth->text(), cmbFinMatCC->currentText());
     }
-    m_additionalInformation->showEngineeringValues(r);
+    using Unit = frmAdditionalInformation::Unit;
+    m_additionalInformation->showEngineeringValues(
+        r, coilOption() == CoilOption::HeatPipeOnly   ? Unit::HeatPipeOnly
+           : coilOption() == CoilOption::ChilledWater ? Unit::ChilledWaterCoil
+                                                      : Unit::RefrigerantCoil);
     return true;
 }
 
 void frmMain::failCalculation()
 {
     setResultCommandsEnabled(false);
+    const QScopedValueRollback emptying(m_showingResults, true);
     clearResults();
+    m_additionalInformation->clearEngineeringValues();
 }
 
 } // namespace vexa::app

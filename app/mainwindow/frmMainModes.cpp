@@ -3,6 +3,7 @@
 #include "app/common/BoxLook.h"
 #include "app/common/Pictures.h"
 #include "app/mainwindow/CostingLink.h"
+#include "app/reports/frmAdditionalInformation.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,6 +69,7 @@ void frmMain::wireModes()
     const auto onChosen = [this](QRadioButton* option, void (frmMain::*handler)()) {
         connect(option, &QRadioButton::toggled, this, [this, handler](bool chosen) {
             if (chosen) {
+                markResultsOutOfDate();
                 (this->*handler)();
             }
         });
@@ -89,6 +91,53 @@ void frmMain::runOption(QRadioButton* option, void (frmMain::*handler)())
         (this->*handler)();
     } else {
         option->setChecked(true);
+    }
+}
+
+void frmMain::wireInputChanges()
+{
+    // Typed, pasted or filled in by another window (the design conditions): every
+    // change of an input counts; the result boxes are written by the calculation only.
+    // Boxes of the window itself only: the additional-information window, a child
+    // of this one, holds the gross margin, which is the costing's input, not the design's.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (box->window() != this) {
+            continue;
+        }
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            if (looksLikeInput(box)) {
+                markResultsOutOfDate();
+            }
+        });
+    }
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        if (combo->window() != this) {
+            continue;
+        }
+        connect(combo, &QComboBox::editTextChanged, this, [this, combo] {
+            if (looksLikeInput(combo)) {
+                markResultsOutOfDate();
+            }
+        });
+    }
+}
+
+void frmMain::markResultsOutOfDate()
+{
+    if (m_showingResults) {
+        return;
+    }
+    setResultCommandsEnabled(false);
+    if (!m_resultsCurrent) {
+        return;
+    }
+    m_resultsCurrent = false;
+    m_showingResults = true; // emptying the boxes is no input change
+    clearResults();
+    m_showingResults = false;
+    m_additionalInformation->clearEngineeringValues();
+    if (m_costing != nullptr) {
+        m_costing->designChanged();
     }
 }
 

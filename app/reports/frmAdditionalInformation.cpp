@@ -17,25 +17,54 @@ namespace vexa::app {
 
 namespace {
 
+using Unit = frmAdditionalInformation::Unit;
+
+// Which units' calculations work the value out.
+enum class WorkedOutFor { EveryUnit, CoolingCoil, ChilledWaterCoil };
+
 struct EngineeringBox {
     const char* label;
     const char* name;
+    WorkedOutFor workedOut;
+    std::string (*value)(const Main& main);
 };
 
-constexpr std::array<EngineeringBox, 12> kBoxes{{
-    {"No Tubes high", "txtNoTubesH"},
-    {"Rw (sm\u00b2/kg)", "txtRw"},
-    {"Uw (kg/sm\u00b2)", "txtUw"},
-    {"hw, int HT coeff (W/m\u00b2K)", "txthw"},
-    {"deltaEm (kJ/kg)", "txtdeltaEm"},
-    {"Ra (m\u00b2K/W)", "txtRa"},
-    {"Rf (m\u00b2K/W)", "txtRf"},
-    {"Mean Fluid Temp (\u00b0C)", "txtTFluidMean"},
-    {"L-Factor (J/kgK)", "txtLfactor"},
-    {"Ao (m\u00b2)", "txtAo"},
-    {"Fluid Flow Rate (litres/s)", "txtFFR"},
-    {"Tube Velocity (m/s)", "txtVt"},
+template <double (Main::*get)() const>
+std::string shortest(const Main& main)
+{
+    return num::shortestText((main.*get)());
+}
+
+// clang-format off
+const std::array<EngineeringBox, 12> kBoxes{{
+    {"No Tubes high",                   "txtNoTubesH",   WorkedOutFor::EveryUnit,
+     [](const Main& main) { return std::to_string(main.TubesHigh()); }},
+    {"Rw (sm\u00b2/kg)",                "txtRw",         WorkedOutFor::CoolingCoil,      &shortest<&Main::Wet_Thermal_Resistance>},
+    {"Uw (kg/sm\u00b2)",                "txtUw",         WorkedOutFor::CoolingCoil,      &shortest<&Main::Wet_Heat_Transfer_Coefficient>},
+    {"hw, int HT coeff (W/m\u00b2K)",   "txthw",         WorkedOutFor::CoolingCoil,      &shortest<&Main::Internal_Tube_Heat_Transfer_Coefficient>},
+    {"deltaEm (kJ/kg)",                 "txtdeltaEm",    WorkedOutFor::CoolingCoil,      &shortest<&Main::Log_Mean_Enthalpy_Diff>},
+    {"Ra (m\u00b2K/W)",                 "txtRa",         WorkedOutFor::CoolingCoil,      &shortest<&Main::AirsideResistance>},
+    {"Rf (m\u00b2K/W)",                 "txtRf",         WorkedOutFor::CoolingCoil,      &shortest<&Main::Effective_Fin_Resistance>},
+    {"Mean Fluid Temp (\u00b0C)",       "txtTFluidMean", WorkedOutFor::CoolingCoil,      &shortest<&Main::Mean_Coil_Fluid_Temp>},
+    {"L-Factor (J/kgK)",                "txtLfactor",    WorkedOutFor::CoolingCoil,      &shortest<&Main::L_At_Mean_Fluid_Temp>},
+    {"Ao (m\u00b2)",                    "txtAo",         WorkedOutFor::CoolingCoil,      &shortest<&Main::RequiredSurfaceArea>},
+    {"Fluid Flow Rate (litres/s)",      "txtFFR",        WorkedOutFor::ChilledWaterCoil, &shortest<&Main::FluidFlowRate>},
+    {"Tube Velocity (m/s)",             "txtVt",         WorkedOutFor::CoolingCoil,      &shortest<&Main::TubeVelocity>},
 }};
+// clang-format on
+
+bool workedOut(WorkedOutFor rule, Unit unit)
+{
+    switch (rule) {
+    case WorkedOutFor::EveryUnit:
+        return true;
+    case WorkedOutFor::CoolingCoil:
+        return unit != Unit::HeatPipeOnly;
+    case WorkedOutFor::ChilledWaterCoil:
+        return unit == Unit::ChilledWaterCoil;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -64,6 +93,7 @@ frmAdditionalInformation::frmAdditionalInformation(QWidget* parent)
         auto* text = new QLineEdit;
         text->setObjectName(QLatin1String(box.name));
         text->setFixedWidth(90);
+        text->setReadOnly(true); // what the calculation worked out, not an input
         coilGrid->addWidget(new QLabel(QString::fromUtf8(box.label)), row, 0);
         coilGrid->addWidget(text, row++, 1, Qt::AlignRight);
     }
@@ -85,23 +115,19 @@ void frmAdditionalInformation::reject()
     hide();
 }
 
-void frmAdditionalInformation::showEngineeringValues(const Main& main)
+void frmAdditionalInformation::showEngineeringValues(const Main& main, Unit unit)
 {
-    const auto put = [this](const char* name, const std::string& text) {
-        findChild<QLineEdit*>(QLatin1String(name))->setText(QString::fromStdString(text));
-    };
-    put("txtNoTubesH", std::to_string(main.TubesHigh()));
-    put("txtRw", num::shortestText(main.Wet_Thermal_Resistance()));
-    put("txtUw", num::shortestText(main.Wet_Heat_Transfer_Coefficient()));
-    put("txthw", num::shortestText(main.Internal_Tube_Heat_Transfer_Coefficient()));
-    put("txtdeltaEm", num::shortestText(main.Log_Mean_Enthalpy_Diff()));
-    put("txtRa", num::shortestText(main.AirsideResistance()));
-    put("txtRf", num::shortestText(main.Effective_Fin_Resistance()));
-    put("txtTFluidMean", num::shortestText(main.Mean_Coil_Fluid_Temp()));
-    put("txtLfactor", num::shortestText(main.L_At_Mean_Fluid_Temp()));
-    put("txtAo", num::shortestText(main.RequiredSurfaceArea()));
-    put("txtFFR", num::shortestText(main.FluidFlowRate()));
-    put("txtVt", num::shortestText(main.TubeVelocity()));
+    for (const EngineeringBox& box : kBoxes) {
+        findChild<QLineEdit*>(QLatin1String(box.name))
+            ->setText(workedOut(box.workedOut, unit) ? QString::fromStdString(box.value(main)) : QString());
+    }
+}
+
+void frmAdditionalInformation::clearEngineeringValues()
+{
+    for (const EngineeringBox& box : kBoxes) {
+        findChild<QLineEdit*>(QLatin1String(box.name))->clear();
+    }
 }
 
 } // namespace vexa::app

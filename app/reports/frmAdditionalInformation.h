@@ -17,8 +17,15 @@ class frmAdditionalInformation : public QDialog {
 public:
     explicit frmAdditionalInformation(QWidget* parent = nullptr);
 
-    // Fills the twelve boxes from the engine's last calculation.
-    void showEngineeringValues(const Main& main);
+    // Which unit the last calculation worked out: a heat-pipe-only unit has no
+    // cooling coil selection, a refrigerant coil has no fluid flow rate.
+    enum class Unit { HeatPipeOnly, ChilledWaterCoil, RefrigerantCoil };
+
+    // Fills the twelve boxes from the engine's last calculation; a value the
+    // calculation did not work out for this unit is left empty.
+    void showEngineeringValues(const Main& main, Unit unit);
+    // Empties the twelve boxes (no calculation, or one that no longer matches the inputs).
+    void clearEngineeringValues();
 
 protected:
     void reject() override; // Escape hides, as "Close" does

@@ -45,9 +45,15 @@ QString askForFile(QWidget* parent)
         return fileChooser()(parent);
     }
     QFileDialog dialog(parent, QStringLiteral("Save Summary"));
+    dialog.setObjectName(QStringLiteral("dlgSaveSummary"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("Rich Text Format (*.rtf)"));
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    // It opens where the program keeps its documents, on a name not taken yet.
+    const QString suggested = newOutputPath(QStringLiteral("Summary"), QStringLiteral("rtf"));
+    QDir().mkpath(QFileInfo(suggested).absolutePath());
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -137,11 +143,15 @@ void frmSummary::save()
     }
     // The file is replaced only once it has been written completely.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(summaryToRtf(m_summary->toPlainText()) + "\r\n") >= 0 && file.commit();
+    const QString where = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (!saved) {
+        inform(this, QStringLiteral("Summary Not Saved"),
+               QStringLiteral("The summary could not be saved as %1: %2").arg(where, file.errorString()));
         return;
     }
-    file.write(summaryToRtf(m_summary->toPlainText()) + "\r\n");
-    file.commit();
+    inform(this, QStringLiteral("Summary Saved"), QStringLiteral("The summary was saved as %1.").arg(where));
 }
 
 QString frmSummary::print()

@@ -23,9 +23,9 @@ public:
     // "To add comment ...": appends a line feed and the comment, says so and
     // empties the comment box.
     void addComment();
-    // "Save": asks for a file and writes the summary to it as rich text. A
-    // cancelled dialog or a file that cannot be written changes nothing and
-    // shows nothing.
+    // "Save": asks for a file (the dialog opens in the output folder) and writes
+    // the summary to it as rich text, then says where it went. A cancelled dialog
+    // changes nothing; a file that cannot be written changes nothing and says why.
     void save();
     // "Print": the print dialog, or a PDF in the output folder when no printer is
     // set up; the selection only when part of the text is selected. Returns the

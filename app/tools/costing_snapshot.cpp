@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: vexa_costing_snapshot OUTPUT.png [--straight]\n");
+        std::fprintf(stderr, "usage: vexa_costing_snapshot OUTPUT.png [--straight] [--water] [--payback]\n");
         return 2;
     }
     vexa::app::frmMain main;
@@ -23,10 +23,16 @@ int main(int argc, char* argv[])
     main.setCostingLink(&costing);
     main.revealAdditionalInformation();
     main.startUpAction();
+    if (args.contains(QStringLiteral("--water"))) {
+        main.findChild<QRadioButton*>(QStringLiteral("optWater"))->setChecked(true);
+    }
     main.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     main.findChild<QPushButton*>(QStringLiteral("cmdcosting"))->click();
     if (args.contains(QStringLiteral("--straight"))) {
         costing.findChild<QRadioButton*>(QStringLiteral("optStraight"))->setChecked(true);
+    }
+    if (args.contains(QStringLiteral("--payback"))) {
+        costing.showPriceAndPayback(true);
     }
     costing.findChild<QPushButton*>(QStringLiteral("cmdcost"))->click();
     QApplication::processEvents();

@@ -68,10 +68,12 @@ BinSavings CalculateBinSavings()
     bins.totalEnergySaving_kWh = totalEnergy;
     bins.totalMoneySaving = totalMoney;
 
+    // The money saved is in the currency of the energy cost, so the price it pays
+    // back is the design-point payback's price in that currency, not the sterling price.
     BinSavings savings;
     if (totalMoney != 0) {
         savings.paybackPeriod_months =
-            num::roundHalfAway(costingState().exWorksPriceSterling / totalMoney * kMonthsPerYear, 0);
+            num::roundHalfAway(costingState().paybackPriceBase / totalMoney * kMonthsPerYear, 0);
     }
     costingState().paybackPeriod_months = savings.paybackPeriod_months;
     savings.annualPreCoolSaving = num::roundHalfAway(totalEnergy * kPrecoolShare * energyCost, 0);

@@ -4,7 +4,8 @@ namespace vexa::BinData {
 
 // The yearly savings from the weather bins, whole numbers: precool and reheat
 // share the energy one quarter to three quarters, the money saving is the sum of
-// the bins' money savings, the payback in months is on the sterling price.
+// the bins' money savings, the payback in months is on the price the design-point
+// payback uses (in the currency of the savings).
 struct BinSavings {
     double annualPreCoolSaving = 0;
     double annualReHeatSaving = 0;

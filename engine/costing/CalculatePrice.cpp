@@ -123,10 +123,11 @@ float coolingCoilLabour(float materials)
     return static_cast<float>(std::max(0.3 * static_cast<double>(materials), kMinimumLabour));
 }
 
+// A margin of 0 sells at the cost (factor 1); at 100 % or more no price exists.
 double marginFactor(int16_t margin_pct)
 {
-    if (margin_pct <= 0 || margin_pct >= 100) {
-        throw CalculationError("Price calculation: the margin must lie between 0.1 and 99.9 %");
+    if (margin_pct >= 100) {
+        throw CalculationError("Price calculation: the margin must be below 100 %");
     }
     return 1 / (1 - margin_pct / 100.0);
 }
@@ -177,6 +178,7 @@ void PriceFromShares(double M)
     // only the heat pipe's share counts, the coil is bought anyway.
     const double paybackBase =
         ds.heatPipeOnly ? cs.exWorksPriceForeign : cs.heatpipeShare * M * cs.exchangeRate;
+    cs.paybackPriceBase = paybackBase;
     CalculateSavings(paybackBase);
 
     const double surcharged =

@@ -17,7 +17,8 @@ float heatpipeLabour(float materials, float coating);
 // Labour on a cooling coil: 30 % of the materials, at least 40.
 float coolingCoilLabour(float materials);
 
-// 1 / (1 - margin / 100); throws CalculationError outside 0 < margin < 100.
+// 1 / (1 - margin / 100), 1 for a margin of 0; throws CalculationError for a
+// margin of 100 or more, which has no price.
 double marginFactor(int16_t margin_pct);
 
 // The steps from the heat pipe share HP and the cooling coil share CC of the

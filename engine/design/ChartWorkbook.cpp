@@ -2,66 +2,73 @@
 
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
-#include "engine/engineering/Psycrometric.h"
+#include "engine/design/ChartLines.h"
 
 #include <xlsxwriter.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace vexa {
 
 namespace {
 
-constexpr double kChartPressure_kPa = 101.325;
-// The chart spans the conditions the program plots: up to 50 degC and 0.03 kg/kg.
-constexpr int kLowestDryBulb_C = 0;
-constexpr int kHighestDryBulb_C = 50;
-constexpr double kHighestHumidityRatio = 0.03;
+using ChartLines::ChartCurve;
+using ChartLines::ChartLine;
+using ChartLines::ChartPoint;
+
 constexpr int kCurveFirstRow = 1; // zero-based row of the first curve point (row 2)
-// The curves take columns N to X, clear of the states in A91:B94.
+// The lines take column pairs (dry bulb, humidity ratio) from column N, clear of
+// the states in A91:B94.
 constexpr int kCurveFirstColumn = 13;
-// Curve points every half degree: straight segments that read as smooth curves
-// (some spreadsheets smooth every series of a chart once one is smoothed).
-constexpr int kCurvePointsPerDegree = 2;
-constexpr int kCurvePoints = (kHighestDryBulb_C - kLowestDryBulb_C) * kCurvePointsPerDegree + 1;
-constexpr int kRelativeHumiditySteps = 10;
 constexpr int kStatesFirstRow = 90; // zero-based: the states sit in rows 91 to 94
+constexpr const char* kDataSheet = "Sheet1";
+// The chart on the printed page: 29 rows of 20 px above the states table.
+constexpr int kChartWidth_px = 912; // the width of the states table below it
+constexpr int kChartHeight_px = 580;
+constexpr int kPageTableFirstRow = 30;
+constexpr int kA4Paper = 9;
 
-// Humidity ratio of air at dry bulb t and relative humidity rh (%).
-double humidityRatioAt(double t, double rh)
+// A value as a person reads it: a single-precision figure by its shortest text
+// (27.1, not 27.1000003814697), so the cell holds what the boxes showed.
+double displayed(double value)
 {
-    const double pws = Psycrometric::SaturationPressure(t);
-    return Psycrometric::HumidityRatioFromVapourPressure(Psycrometric::VapourPressure(rh, pws),
-                                                         kChartPressure_kPa);
+    return num::leadingNumber(num::shortestText(static_cast<float>(value)));
 }
 
-std::string columnLetter(int column)
+// Curve points to a precision far below what the chart can show.
+double curveDryBulb(double t)
 {
-    return std::string(1, static_cast<char>('A' + column));
+    return num::roundHalfAway(t, 3);
+}
+double curveHumidityRatio(double w)
+{
+    return num::roundHalfAway(w, 6);
 }
 
-lxw_col_t curveColumn(int step)
-{
-    return static_cast<lxw_col_t>(kCurveFirstColumn + step);
-}
+struct Series {
+    ChartLine line;
+    lxw_col_t column = 0; // dry bulbs; the humidity ratios are in the next column
+};
 
-// Curves of constant relative humidity, 10 % to 100 % (saturation), one column each.
-void writeCurves(lxw_worksheet* sheet, lxw_format* bold)
+std::vector<Series> writeLines(lxw_worksheet* sheet, const std::vector<ChartLine>& lines, lxw_format* bold)
 {
-    worksheet_write_string(sheet, 0, curveColumn(0), "Dry bulb (°C)", bold);
-    for (int step = 1; step <= kRelativeHumiditySteps; ++step) {
-        const std::string name = std::to_string(step * 10) + " % RH";
-        worksheet_write_string(sheet, 0, curveColumn(step), name.c_str(), bold);
-    }
-    for (int point = 0; point < kCurvePoints; ++point) {
-        const double t = kLowestDryBulb_C + static_cast<double>(point) / kCurvePointsPerDegree;
-        const auto row = static_cast<lxw_row_t>(kCurveFirstRow + point);
-        worksheet_write_number(sheet, row, curveColumn(0), t, nullptr);
-        for (int step = 1; step <= kRelativeHumiditySteps; ++step) {
-            worksheet_write_number(sheet, row, curveColumn(step), humidityRatioAt(t, step * 10.0), nullptr);
+    std::vector<Series> written;
+    auto column = static_cast<lxw_col_t>(kCurveFirstColumn);
+    for (const ChartLine& line : lines) {
+        worksheet_write_string(sheet, 0, column, (line.label + " (°C)").c_str(), bold);
+        worksheet_write_string(sheet, 0, column + 1, (line.label + " (kg/kg)").c_str(), bold);
+        for (size_t i = 0; i < line.points.size(); ++i) {
+            const auto row = static_cast<lxw_row_t>(kCurveFirstRow + i);
+            worksheet_write_number(sheet, row, column, curveDryBulb(line.points[i].dryBulb), nullptr);
+            worksheet_write_number(sheet, row, column + 1, curveHumidityRatio(line.points[i].humidityRatio),
+                                   nullptr);
         }
+        written.push_back({line, column});
+        column += 2;
     }
+    return written;
 }
 
 void writeStates(lxw_worksheet* sheet, const ChartContent& content, lxw_format* bold)
@@ -71,64 +78,131 @@ void writeStates(lxw_worksheet* sheet, const ChartContent& content, lxw_format* 
     for (int i = 0; i < 4; ++i) {
         const ChartContent::State& state = content.states.at(static_cast<size_t>(i));
         const auto row = static_cast<lxw_row_t>(kStatesFirstRow + i);
-        worksheet_write_number(sheet, row, 0, state.dryBulb, nullptr);
+        worksheet_write_number(sheet, row, 0, displayed(state.dryBulb), nullptr);
         if (state.plottedHumidityRatio) {
-            worksheet_write_number(sheet, row, 1, *state.plottedHumidityRatio, nullptr);
+            worksheet_write_number(sheet, row, 1, displayed(*state.plottedHumidityRatio), nullptr);
         }
     }
 }
 
-lxw_chart* makeChart(lxw_workbook* book)
+// The lines of the chart and, when every state has been plotted, the process
+// joining them (the coil's part never above saturation).
+std::vector<ChartLine> chartLines(const ChartContent& content)
 {
-    lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER_STRAIGHT);
-    const int lastCurveRow = kCurveFirstRow + kCurvePoints; // one-based
-    const std::string dryBulbColumn = columnLetter(curveColumn(0));
-    const std::string dryBulbs =
-        "=Sheet1!$" + dryBulbColumn + "$2:$" + dryBulbColumn + "$" + std::to_string(lastCurveRow);
-    for (int step = 1; step <= kRelativeHumiditySteps; ++step) {
-        const std::string column = columnLetter(curveColumn(step));
-        const std::string values =
-            "=Sheet1!$" + column + "$2:$" + column + "$" + std::to_string(lastCurveRow);
-        lxw_chart_series* curve = chart_add_series(chart, dryBulbs.c_str(), values.c_str());
-        const std::string name = "=Sheet1!$" + column + "$1";
-        chart_series_set_name(curve, name.c_str());
-        chart_series_set_marker_type(curve, LXW_CHART_MARKER_NONE);
-        lxw_chart_line line = {};
-        line.color = step == kRelativeHumiditySteps ? 0x1F4E79 : 0x9DC3E6;
-        line.width = step == kRelativeHumiditySteps ? 2.25F : 0.75F;
-        chart_series_set_line(curve, &line);
+    std::vector<ChartLine> lines{{"Saturation", ChartLines::saturationCurve()}};
+    for (const ChartLine& line : ChartLines::relativeHumidityLines()) {
+        lines.push_back(line);
     }
+    for (const ChartLine& line : ChartLines::wetBulbLines()) {
+        lines.push_back(line);
+    }
+    for (const ChartLine& line : ChartLines::enthalpyLines()) {
+        lines.push_back(line);
+    }
+    std::array<ChartPoint, 4> states{};
+    for (size_t i = 0; i < 4; ++i) {
+        const ChartContent::State& state = content.states.at(i);
+        if (!state.plottedHumidityRatio) {
+            return lines;
+        }
+        states[i] = {displayed(state.dryBulb), displayed(*state.plottedHumidityRatio)};
+    }
+    lines.push_back({"Process", ChartLines::processPath(states)});
+    return lines;
+}
 
+// A relative humidity curve carries its value at its last point.
+void labelLastPoint(lxw_chart_series* s, const Series& series)
+{
+    std::vector<lxw_chart_data_label> labels(series.line.points.size());
+    std::vector<lxw_chart_data_label*> pointers;
+    std::string text = series.line.label;
+    for (lxw_chart_data_label& label : labels) {
+        label.hide = LXW_TRUE;
+        pointers.push_back(&label);
+    }
+    labels.back().hide = LXW_FALSE;
+    labels.back().value = text.data(); // the library copies the text
+    pointers.push_back(nullptr);
+    chart_series_set_labels(s);
+    chart_series_set_labels_custom(s, pointers.data());
+    chart_series_set_labels_position(s, LXW_CHART_LABEL_POSITION_RIGHT);
+}
+
+void addLineSeries(lxw_chart* chart, const Series& series)
+{
+    const auto last = static_cast<lxw_row_t>(kCurveFirstRow + series.line.points.size() - 1);
+    lxw_chart_series* s = chart_add_series(chart, nullptr, nullptr);
+    chart_series_set_categories(s, kDataSheet, kCurveFirstRow, series.column, last, series.column);
+    chart_series_set_values(s, kDataSheet, kCurveFirstRow, series.column + 1, last, series.column + 1);
+    chart_series_set_name_range(s, kDataSheet, 0, series.column + 1);
+    chart_series_set_marker_type(s, LXW_CHART_MARKER_NONE);
+    const std::string& label = series.line.label;
+    lxw_chart_line line = {};
+    if (label == "Saturation") {
+        line.color = 0x1F4E79;
+        line.width = 2.25F;
+    } else if (label == "Process") {
+        line.color = 0xC00000;
+        line.width = 2.0F;
+    } else if (label.rfind("WB", 0) == 0) {
+        line.color = 0x70AD47;
+        line.width = 0.5F;
+        line.dash_type = LXW_CHART_LINE_DASH_DASH;
+    } else if (label.rfind("h ", 0) == 0) {
+        line.color = 0xBF9000;
+        line.width = 0.5F;
+        line.dash_type = LXW_CHART_LINE_DASH_ROUND_DOT;
+    } else {
+        line.color = 0x9DC3E6;
+        line.width = 0.75F;
+    }
+    chart_series_set_line(s, &line);
+    if (label.find('%') != std::string::npos) {
+        labelLastPoint(s, series);
+    }
+}
+
+void addStatesSeries(lxw_chart* chart)
+{
     lxw_chart_series* states = chart_add_series(chart, "=Sheet1!$A$91:$A$94", "=Sheet1!$B$91:$B$94");
     chart_series_set_name(states, "Air states 1 to 4");
     chart_series_set_marker_type(states, LXW_CHART_MARKER_CIRCLE);
     chart_series_set_marker_size(states, 8);
-    lxw_chart_line processLine = {};
-    processLine.color = 0xC00000;
-    processLine.width = 2.0F;
-    chart_series_set_line(states, &processLine);
+    lxw_chart_line none = {};
+    none.none = LXW_TRUE; // the process series joins them
+    chart_series_set_line(states, &none);
     lxw_chart_fill markerFill = {};
     markerFill.color = 0xC00000;
     chart_series_set_marker_fill(states, &markerFill);
     // The library takes label texts as char*; it only reads them.
-    std::array<std::array<char, 2>, 4> numbers = {{{'1', 0}, {'2', 0}, {'3', 0}, {'4', 0}}};
-    std::array<lxw_chart_data_label, 4> labelValues{};
-    std::array<lxw_chart_data_label*, 5> labels{};
+    static std::array<std::array<char, 2>, 4> numbers = {{{'1', 0}, {'2', 0}, {'3', 0}, {'4', 0}}};
+    static std::array<lxw_chart_data_label, 4> labelValues{};
+    static std::array<lxw_chart_data_label*, 5> labels{};
     for (size_t i = 0; i < 4; ++i) {
         labelValues[i].value = numbers[i].data();
         labels[i] = &labelValues[i];
     }
     chart_series_set_labels_custom(states, labels.data());
     chart_series_set_labels_position(states, LXW_CHART_LABEL_POSITION_ABOVE);
+}
+
+lxw_chart* makeChart(lxw_workbook* book, const std::vector<Series>& lines)
+{
+    lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER_STRAIGHT);
+    for (const Series& series : lines) {
+        addLineSeries(chart, series);
+    }
+    addStatesSeries(chart);
 
     chart_title_set_name(chart, "Psychrometric chart at 101.325 kPa");
     chart_axis_set_name(chart->x_axis, "Dry bulb temperature (°C)");
-    chart_axis_set_min(chart->x_axis, kLowestDryBulb_C);
-    chart_axis_set_max(chart->x_axis, kHighestDryBulb_C);
+    chart_axis_set_min(chart->x_axis, ChartLines::kLowestDryBulb_C);
+    chart_axis_set_max(chart->x_axis, ChartLines::kHighestDryBulb_C);
     chart_axis_set_major_unit(chart->x_axis, 5);
     chart_axis_set_name(chart->y_axis, "Humidity ratio (kg water / kg dry air)");
     chart_axis_set_min(chart->y_axis, 0);
-    chart_axis_set_max(chart->y_axis, kHighestHumidityRatio);
+    chart_axis_set_max(chart->y_axis, ChartLines::kHighestHumidityRatio);
     chart_axis_set_major_unit(chart->y_axis, 0.005);
     chart_axis_set_num_format(chart->y_axis, "0.000");
     lxw_chart_line grid = {};
@@ -136,7 +210,8 @@ lxw_chart* makeChart(lxw_workbook* book)
     chart_axis_major_gridlines_set_visible(chart->x_axis, LXW_TRUE);
     chart_axis_major_gridlines_set_line(chart->x_axis, &grid);
     chart_axis_major_gridlines_set_line(chart->y_axis, &grid);
-    chart_legend_set_position(chart, LXW_CHART_LEGEND_RIGHT);
+    // Every line is labelled on the chart; a legend of 30 entries would hide it.
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
     return chart;
 }
 
@@ -168,6 +243,46 @@ void writeConditions(lxw_worksheet* sheet, const ChartContent& content, lxw_form
     worksheet_set_column(sheet, 1, 4, 11, nullptr);
 }
 
+// The printed page: the chart with the states table below it, on one A4 sheet
+// in landscape.
+void writeChartPage(lxw_worksheet* page, lxw_chart* chart, const ChartContent& content, lxw_format* bold)
+{
+    lxw_chart_options size = {};
+    size.x_scale = kChartWidth_px / 480.0; // 480 x 288 px is the library's chart size
+    size.y_scale = kChartHeight_px / 288.0;
+    worksheet_insert_chart_opt(page, 0, 0, chart, &size);
+    const char* headings[] = {"State",
+                              "Dry bulb (°C)",
+                              "Wet bulb (°C)",
+                              "Relative humidity (%)",
+                              "Humidity ratio (kg/kg)",
+                              "Enthalpy (kJ/kg)"};
+    for (int c = 0; c < 6; ++c) {
+        worksheet_write_string(page, kPageTableFirstRow, static_cast<lxw_col_t>(c), headings[c], bold);
+    }
+    const char* places[] = {"1 on the precool section", "2 off the precool section", "3 off the cooling coil",
+                            "4 off the reheat section"};
+    for (int i = 0; i < 4; ++i) {
+        const ChartContent::State& state = content.states.at(static_cast<size_t>(i));
+        const auto row = static_cast<lxw_row_t>(kPageTableFirstRow + 1 + i);
+        const std::string texts[] = {num::format(state.dryBulb, "0.0"), num::format(state.wetBulb, "0.0"),
+                                     num::format(state.relativeHumidity, "0"),
+                                     num::format(state.humidityRatio, "0.0000"),
+                                     num::format(state.enthalpy, "0.00")};
+        worksheet_write_string(page, row, 0, places[i], nullptr);
+        for (int c = 0; c < 5; ++c) {
+            worksheet_write_string(page, row, static_cast<lxw_col_t>(1 + c), texts[c].c_str(), nullptr);
+        }
+    }
+    worksheet_set_column(page, 0, 0, 26, nullptr);
+    worksheet_set_column(page, 1, 5, 20, nullptr);
+    worksheet_set_landscape(page);
+    worksheet_set_paper(page, kA4Paper);
+    worksheet_fit_to_pages(page, 1, 1);
+    worksheet_print_area(page, 0, 0, kPageTableFirstRow + 4, 5);
+    worksheet_gridlines(page, LXW_HIDE_ALL_GRIDLINES);
+}
+
 } // namespace
 
 void writeChartWorkbook(const std::filesystem::path& path, const ChartContent& content)
@@ -177,26 +292,23 @@ void writeChartWorkbook(const std::filesystem::path& path, const ChartContent& c
         throw OutputError(path, "the workbook could not be started",
                           "The chart workbook " + path.string() + " cannot be created");
     }
-    // The chart has a sheet of its own, the first one the user sees; its data
-    // and the states are on "Sheet1".
-    lxw_chartsheet* chartPage = workbook_add_chartsheet(book, "Psychrometric Chart");
-    lxw_worksheet* chartSheet = workbook_add_worksheet(book, "Sheet1");
+    // The first page: the chart and the states, printable as one page.
+    lxw_worksheet* page = workbook_add_worksheet(book, "Psychrometric Chart");
+    lxw_worksheet* chartSheet = workbook_add_worksheet(book, kDataSheet);
     lxw_worksheet* conditions = workbook_add_worksheet(book, "Conditions");
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
 
-    writeCurves(chartSheet, bold);
+    const std::vector<Series> lines = writeLines(chartSheet, chartLines(content), bold);
     writeStates(chartSheet, content, bold);
     worksheet_set_column(chartSheet, 0, 1, 28, nullptr);
-    worksheet_set_column(chartSheet, curveColumn(0), curveColumn(kRelativeHumiditySteps), 11, nullptr);
-    chartsheet_set_chart(chartPage, makeChart(book));
-    chartsheet_activate(chartPage);
-    chartsheet_set_landscape(chartPage);
     writeConditions(conditions, content, bold);
+    writeChartPage(page, makeChart(book, lines), content, bold);
+    worksheet_activate(page);
 
     worksheet_protect(chartSheet, kChartSheetPassword, nullptr);
     worksheet_protect(conditions, kChartSheetPassword, nullptr);
-    chartsheet_protect(chartPage, kChartSheetPassword, nullptr);
+    worksheet_protect(page, kChartSheetPassword, nullptr);
 
     const lxw_error result = workbook_close(book);
     if (result != LXW_NO_ERROR) {

@@ -23,6 +23,8 @@ struct BinState {
     std::array<double, 11> moneySaving{};      // currency units per year, whole
     double totalEnergySaving_kWh = 0;
     double totalMoneySaving = 0;
+
+    bool operator==(const BinState&) const = default;
 };
 
 // The record shared by the whole process.

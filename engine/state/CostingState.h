@@ -22,6 +22,8 @@ struct ComponentCosts {
     float horseshoeCharge = 0; // horseshoe circuits
     float bends = 0;
     float items = 0;
+
+    bool operator==(const ComponentCosts&) const = default;
 };
 
 // The casing worked out by the sheet metal step: the last call's rate, rows,
@@ -39,6 +41,8 @@ struct CasingCosts {
     double wholeUnit = 0; // KU: heat pipe and cooling coil in one casing
     double horseshoe = 0; // KH: horseshoe heat pipe
     double straight = 0;  // KS: straight or combination heat pipe
+
+    bool operator==(const CasingCosts&) const = default;
 };
 
 // The costing part of the engine's process-wide design record: the unit's build
@@ -70,6 +74,9 @@ struct CostingState {
     double annualReheatSaving = 0;
     double annualCostSaving = 0;
     double paybackPeriod_months = 0; // whole months
+    // What the unit's payback is on, in the currency of the savings: the foreign
+    // price of a heat pipe alone, the heat pipe's share with a cooling coil.
+    double paybackPriceBase = 0;
 
     // Working figures of the price
     std::array<double, 26> CostRateTable{}; // pounds, indexed 1 to 25
@@ -81,6 +88,8 @@ struct CostingState {
     double heatpipeShare = 0;       // HP
     double coolingCoilShare = 0;    // CC
     CasingCosts casing;
+
+    bool operator==(const CostingState&) const = default;
 };
 
 // The record shared by the whole process.

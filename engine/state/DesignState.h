@@ -15,6 +15,8 @@ struct AirState {
     float relativeHumidity = 0;
     float humidityRatio = 0;
     float enthalpy = 0;
+
+    bool operator==(const AirState&) const = default;
 };
 
 // The engine's one process-wide record of design inputs, option flags and results.
@@ -87,6 +89,8 @@ struct DesignState {
     double wetThermalResistance = 0;                // s m2/kg
     double wetHeatTransferCoefficient = 0;          // kg/s m2
     double requiredSurfaceArea_m2 = 0;
+
+    bool operator==(const DesignState&) const = default;
 };
 
 // The record shared by the whole process.

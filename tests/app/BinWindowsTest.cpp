@@ -16,6 +16,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <cmath>
 
 using namespace vexa;
 
@@ -233,7 +234,7 @@ private slots:
         QCOMPARE(coldestBinSavings, (QStringList{"0", "0"}));
         QTEST(warmestSavings, "warmestBinSavings");
         QTEST(totals, "totals");
-        QCOMPARE(heatpipeCost, QString::number(costingState().exWorksPriceForeign));
+        QCOMPARE(heatpipeCost, QString::number(std::lround(costingState().paybackPriceBase)));
         QTEST(paybackBox, "payback");
         QCOMPARE(resultsTitle, "Energy and Cost Savings by Bin - " + shownCity);
         QTEST(moneySeries, "moneyCaption");

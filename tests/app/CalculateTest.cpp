@@ -166,6 +166,7 @@ public:
         judged = QStringList{tubes, length, material};
     }
     void open(bool) override {}
+    void designChanged() override { calls << "design changed"; }
     CostingSettings settings() const override { return {}; }
 
     QStringList calls;
@@ -207,6 +208,9 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("emptied");
         const QString deg = QStringLiteral("\u00b0C");
+        const QString kHeightRange = QStringLiteral(
+            "Coil height out of range. Please enter a value between 100mm and 4000mm (above 1910mm the coil "
+            "is supplied in two sections). Please contact Ardel for coil sizes outside this range.");
         // clang-format off
         QTest::newRow("db1 text")        << "SWH" << "txtDB1=abc"   << true  << "Air On Dry Bulb Temperature Non-Numeric" << "The air on dry bulb temperature must be numeric." << "txtDB1" << true;
         QTest::newRow("db1 comma")       << "SWH" << "txtDB1=32,5"  << true  << "Air On Dry Bulb Temperature Non-Numeric" << "The air on dry bulb temperature must be numeric." << "txtDB1" << true;
@@ -258,6 +262,12 @@ private slots:
         QTest::newRow("rate wb1 12.2")   << "RWH" << "txtDB1=33;txtWB1=12.2" << false << "WB Too Low" << "" << "" << false;
         QTest::newRow("select wb4 too low") << "SWH" << "txtWB4=4.8" << true << "WB Too Low" << "Wet bulb temperature at 4 is too low. Please enter a higher wet bulb temperature." << "txtWB4" << true;
         QTest::newRow("height text")     << "SWH" << "txtHeight=tall" << true << "Coil Height Non-Numeric" << "Coil height must be numeric. Please enter a numeric value." << "txtHeight" << true;
+        QTest::newRow("height 99.4")     << "SWH" << "txtHeight=99.4" << true << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height 99.5")     << "SWH" << "txtHeight=99.5" << false << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height 4000.5")   << "SWH" << "txtHeight=4000.5" << false << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height 4001")     << "SWH" << "txtHeight=4001" << true << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height 1e12")     << "SWH" << "txtHeight=1e12" << true << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
+        QTest::newRow("height -200")     << "SWH" << "txtHeight=-200" << true << "Coil Height Out of Range" << kHeightRange << "txtHeight" << true;
         QTest::newRow("width text")      << "SWH" << "txtWidth=x"   << true  << "Coil Width Non-Numeric" << "Coil width must be numeric. Please enter a numeric value." << "txtWidth" << true;
         QTest::newRow("width 99.9")      << "SWH" << "txtWidth=99.9" << true << "Coil Width Out of Range" << "Coil width out of range. Please enter a value between 100mm and 3000mm. Please contact Ardel for coil sizes outside this range." << "txtWidth" << true;
         QTest::newRow("width 3000")      << "SWH" << "txtWidth=3000" << false << "Coil Width Out of Range" << "" << "" << false;
@@ -517,7 +527,6 @@ private slots:
         QTest::addColumn<bool>("throwing");
         QTest::addColumn<QString>("text");
         // clang-format off
-        QTest::newRow("refused height")    << "txtHeight=50"  << false << "The Height must be between the values 100 and 4000";
         QTest::newRow("calculation error") << ""              << true  << "Face geometry: the coil is too small for one tube";
         // clang-format on
     }
@@ -545,6 +554,110 @@ private slots:
         QVERIFY(m.box("txtEff")->text().isEmpty());
         QVERIFY(!m.find<QPushButton>("cmdcosting")->isEnabled());
         QVERIFY(!m.window.toolbarButton(11)->isEnabled());
+    }
+
+    // After "Cal", any input change (typed or written by another window) leaves
+    // results that no longer match the inputs: they are emptied and nothing may
+    // print, cost or chart them until "Cal" runs again.
+    void inputChangeMakesResultsOutOfDate_data()
+    {
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<QString>("edits");
+        // clang-format off
+        QTest::newRow("dry bulb 1")        << "SWC" << "txtDB1=40";
+        QTest::newRow("wet bulb 1")        << "SWC" << "txtWB1=26";
+        QTest::newRow("height")            << "SWC" << "txtHeight=1000";
+        QTest::newRow("air flow")          << "SWC" << "txtAirVol=4.5";
+        QTest::newRow("water in")          << "SWC" << "txtWinTemp=7";
+        QTest::newRow("fin material")      << "SWC" << "cmbFinMatCC=Copper";
+        QTest::newRow("coil fin type")     << "SWC" << "cmbFinTypeCC=Ripple";
+        QTest::newRow("rating rows")       << "RWH" << "cmbRows=3";
+        QTest::newRow("rating dry bulb 3") << "RWH" << "txtDB3=13";
+        QTest::newRow("humidity 1")        << "SHH" << "txtRH1=60";
+        // clang-format on
+    }
+    void inputChangeMakesResultsOutOfDate()
+    {
+        QFETCH(QString, modes);
+        QFETCH(QString, edits);
+        RecordedBoxes boxes;
+        StartedMain m;
+        CostingProbe costing;
+        m.window.setCostingLink(&costing);
+        setUp(m, modes, QString());
+        QVERIFY(m.window.calculate());
+        QVERIFY(m.window.resultsCurrent());
+        QVERIFY(!m.box("txtDB2")->text().isEmpty());
+        costing.calls.clear();
+
+        m.enter(edits);
+        QVERIFY(!m.window.resultsCurrent());
+        for (const char* name : {"cmdcosting", "cmdSummary", "cmdpsych"}) {
+            QVERIFY2(!m.find<QPushButton>(name)->isEnabled(), name);
+        }
+        QVERIFY(!m.window.toolbarButton(9)->isEnabled());
+        QVERIFY(!m.window.toolbarButton(11)->isEnabled());
+        for (const char* name : {"txtDB2", "txtE2", "txtWB3", "txtQt", "txtEff", "txtArea"}) {
+            QVERIFY2(m.box(name)->text().isEmpty(), name);
+        }
+        QVERIFY(m.window.additionalInformation()->findChild<QLineEdit*>("txtNoTubesH")->text().isEmpty());
+        QCOMPARE(costing.calls, QStringList{"design changed"});
+        // The edit itself stays.
+        const QString name = edits.section(QLatin1Char('='), 0, 0);
+        const QString value = edits.section(QLatin1Char('='), 1);
+        if (auto* box = m.window.findChild<QLineEdit*>(name)) {
+            QCOMPARE(box->text(), value);
+        } else {
+            QCOMPARE(m.combo(qPrintable(name))->currentText(), value);
+        }
+
+        QVERIFY(m.window.calculate());
+        QVERIFY(m.find<QPushButton>("cmdSummary")->isEnabled());
+        QVERIFY(m.window.toolbarButton(11)->isEnabled());
+    }
+
+    // The calculation writing its own result boxes is no input change.
+    void calculationKeepsItsResultsCurrent()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.choose("optEvap");
+        QVERIFY(m.window.calculate());
+        QVERIFY(m.window.resultsCurrent());
+        QVERIFY(m.find<QPushButton>("cmdpsych")->isEnabled());
+        QVERIFY(!m.box("txtCoilCode")->text().isEmpty());
+    }
+
+    // Values the last calculation did not work out for the unit are empty, never
+    // those of an earlier design; none of them can be typed over.
+    void engineeringValuesBelongToTheUnit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QStringList>("empty");
+        const QStringList coil{"txtRw",         "txtUw",      "txthw", "txtdeltaEm", "txtRa", "txtRf",
+                               "txtTFluidMean", "txtLfactor", "txtAo", "txtFFR",     "txtVt"};
+        QTest::newRow("heat pipe only") << "optHponly" << coil;
+        QTest::newRow("refrigerant") << "optEvap" << QStringList{"txtFFR"};
+        QTest::newRow("chilled water") << "optWater" << QStringList{};
+    }
+    void engineeringValuesBelongToTheUnit()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QStringList, empty);
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.choose("optWater"); // every value filled first
+        QVERIFY(m.window.calculate());
+        m.choose(qPrintable(unit));
+        QVERIFY(m.window.calculate());
+        const auto* info = m.window.additionalInformation();
+        for (const char* name : {"txtNoTubesH", "txtRw", "txtUw", "txthw", "txtdeltaEm", "txtRa", "txtRf",
+                                 "txtTFluidMean", "txtLfactor", "txtAo", "txtFFR", "txtVt"}) {
+            const auto* box = info->findChild<QLineEdit*>(name);
+            QVERIFY2(box->isReadOnly(), name);
+            QVERIFY2(box->text().isEmpty() == empty.contains(QLatin1String(name)), name);
+        }
+        QVERIFY(!info->findChild<QLineEdit*>("txtGrossMargin")->isReadOnly());
     }
 
     void modeChoicesReachTheCostingWindow()

@@ -1,3 +1,4 @@
+#include "app/common/HelpWindow.h"
 #include "app/common/ProgramFlags.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
@@ -7,12 +8,16 @@
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/TextFits.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTextBrowser>
 
 using namespace vexa::app;
 
@@ -296,6 +301,15 @@ private slots:
         QTest::newRow("index -1")          << QStringList{"-1", "0.012", "0.48"}  << "United Kingdom - London" << "0.03"  << "1";
         QTest::newRow("index without rest")<< QStringList{"13", "-", ""}          << "Germany - Frankfurt"     << "0.03"  << "1.6";
         QTest::newRow("Aberdeen")          << QStringList{"1", "0.2", "1"}        << "United Kingdom - Aberdeen" << "0.2" << "1";
+        // Values "Cal" would refuse give way to the country's defaults.
+        QTest::newRow("energy cost text")  << QStringList{"13", "cheap", "1.5"}   << "Germany - Frankfurt"     << "0.03"  << "1.5";
+        QTest::newRow("energy cost 0")     << QStringList{"1", "0", "x"}          << "United Kingdom - Aberdeen" << "0.03" << "1";
+        QTest::newRow("energy cost 1001")  << QStringList{"13", "1001", "0"}      << "Germany - Frankfurt"     << "0.03"  << "1.6";
+        QTest::newRow("rate -2")           << QStringList{"7", "0.012", "-2"}     << "Kuwait"                  << "0.012" << "0.5";
+        QTest::newRow("rate comma")        << QStringList{"7", "0.012", "0,48"}   << "Kuwait"                  << "0.012" << "0.5";
+        // Kuwait has no default energy cost: without a usable one, the first country.
+        QTest::newRow("Kuwait, no cost")   << QStringList{"7", "", "0.48"}        << "United Kingdom - London" << "0.03"  << "1";
+        QTest::newRow("Kuwait, cost text") << QStringList{"7", "abc", "0.48"}     << "United Kingdom - London" << "0.03"  << "1";
         // clang-format on
     }
     void storedSettings()
@@ -318,6 +332,11 @@ private slots:
         QCOMPARE(c.list("cmbCountry")->currentText(), country);
         QCOMPARE(c.box("txtenergycost")->text(), energyCost);
         QCOMPARE(c.box("txtExchangeRate")->text(), rate);
+        // Whatever was stored, "Cal" passes its checks.
+        c.calculateAndOpen();
+        c.boxes.shown.clear();
+        QVERIFY(c.window.calculate());
+        QVERIFY(c.boxes.shown.empty());
     }
 
     // Leaving the program through the main window stores the costing window's
@@ -409,7 +428,8 @@ private slots:
                                   "txtenergycost=0.04",
                                   "txtannualruncost=2000",
                                   "txtExchangeRate=2",
-                                  "txtAdditionalCost=10"};
+                                  "txtAdditionalCost=10",
+                                  "margin=50"};
         for (const QString& change : changes) {
             QTest::newRow(qPrintable(change)) << change;
         }
@@ -451,6 +471,9 @@ private slots:
         const QString rateNumeric = "Exchange Rate input is not numeric. Please enter a valid value.";
         const QString rateRange = "Exchange Rate must be greater than 0.000001. Please enter a valid value.";
         const QString marginNumeric = "Gross margin is not numeric. Please enter a valid value.";
+        const QString rounded =
+            "The gross margin is rounded to a whole percent, and %1% rounds to 100%, which "
+            "gives no price. Please enter a margin below 99.5%.";
         const QString casing = "Casing material must be Galvanised sheet or Stainless sheet. Please select "
                                "using the drop down list.";
         const QString drainpan =
@@ -470,9 +493,9 @@ private slots:
         QTest::newRow("8 margin text")       << "margin=65%;case=Wood"                         << "Non-Numeric Value" << marginNumeric << "txtenergycost=0.03";
         QTest::newRow("9 margin 100")        << "margin=100;case=Wood"                         << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
         QTest::newRow("9 margin 0")          << "margin=0"                                     << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
-        QTest::newRow("9 margin 99.5 -> 100")<< "margin=99.5"                                  << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
-        QTest::newRow("9 margin 99.9 -> 100")<< "margin=99.9"                                  << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
-        QTest::newRow("9 margin 0.5 -> 0")   << "margin=0.5"                                   << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
+        QTest::newRow("9 margin -0.1")       << "margin=-0.1"                                  << "Invalid Value"     << kMarginMessage << "txtenergycost=0.03";
+        QTest::newRow("9 margin 99.5 -> 100")<< "margin=99.5"                                  << "Invalid Value"     << rounded.arg("99.5") << "txtenergycost=0.03";
+        QTest::newRow("9 margin 99.9 -> 100")<< "margin=99.9"                                  << "Invalid Value"     << rounded.arg("99.9") << "txtenergycost=0.03";
         QTest::newRow("10 casing")           << "case=Wood;dp=Tray"                            << "Illegal Input"     << casing        << "txtenergycost=0.03";
         QTest::newRow("11 drainpan")         << "dp=Tray"                                      << "Illegal Input"     << drainpan      << "txtenergycost=0.03";
         // clang-format on
@@ -545,6 +568,14 @@ private slots:
             << "H" << "margin=64.5;txtExchangeRate=0.000001;txtenergycost=1e-6;txtannualruncost=100"
             << "HeatpipeStyle=0;CasingMaterial=0;DrainpanType=0;OptStainlessSteelDrainpan=0;OptEliminators=0;Margin=64;"
                "ExchangeRate=1e-06;EnergyCost=1e-06;AnnualRunningHours=100;AdditionalCost=0;InitiateCostingCalculations";
+        QTest::newRow("margin 0.1 is costed as 0")
+            << "H" << "margin=0.1"
+            << "HeatpipeStyle=0;CasingMaterial=0;DrainpanType=0;OptStainlessSteelDrainpan=0;OptEliminators=0;Margin=0;"
+               "ExchangeRate=1;EnergyCost=0.03;AnnualRunningHours=3000;AdditionalCost=0;InitiateCostingCalculations";
+        QTest::newRow("margin 0.5 is costed as 0 (half to even)")
+            << "H" << "margin=0.5"
+            << "HeatpipeStyle=0;CasingMaterial=0;DrainpanType=0;OptStainlessSteelDrainpan=0;OptEliminators=0;Margin=0;"
+               "ExchangeRate=1;EnergyCost=0.03;AnnualRunningHours=3000;AdditionalCost=0;InitiateCostingCalculations";
         QTest::newRow("margin 99.4 and 0.6 are costed")
             << "H" << "margin=99.4"
             << "HeatpipeStyle=0;CasingMaterial=0;DrainpanType=0;OptStainlessSteelDrainpan=0;OptEliminators=0;Margin=99;"
@@ -769,15 +800,149 @@ private slots:
         QCOMPARE(opened, 1);
     }
 
+    // In the three commercial boxes Enter never reaches the box (a box that
+    // receives it reports returnPressed, as the additional cost box does).
     void enterKeyEntersNothing()
     {
         Costing c;
         c.calculateAndOpen();
-        QLineEdit* box = c.box("txtenergycost");
-        QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClick(box, Qt::Key_Enter);
-        QCOMPARE(box->text(), QStringLiteral("0.03"));
+        for (const char* name : {"txtenergycost", "txtannualruncost", "txtExchangeRate"}) {
+            QLineEdit* box = c.box(name);
+            const QString before = box->text();
+            QSignalSpy entered(box, &QLineEdit::returnPressed);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter);
+            QCOMPARE(entered.count(), 0);
+            QCOMPARE(box->text(), before);
+        }
+        QSignalSpy control(c.box("txtAdditionalCost"), &QLineEdit::returnPressed);
+        QTest::keyClick(c.box("txtAdditionalCost"), Qt::Key_Return);
+        QCOMPARE(control.count(), 1);
         QVERIFY(c.window.isVisible());
+    }
+
+    // A design changed in the main window after costing leaves no price of the old design.
+    void designChangeClearsTheCosting()
+    {
+        Costing c;
+        c.calculateAndOpen();
+        QVERIFY(c.window.calculate());
+        QVERIFY(programFlags().CostingDone);
+        c.window.closeCostingWindow(false);
+        c.m.enter(QStringLiteral("txtDB1=40"));
+        QVERIFY(c.box("txtSizes")->text().isEmpty());
+        QVERIFY(c.box("txtPriceCostSterling")->text().isEmpty());
+        QVERIFY(!c.button("cmdSummary")->isEnabled());
+        QVERIFY(!programFlags().CostingDone);
+        // Nor is the old design costed again.
+        c.boxes.shown.clear();
+        c.calls.clear();
+        QVERIFY(!c.window.calculate());
+        QCOMPARE(c.boxes.titles(), QStringList{"No Calculated Design"});
+        QVERIFY(c.calls.isEmpty());
+    }
+
+    // The gross margin is the costing's input, not the design's: changing it
+    // leaves the main window's results as they are.
+    void marginChangeKeepsTheDesign()
+    {
+        Costing c;
+        c.calculateAndOpen();
+        QVERIFY(c.window.calculate());
+        c.act(QStringLiteral("margin=40"));
+        QVERIFY(c.m.window.resultsCurrent());
+        QVERIFY(!c.m.box("txtDB2")->text().isEmpty());
+        QVERIFY(c.box("txtSizes")->text().isEmpty()); // the costing is out of date
+        QVERIFY(c.window.calculate());
+    }
+
+    // The configuration, size and weight of the largest chilled water unit show whole.
+    void resultsShowWhole()
+    {
+        Costing c;
+        c.m.enter(QStringLiteral("txtHeight=3800;txtWidth=3000;txtAirVol=25"));
+        c.calculateAndOpen(QStringLiteral("C"));
+        QVERIFY(c.window.calculate());
+        QVERIFY(!c.box("txtcoilcodecost")->text().isEmpty());
+        for (QLineEdit* box : c.window.findChildren<QLineEdit*>()) {
+            if (box->isVisible() && !box->text().isEmpty()) {
+                QVERIFY2(showsWhole(box, box->text()), qPrintable(box->objectName() + ": " + box->text()));
+            }
+        }
+        QVERIFY(showsWhole(c.box("txtcoilcodecost"), QStringLiteral("12DED 14. 10- 105Tx 3000")));
+        QVERIFY(showsWhole(c.box("txtSizes"), QStringLiteral("4135x3180x1010")));
+    }
+
+    // The costing window opens over the main window it replaces, on the screen.
+    void opensOverTheMainWindow()
+    {
+        Costing c;
+        c.m.window.move(40, 30);
+        c.calculateAndOpen();
+        QVERIFY(c.window.isVisible());
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(room.contains(c.window.frameGeometry().topLeft()));
+        QVERIFY(c.m.window.frameGeometry().intersects(c.window.frameGeometry()));
+        const QRect fitting(QPoint(), c.window.frameGeometry().size());
+        if (room.width() >= fitting.width() && room.height() >= fitting.height()) {
+            QCOMPARE(c.window.frameGeometry().center(), c.m.window.frameGeometry().center());
+        }
+    }
+
+    // "Show Price and Payback" shows the payback group and the prices the costing
+    // worked out; the choice is kept for the next start.
+    void showPriceAndPayback()
+    {
+        {
+            Costing c;
+            auto* entry = c.window.findChild<QAction*>(QStringLiteral("mnuShowPriceAndPayback"));
+            QVERIFY(entry != nullptr);
+            QCOMPARE(entry->text(), QStringLiteral("Show Price and Payback"));
+            QVERIFY(entry->isCheckable() && !entry->isChecked());
+            c.calculateAndOpen();
+            entry->trigger();
+            QVERIFY(c.find("fraPayback")->isVisible());
+            QVERIFY(c.find("fraPrices")->isVisible());
+            for (const char* unused : {"chkExPack", "txtExPackPrice", "txtPrice"}) {
+                QVERIFY2(c.find(unused)->isHidden(), unused); // nothing fills them
+            }
+            QVERIFY(c.window.calculate());
+            for (const char* shown : {"txtPriceCostSterling", "txtannualprecoolcost", "txtannualenergycost",
+                                      "txtpaybackcost", "cmbCountry", "txtenergycost"}) {
+                QVERIFY2(c.find(shown)->isVisible(), shown);
+            }
+            QVERIFY(c.box("txtPriceCostSterling")->text().toInt() > 0);
+            QVERIFY(c.box("txtpaybackcost")->text().toDouble() > 0);
+            QCOMPARE(stored("ShowPriceAndPayback"), QStringLiteral("true"));
+        }
+        {
+            Costing again;
+            again.calculateAndOpen();
+            QVERIFY(again.window.findChild<QAction*>(QStringLiteral("mnuShowPriceAndPayback"))->isChecked());
+            QVERIFY(again.find("fraPayback")->isVisible());
+            again.window.findChild<QAction*>(QStringLiteral("mnuShowPriceAndPayback"))->trigger();
+            QVERIFY(again.find("fraPayback")->isHidden());
+            QVERIFY(again.find("fraPrices")->isHidden());
+            QCOMPARE(stored("ShowPriceAndPayback"), QStringLiteral("false"));
+        }
+    }
+
+    // The costing window's help opens at its own page, which leads to the payback,
+    // bin and drawing pages.
+    void helpOpensAtTheCostingPage()
+    {
+        Costing c;
+        c.calculateAndOpen();
+        c.window.findChild<QAction*>(QStringLiteral("mnuVexaHelp"))->trigger();
+        HelpWindow* help = nullptr;
+        QTRY_VERIFY((help = c.window.findChild<HelpWindow*>()) != nullptr);
+        QCOMPARE(help->browser()->source().toString(), QStringLiteral("qrc:/help/costing-window.html"));
+        QCOMPARE(help->browser()->documentTitle(), QStringLiteral("The costing window"));
+        const QString page = help->browser()->toHtml();
+        for (const char* link : {"payback-and-bins.html", "ga-drawings.html"}) {
+            QVERIFY2(page.contains(QLatin1String(link)), link);
+        }
+        help->close();
     }
 };
 

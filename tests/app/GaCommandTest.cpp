@@ -170,7 +170,7 @@ private slots:
             answerDetails(QStringLiteral("  Riverside Clinic  "), QStringLiteral(" PO-4471 "), true);
         opened->generalArrangement();
         QVERIFY(seen->shown);
-        QVERIFY(opened->isMinimized());
+        QVERIFY(!opened->isMinimized()); // nothing shows the drawing: the dialog stays
         QVERIFY(!projectDetailsForm().isVisible());
         QCOMPARE(documentsIn(m_output->path()), QStringList{document});
 
@@ -268,6 +268,33 @@ private slots:
         QCOMPARE(bookmarks(m_output->filePath(documents[1]), {"CustomerRef"}),
                  QStringList{"CustomerRef=PO-4471"});
         QCOMPARE(boxes.shown.size(), size_t{2}); // where each of the two was saved
+    }
+
+    // Handed to an application that shows it, the drawing needs the screen: the
+    // dialog minimises and no message is shown. Here a stand-in opener accepts it.
+    void dialogMinimisesWhenTheDrawingIsShown()
+    {
+        RecordedBoxes boxes;
+        StandIns windows;
+        windows.enter(QStringLiteral("optStraight"));
+        Form1 dialog(windows.sources());
+        dialog.show();
+        QTemporaryDir tools;
+        QFile opener(tools.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 0\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", tools.path().toUtf8() + ':' + path);
+        qputenv("ARDELVEXA_NO_OPEN", "0");
+        answerDetails(QStringLiteral("Riverside Clinic"), QStringLiteral("PO-4471"), true);
+        dialog.generalArrangement();
+        qputenv("ARDELVEXA_NO_OPEN", "1");
+        qputenv("PATH", path);
+        QCOMPARE(documentsIn(m_output->path()).size(), 1);
+        QVERIFY(boxes.shown.empty());
+        QVERIFY(dialog.isMinimized());
     }
 
     // No drawing can be made. Only a document layer that cannot start gives the

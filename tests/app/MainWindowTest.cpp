@@ -1,5 +1,6 @@
 #include "app/common/BoxLook.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/TextFits.h"
 
 #include <QAction>
 #include <QDir>
@@ -7,7 +8,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace vexa::app;
 
@@ -224,7 +227,7 @@ private slots:
         for (QAction* menu : m.window.menuBar()->actions()) {
             menus << menu->text();
         }
-        QCOMPARE(menus, (QStringList{"File", "Design Conditions", "Help"}));
+        QCOMPARE(menus, (QStringList{"File", "Design Conditions", "Results", "Help"}));
         QCOMPARE(m.find<QAction>("mnuAbout")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     }
 
@@ -324,6 +327,85 @@ private slots:
         QCOMPARE(boxes.shown[0].text, QStringLiteral("The form can't be printed."));
         QVERIFY(m.window.isVisible());
         qunsetenv("ARDELVEXA_OUTPUT_DIR");
+    }
+
+    // Every result box shows the longest text it can hold whole at the default
+    // font, measured as the line edit lays its text out.
+    void resultBoxesShowTheirLongestTextWhole_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("coil code seen clipped") << "txtCoilCode" << "12WD 8. 6- 31Tx 1800";
+        QTest::newRow("longest coil code")      << "txtCoilCode" << "12DED 14. 10- 105Tx 3000";
+        QTest::newRow("humidity ratio")         << "txtW2"       << "0.0211";
+        QTest::newRow("enthalpy")               << "txtE1"       << "-115.75";
+        QTest::newRow("duty")                   << "txtQt"       << "2887.8";
+        QTest::newRow("face area")              << "txtArea"     << "11.99";
+        QTest::newRow("fluid pressure drop")    << "txtPDCCWater" << "123.4";
+        // clang-format on
+    }
+    void resultBoxesShowTheirLongestTextWhole()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        StartedMain m;
+        m.choose("optEvap");
+        QVERIFY2(showsWhole(m.box(qPrintable(box)), text),
+                 qPrintable(QStringLiteral("%1 px for %2 px")
+                                .arg(roomForText(m.box(qPrintable(box))))
+                                .arg(QFontMetrics(m.box(qPrintable(box))->font()).horizontalAdvance(text))));
+    }
+
+    // What a calculation writes shows whole, for the largest coil the checks allow.
+    void calculatedResultsShowWhole_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("chilled water") << "optWater";
+        QTest::newRow("refrigerant") << "optEvap";
+    }
+    void calculatedResultsShowWhole()
+    {
+        QFETCH(QString, unit);
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.choose(qPrintable(unit));
+        m.enter(QStringLiteral("txtHeight=3800;txtWidth=3000;txtAirVol=25"));
+        QVERIFY(m.window.calculate() || !boxes.shown.empty());
+        QVERIFY(!m.box("txtCoilCode")->text().isEmpty());
+        for (QLineEdit* box : m.window.findChildren<QLineEdit*>()) {
+            if (box->isVisible() && !box->text().isEmpty()) {
+                QVERIFY2(showsWhole(box, box->text()), qPrintable(box->objectName() + ": " + box->text()));
+            }
+        }
+    }
+
+    // Ctrl+A selects a text box's text; elsewhere in the window it opens "About".
+    void controlASelectsTextInABoxAndOpensAboutElsewhere()
+    {
+        StartedMain m;
+        QSignalSpy about(m.find<QAction>("mnuAbout"), &QAction::triggered);
+        // "About" is modal: close it as soon as it shows.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        closer.start(10);
+
+        QLineEdit* height = m.box("txtHeight");
+        height->setFocus();
+        height->deselect();
+        QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(height->selectedText(), QStringLiteral("1200"));
+        QCOMPARE(height->text(), QStringLiteral("1200"));
+        QCOMPARE(about.count(), 0);
+
+        auto* calculate = m.find<QPushButton>("Command1");
+        calculate->setFocus();
+        QTest::keyClick(calculate, Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(about.count(), 1);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -513,6 +514,7 @@ private slots:
         }
         StartedMain main;
         fillMainWindow(main, "optEvap");
+        RecordedBoxes boxes; // where it was saved
         QTemporaryDir folder;
         const QString path = folder.filePath("summary.rtf");
         frmSummary::setSaveFileChooser([&](QWidget*) { return path; });
@@ -567,9 +569,49 @@ private slots:
         summary.save();
         frmSummary::setSaveFileChooser(nullptr);
 
-        QVERIFY(boxes.shown.empty());
+        if (answer.isEmpty()) {
+            QVERIFY(boxes.shown.empty());
+        } else {
+            QCOMPARE(boxes.titles(), QStringList{"Summary Not Saved"});
+            QVERIFY(boxes.shown[0].text.startsWith(
+                "The summary could not be saved as " +
+                QDir::toNativeSeparators(QFileInfo(answer).absoluteFilePath()) + ": "));
+        }
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"blocker"});
+    }
+
+    // The save dialog opens in the output folder on a free name; once saved, the
+    // user is told where the file went.
+    void saveDialogOpensInTheOutputFolderAndConfirms()
+    {
+        StartedMain main;
+        fillMainWindow(main, "optWater");
+        RecordedBoxes boxes;
+        QTemporaryDir output;
+        const QString folder = output.filePath("documents");
+        qputenv("ARDELVEXA_OUTPUT_DIR", folder.toUtf8());
+        frmSummary summary(SummarySources{&main.window, nullptr, false});
+        QString shownFolder;
+        QString shownName;
+        ModalScript script;
+        script.then("dlgSaveSummary", [&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            shownFolder = dialog->directory().absolutePath();
+            shownName = dialog->selectedFiles().value(0);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        summary.save();
+        qunsetenv("ARDELVEXA_OUTPUT_DIR");
+        QVERIFY(script.finished());
+        QCOMPARE(shownFolder, QDir(folder).absolutePath());
+        QVERIFY2(QFileInfo(shownName).fileName().startsWith("Summary"), qPrintable(shownName));
+        QVERIFY(QFileInfo(shownName).fileName().endsWith(".rtf"));
+        QVERIFY(QFileInfo::exists(shownName));
+        QCOMPARE(boxes.titles(), QStringList{"Summary Saved"});
+        QCOMPARE(boxes.shown[0].text, "The summary was saved as " +
+                                          QDir::toNativeSeparators(QFileInfo(shownName).absoluteFilePath()) +
+                                          ".");
     }
 
     void printWithoutAPrinterWritesAPdf()

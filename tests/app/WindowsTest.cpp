@@ -1,4 +1,5 @@
 #include "app/common/HelpWindow.h"
+#include "app/common/WindowPlacement.h"
 #include "app/designconditions/frmDesign.h"
 #include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmSplash.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 
 using namespace vexa::app;
@@ -144,6 +146,35 @@ private slots:
         QCOMPARE(m.box("txtWB1")->text(), wb1);
         QCOMPARE(m.box("txtRH1")->text(), rh1);
         QTRY_VERIFY(m.window.findChild<frmDesign*>() == nullptr);
+    }
+
+    // Conditions filled in by this window are an input change like any other: the
+    // results of the last "Cal" are out of date.
+    void designConditionsMakeTheResultsOutOfDate()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        QVERIFY(m.window.calculate());
+        QVERIFY(m.find<QPushButton>("cmdSummary")->isEnabled());
+        m.find<QAction>("mnuAmbient")->trigger();
+        auto* window = m.window.findChild<frmDesign*>();
+        QVERIFY(window != nullptr);
+        QLabel* label = nullptr;
+        for (QLabel* candidate : window->findChildren<QLabel*>()) {
+            if (candidate->text() == QStringLiteral("Dubai 46\u00b0C / 30% RH")) {
+                label = candidate;
+            }
+        }
+        QVERIFY(label != nullptr);
+        window->findChild<QTabWidget*>()->setCurrentWidget(label->parentWidget());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(m.box("txtDB1")->text(), QStringLiteral("46"));
+        QVERIFY(!m.window.resultsCurrent());
+        QVERIFY(m.box("txtDB2")->text().isEmpty());
+        for (const char* name : {"cmdSummary", "cmdcosting", "cmdpsych"}) {
+            QVERIFY2(!m.find<QPushButton>(name)->isEnabled(), name);
+        }
+        QVERIFY(!m.window.toolbarButton(11)->isEnabled());
     }
 
     void designConditionsCancelWritesNothing()
@@ -296,7 +327,12 @@ private slots:
         QCOMPARE(help->browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
         QCOMPARE(help->browser()->documentTitle(), QStringLiteral("Help Topics"));
         const QStringList pages = QDir(":/help").entryList({"*.html"});
-        QVERIFY(pages.size() >= 8);
+        QVERIFY(pages.size() >= 12);
+        const QString topics = help->browser()->toHtml();
+        for (const char* page : {"costing-window.html", "payback-and-bins.html", "ga-drawings.html",
+                                 "psychrometric-chart.html"}) {
+            QVERIFY2(topics.contains(QLatin1String(page)), page);
+        }
         const QRegularExpression link(QStringLiteral("href=\"([^\"#:]+)\""));
         for (const QString& page : pages) {
             QFile file(":/help/" + page);
@@ -308,6 +344,50 @@ private slots:
                          qPrintable(page + " -> " + match.captured(1)));
             }
         }
+        help->close();
+    }
+
+    // A window opens centred on the window it comes from, kept on the screen.
+    void windowsOpenCentredOnTheirOrigin_data()
+    {
+        QTest::addColumn<QRect>("origin"); // empty: no origin
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("topLeft");
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        // clang-format off
+        QTest::newRow("centred")             << QRect(100, 80, 400, 300) << QSize(200, 100) << QPoint(200, 180);
+        QTest::newRow("larger than origin")  << QRect(200, 200, 100, 100) << QSize(300, 200) << QPoint(100, 150);
+        QTest::newRow("kept off the right")  << QRect(room.right() - 99, 100, 100, 100) << QSize(300, 100)
+                                             << QPoint(room.left() + room.width() - 300, 100);
+        QTest::newRow("kept off the top")    << QRect(100, room.top(), 100, 40) << QSize(100, 200) << QPoint(100, room.top());
+        QTest::newRow("no origin: screen")   << QRect() << QSize(200, 100)
+                                             << room.center() - QPoint(99, 49);
+        // clang-format on
+    }
+    void windowsOpenCentredOnTheirOrigin()
+    {
+        QFETCH(QRect, origin);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, topLeft);
+        QWidget from(nullptr, Qt::FramelessWindowHint);
+        from.setGeometry(origin);
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.resize(size);
+        centreOn(&window, origin.isEmpty() ? nullptr : &from);
+        QCOMPARE(window.pos(), topLeft);
+    }
+
+    // Help opens over the window that asked for it.
+    void helpOpensOverItsWindow()
+    {
+        StartedMain m;
+        m.window.move(0, 0);
+        m.find<QAction>("mnuHelpContents")->trigger();
+        HelpWindow* help = nullptr;
+        QTRY_VERIFY((help = m.window.findChild<HelpWindow*>()) != nullptr);
+        QVERIFY(m.window.frameGeometry().intersects(help->frameGeometry()));
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(room.contains(help->frameGeometry().topLeft()));
         help->close();
     }
 };

@@ -129,9 +129,10 @@ TEST(VexaCalc, CostingAndBinSavingsEndToEnd)
         "ApproxiamateWeight": 111.0, "ExWorksPriceForeign": 1309, "AnnualPrecoolSaving": 289.0,
         "AnnualReheatSaving": 867.0, "PaybackPeriod": 14.0, "AnnualCostSaving": 1156.0})"));
     // Doha's bins at 0.01 per kWh: 188808 kWh; each bin's money rounded, 1888 a
-    // year; 1508 / 1888 x 12 = 9.6 months.
+    // year; on the price the design-point payback uses (the foreign price of a heat
+    // pipe alone), 1309 / 1888 x 12 = 8.3 months.
     EXPECT_EQ(result.at("Bin"), Json::parse(R"({"BinAnnualPreCoolSaving": 472.0,
-        "BinAnnualReHeatSaving": 1416.0, "BinPaybackPeriod": 10.0, "BinAnnualCostSaving": 1888.0})"));
+        "BinAnnualReHeatSaving": 1416.0, "BinPaybackPeriod": 8.0, "BinAnnualCostSaving": 1888.0})"));
     // The Cost results are read before the bin payback replaces the Cost's.
     std::vector<std::string> parts;
     for (const auto& [key, value] : result.items()) {
@@ -149,11 +150,11 @@ TEST(VexaCalc, CostingPartsAreOptionalAndBinImpliesCost)
     const Json results = Json::parse(run.out);
     EXPECT_FALSE(results[0].contains("Cost"));
     EXPECT_FALSE(results[0].contains("Bin"));
-    // Default costing options (a combination heat pipe at margin 0 cannot be
-    // priced): the job fails at the costing.
-    EXPECT_EQ(results[1]["error"]["at"], "Cost.InitiateCostingCalculations");
-    EXPECT_EQ(results[1]["error"]["description"],
-              "Price calculation: the margin must lie between 0.1 and 99.9 %");
+    // Default costing options (a combination heat pipe at margin 0, sold at cost)
+    // are priced, and the bin savings come with the costing they need.
+    EXPECT_FALSE(results[1].contains("error")) << results[1].dump();
+    EXPECT_GT(results[1]["Cost"]["ExWorksPriceSterling"].get<int>(), 0);
+    EXPECT_TRUE(results[1].contains("Bin"));
 }
 
 TEST(VexaCalc, CostingErrorsNameTheirProperty)
@@ -167,7 +168,7 @@ TEST(VexaCalc, CostingErrorsNameTheirProperty)
          "The Exchange Rate must be greater than 0.000001", "Cost.ExchangeRate"},
         {"{" + main + R"(, "Cost": {"DrainpanType": 4}})", 13, "Invalid Drainpan Type Selected", "Cost.DrainpanType"},
         {"{" + main + R"(, "Cost": {"Margin": 100}})", 0,
-         "Price calculation: the margin must lie between 0.1 and 99.9 %", "Cost.InitiateCostingCalculations"},
+         "Price calculation: the margin must be below 100 %", "Cost.InitiateCostingCalculations"},
     };
     // clang-format on
     for (const auto& c : cases) {

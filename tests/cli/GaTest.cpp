@@ -174,7 +174,7 @@ TEST(VexaGa, ProblemsGiveTheirMessageAndStatus)
         {"{" + kMain + R"(, "Cost": {"Margin": 35}, "Horseshoe": {"Customer_Ref": 12}})", "", 2,
          "vexa: Horseshoe.Customer_Ref: "},
         {"[" + kStraight + "]", "", 2, "vexa: ga takes one job, not an array"},
-        {"{" + kMain + R"(, "Straight": {}})", "", 1, "vexa: Cost.InitiateCostingCalculations: "},
+        {"{" + kMain + R"(, "Cost": {"Margin": 100}, "Straight": {}})", "", 1, "vexa: Cost.InitiateCostingCalculations: "},
         {kStraight, outputIsAFile, 1,
          "vexa: Straight.CreateGA: The output folder " + (folders.root() / "a-file").string() +
          " cannot be created: Not a directory.\n"},

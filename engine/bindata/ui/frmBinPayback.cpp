@@ -3,6 +3,7 @@
 #include "engine/bindata/ui/BinText.h"
 #include "engine/bindata/ui/BinWindowParts.h"
 #include "engine/bindata/ui/frmBinResultsGraph.h"
+#include "engine/common/NumberText.h"
 #include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
 
@@ -86,7 +87,8 @@ void frmBinPayback::fill()
     }
     m_totalEnergy->setText(shortest(bins.totalEnergySaving_kWh));
     m_totalMoney->setText(shortest(bins.totalMoneySaving));
-    m_heatpipeCost->setText(QString::number(costingState().exWorksPriceForeign));
+    // The price the payback is on: the heat pipe's, in the currency of the savings.
+    m_heatpipeCost->setText(shortest(num::roundHalfAway(costingState().paybackPriceBase, 0)));
     m_payback->setText(shortest(costingState().paybackPeriod_months));
 }
 

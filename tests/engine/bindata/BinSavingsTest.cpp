@@ -108,6 +108,55 @@ TEST_F(BinTest, SavingsFromTheWeatherBinsOfACity)
     }
 }
 
+// The bin payback divides the same price as the design-point payback (in the
+// currency of the energy cost) by the money the bins save in that currency:
+// price base x 12 / saving, whatever the exchange rate.
+TEST_F(BinTest, PaybackIsOnThePriceInTheCurrencyOfTheSavings)
+{
+    // clang-format off
+    const struct { Country city; double exchangeRate; double energyCost; int32_t foreign; double saving; double payback; } cases[] = {
+        {Country::United_Kingdom_London, 1,   0.03, 1309, 557,  28}, // on the sterling price 1508: 32
+        {Country::UAE_Dubai,             5.3, 0.03, 6938, 7350, 11}, // on the sterling price 1508: 2
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        cost().setExchangeRate(c.exchangeRate);
+        cost().setEnergyCost(c.energyCost);
+        cost().InitiateCostingCalculations();
+        bin().setCity(c.city);
+        bin().UseBinData();
+        EXPECT_EQ(cost().ExWorksPriceForeign(), c.foreign) << int(c.city);
+        EXPECT_EQ(bin().BinAnnualCostSaving(), c.saving) << int(c.city);
+        EXPECT_EQ(bin().BinPaybackPeriod(), c.payback) << int(c.city);
+        EXPECT_EQ(cost().PaybackPeriod(), c.payback) << int(c.city);
+    }
+}
+
+// With a cooling coil only the heat pipe's share is paid back, as at the design point.
+TEST_F(BinTest, PaybackOfACombinationUnitIsOnTheHeatPipeShare)
+{
+    m_main.setHeatpipeType(Heatpipe::Chilled_Water);
+    m_main.setFinType_CoolingCoil(FinType::Louvre);
+    m_main.setInletWaterTemp(6);
+    m_main.setOutletWaterTemp(12);
+    m_main.InitiateMainCalculations();
+    cost().setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
+    cost().setExchangeRate(5.3);
+    cost().setEnergyCost(0.03);
+    cost().InitiateCostingCalculations();
+    const double designSaving = cost().AnnualCostSaving();
+    const double designPayback = cost().PaybackPeriod();
+    bin().setCity(Country::UAE_Dubai);
+    bin().UseBinData();
+    ASSERT_GT(bin().BinAnnualCostSaving(), 0);
+    // Both paybacks are whole months of one price: price = payback x saving / 12, each within
+    // half a month's saving of it.
+    const double designPrice = designPayback * designSaving / 12;
+    const double binPrice = bin().BinPaybackPeriod() * bin().BinAnnualCostSaving() / 12;
+    EXPECT_NEAR(binPrice, designPrice, (designSaving + bin().BinAnnualCostSaving()) / 24);
+    EXPECT_LT(designPrice, cost().ExWorksPriceForeign()); // the coil's cost is left out
+}
+
 TEST_F(BinTest, BahrainUsesDohasTableWithItsOwnCaption)
 {
     bin().setCity(Country::Qatar_Doha);

@@ -1,6 +1,7 @@
 #include "tests/engine/costing/CostingFixture.h"
 
 #include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
 #include "engine/costing/CalculatePrice.h"
 #include "engine/costing/CostRates.h"
 #include "tests/support/WorkedExamples.h"
@@ -334,28 +335,48 @@ TEST_F(CostingTest, PaybackIsOnTheForeignPriceAloneAndOnTheHeatpipeShareWithACoi
     EXPECT_EQ(cost().PaybackPeriod(), 4);
 }
 
-TEST_F(CostingTest, AMarginOutsideOneToNinetyNineIsACalculationErrorThatChangesNothing)
+TEST_F(CostingTest, AMarginOfAHundredOrMoreIsACalculationErrorThatChangesNothing)
 {
     design(m_main, kHorseshoeRating);
     price(cost(), kHorseshoeRating);
     const int32_t sterling = cost().ExWorksPriceSterling();
     const double share = costingState().heatpipeShare;
-    for (int16_t margin : {0, 100, -5, 150}) {
+    for (int16_t margin : {100, 101, 150}) {
         cost().setMargin(margin);
         try {
             cost().InitiateCostingCalculations();
             ADD_FAILURE() << "margin " << margin << " was priced";
         } catch (const CalculationError& e) {
-            EXPECT_EQ(e.description(), "Price calculation: the margin must lie between 0.1 and 99.9 %");
+            EXPECT_EQ(e.description(), "Price calculation: the margin must be below 100 %");
             EXPECT_EQ(e.number(), 0);
         }
         EXPECT_EQ(cost().ExWorksPriceSterling(), sterling);
         EXPECT_EQ(costingState().heatpipeShare, share);
     }
-    for (int16_t margin : {1, 99}) {
+    for (int16_t margin : {0, 1, 99}) {
         cost().setMargin(margin);
         EXPECT_NO_THROW(cost().InitiateCostingCalculations()) << margin;
     }
+}
+
+// A margin of 0 sells at the cost: factor 1, so the foreign price at a rate of 1
+// is the heat pipe's share (after the factor 1.2), rounded.
+TEST_F(CostingTest, AMarginOfZeroIsPricedAtFactorOne)
+{
+    EXPECT_EQ(Costing::marginFactor(0), 1.0);
+    EXPECT_DOUBLE_EQ(Costing::marginFactor(50), 2.0);
+    design(m_main, kHorseshoeRating);
+    price(cost(), kHorseshoeRating);
+    cost().setMargin(0);
+    cost().setExchangeRate(1);
+    cost().InitiateCostingCalculations();
+    EXPECT_GT(cost().ExWorksPriceForeign(), 0);
+    EXPECT_EQ(cost().ExWorksPriceForeign(),
+              num::toInt32(num::roundHalfAway(costingState().heatpipeShare, 0)));
+    const int32_t atCost = cost().ExWorksPriceForeign();
+    cost().setMargin(50);
+    cost().InitiateCostingCalculations();
+    EXPECT_NEAR(cost().ExWorksPriceForeign(), 2 * atCost, 1);
 }
 
 TEST_F(CostingTest, AForeignPriceBeyondThirtyTwoBitsIsAnOverflow)

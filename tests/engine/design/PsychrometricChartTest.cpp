@@ -44,8 +44,10 @@ protected:
     std::filesystem::path m_folder;
 };
 
-constexpr const char* kSheet1 = "xl/worksheets/sheet1.xml";
-constexpr const char* kConditions = "xl/worksheets/sheet2.xml";
+// The chart page comes first, then "Sheet1" and "Conditions".
+constexpr const char* kChartPage = "xl/worksheets/sheet1.xml";
+constexpr const char* kSheet1 = "xl/worksheets/sheet2.xml";
+constexpr const char* kConditions = "xl/worksheets/sheet3.xml";
 
 TEST_F(ChartTest, WritesTheStatesOnBothProtectedSheets)
 {
@@ -88,6 +90,28 @@ TEST_F(ChartTest, WritesTheStatesOnBothProtectedSheets)
         EXPECT_NE(xml.find("<sheetProtection password=\""), std::string::npos) << sheet;
     }
     EXPECT_NE(book.part("xl/charts/chart1.xml").find("<c:scatterChart>"), std::string::npos);
+}
+
+TEST_F(ChartTest, Sheet1HoldsTheValuesAsShownAndTheChartPagePrintsOnOneA4Landscape)
+{
+    Main main;
+    Psychrometric& chart = main.Psychrometric();
+    setExampleStates(chart);
+    chart.setDB2(27.1F); // a single-precision figure, as the engine stores it
+    chart.HumidityRatio();
+    const XlsxReader book(chart.WorkbookPath());
+    EXPECT_EQ(book.cell(kSheet1, "A92"), "27.1");
+    EXPECT_EQ(book.cell(kSheet1, "B91"), "0.021147469"); // the float, not 0.0211474690586328
+    const std::string page = book.part(kChartPage);
+    EXPECT_NE(page.find("orientation=\"landscape\""), std::string::npos);
+    EXPECT_NE(page.find("paperSize=\"9\""), std::string::npos);
+    EXPECT_NE(page.find("fitToPage=\"1\""), std::string::npos);
+    EXPECT_NE(page.find("<drawing"), std::string::npos); // the chart sits on the page
+    EXPECT_NE(page.find("<sheetProtection password=\""), std::string::npos);
+    const std::string lines = book.part("xl/charts/chart1.xml");
+    for (const char* label : {"90 %", "WB 20", "h 60", "Process"}) {
+        EXPECT_NE(lines.find(label), std::string::npos) << label;
+    }
 }
 
 TEST_F(ChartTest, ANegativeHumidityRatioStopsThePlotButNotTheConditions)
