@@ -12,9 +12,11 @@ namespace {
 
 using Alternatives::Alternative;
 
+constexpr const char* kNotPriced = "not priced: the job has no \"Cost\"";
+
 // The columns in the order printed; a design or costing figure of a candidate the
-// engine refused is null (an empty CSV cell).
-Json rowJson(const Alternative& row, bool heatPipeOnly)
+// engine refused, or a price of a job without "Cost", is null (an empty CSV cell).
+Json rowJson(const Alternative& row, bool heatPipeOnly, bool priced)
 {
     const Json none;
     Json json = Json::object();
@@ -23,7 +25,7 @@ Json rowJson(const Alternative& row, bool heatPipeOnly)
     json["FinType_Heatpipe"] = static_cast<int32_t>(row.candidate.finType);
     json["Current"] = row.current;
     json["MeetsTarget"] = row.meetsTarget;
-    json["Reason"] = row.reason;
+    json["Reason"] = priced ? row.reason : row.reason.empty() ? kNotPriced : row.reason + "; " + kNotPriced;
     const bool r = row.rated;
     json["Effectivness"] = r ? fromFloat(row.effectiveness_pct) : none;
     json["DryBulb_2"] = r ? fromFloat(row.dryBulb2) : none;
@@ -36,7 +38,7 @@ Json rowJson(const Alternative& row, bool heatPipeOnly)
     json["NoOfRowsCoolingCoil"] = coil ? Json(row.coilRows) : none;
     json["FPI_CoolingCoil"] = coil ? Json(row.coilFinsPerInch) : none;
     json["Duty"] = coil ? fromFloat(row.duty_kW) : none;
-    const bool c = row.costed;
+    const bool c = priced && row.costed;
     json["ExWorksPriceSterling"] = c ? Json(row.exWorksPriceSterling) : none;
     json["ExWorksPriceForeign"] = c ? Json(row.exWorksPriceForeign) : none;
     json["ApproxiamateWeight"] = c ? fromDouble(row.approximateWeight_kg) : none;
@@ -82,12 +84,12 @@ void printCsv(const Json& rows, std::ostream& out)
 
 } // namespace
 
-Json alternativesJson()
+Json alternativesJson(bool priced)
 {
     Json rows = Json::array();
     const Alternatives::AlternativesTable table = Alternatives::rateAlternatives();
     for (const Alternative& row : table.rows) {
-        rows.push_back(rowJson(row, table.heatPipeOnly));
+        rows.push_back(rowJson(row, table.heatPipeOnly, priced));
     }
     return rows;
 }
@@ -108,7 +110,9 @@ int runAlternatives(const Json& job, bool csv, std::ostream& out, std::ostream& 
             << outcome.result["error"]["description"].get<std::string>() << "\n";
         return 1;
     }
-    const Json rows = alternativesJson();
+    // The engine's costing defaults would price every candidate at cost; a job that
+    // asks for no costing gets no prices.
+    const Json rows = alternativesJson(job.contains("Cost"));
     if (csv) {
         printCsv(rows, out);
     } else {

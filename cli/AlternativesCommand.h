@@ -13,7 +13,8 @@ namespace vexa::cli {
 // line. Returns the exit status.
 int runAlternatives(const Json& job, bool csv, std::ostream& out, std::ostream& err);
 
-// The rows of the table as JSON, one object per candidate.
-Json alternativesJson();
+// The rows of the table as JSON, one object per candidate; unpriced leaves the
+// costing figures null.
+Json alternativesJson(bool priced = true);
 
 } // namespace vexa::cli

@@ -104,7 +104,7 @@ TEST(VexaAlternatives, WithoutCostingEveryRowSaysWhyItIsNotPriced)
     for (const Json& row : rows) {
         EXPECT_TRUE(row.at("ExWorksPriceSterling").is_null());
         EXPECT_FALSE(row.at("DryBulb_4").is_null());
-        EXPECT_NE(row.at("Reason").get<std::string>().find("margin"), std::string::npos);
+        EXPECT_NE(row.at("Reason").get<std::string>().find("\"Cost\""), std::string::npos);
     }
 }
 

@@ -212,7 +212,7 @@ TEST_F(AlternativesTest, ACostingTheEngineRefusesShowsItsMessageInEveryRow)
     vexa::Main main;
     setSelectionExample(main);
     main.InitiateMainCalculations();
-    main.Cost(); // costing defaults, but no margin: the price cannot be worked out
+    main.Cost().setMargin(100); // a margin of 100 % leaves no price to work out
     const vexa::DesignState designBefore = vexa::designState();
     const AlternativesTable table = rateAlternatives();
     EXPECT_TRUE(vexa::designState() == designBefore);
