@@ -3,6 +3,7 @@
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
 #include "cli/QuoteCommands.h"
+#include "cli/QuoteDocumentCommand.h"
 #include "cli/RegisterCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -105,7 +106,9 @@ constexpr const char* kQuoteHelp =
 customers and its live items) as JSON. vexa quote add KEY [FILE] reads a job as
 vexa calc does plus "Item": {"Mark": "AHU-1", "Qty": 2}, calculates and costs it,
 saves the item under the quotation's next item number and prints that number.
-Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
+vexa quote document KEY --type uk|dubai [--user NAME] makes the quotation
+document in the output folder and prints its path, then its PDF's when
+LibreOffice is installed. Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
 
 constexpr const char* kAlternativesHelp =
     R"(Runs one job's calculation and, when the job has "Cost", its costing (as vexa
@@ -206,7 +209,8 @@ int main(int argc, char** argv)
 
     int32_t quoteKey = 0;
     std::string quoteFile;
-    CLI::App* quote = app.add_subcommand("quote", "Shows a quotation or adds an item to it");
+    CLI::App* quote =
+        app.add_subcommand("quote", "Shows a quotation, adds an item to it or makes its document");
     quote->require_subcommand(1);
     quote->footer(std::string("\n") + kQuoteHelp);
     CLI::App* quoteShow = quote->add_subcommand("show", "Prints the quotation of an order as JSON");
@@ -215,6 +219,12 @@ int main(int argc, char** argv)
     quoteAdd->add_option("KEY", quoteKey, "the order's unique key")->required();
     quoteAdd->add_option("FILE", quoteFile, "JSON job file; standard input when missing or -");
     const vexa::cli::RegisterCommands registerCommands(*quote);
+    std::string documentType;
+    std::string documentUser;
+    CLI::App* quoteDocument = quote->add_subcommand("document", "Makes the quotation document of an order");
+    quoteDocument->add_option("KEY", quoteKey, "the order's unique key")->required();
+    quoteDocument->add_option("--type", documentType, "uk or dubai")->required();
+    quoteDocument->add_option("--user", documentUser, "the sales contact's user name (Dubai)");
 
     std::string alternativesFile;
     bool alternativesCsv = false;
@@ -262,6 +272,9 @@ int main(int argc, char** argv)
     }
     if (quoteShow->parsed()) {
         return vexa::cli::runQuoteShow(quoteKey, std::cout, std::cerr);
+    }
+    if (quoteDocument->parsed()) {
+        return vexa::cli::runQuoteDocument(quoteKey, documentType, documentUser, std::cout, std::cerr);
     }
     if (quoteAdd->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(quoteFile);

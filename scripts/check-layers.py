@@ -4,7 +4,7 @@
 The engine's folders form layers; a folder may include its own headers and those
 of the layers below it, never those above or beside it:
 
-    design -> costing -> ga, bindata -> engineering -> state -> common
+    design -> costing, quotedocs -> ga, bindata -> engineering -> state -> common
 
 Every quoted include names its top folder ("engine/design/Main.h"), so two
 headers of one name in different folders cannot be confused. The quotation store
@@ -24,6 +24,7 @@ RANKS = {
     "ga": 3,
     "bindata": 3,
     "costing": 4,
+    "quotedocs": 4,
     "design": 5,
     "alternatives": 6,
     "quotestore": 7,

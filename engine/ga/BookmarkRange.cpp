@@ -257,6 +257,22 @@ void replaceBookmarkRange(xml_node start, std::string_view text)
     }
 }
 
+bool rangeHoldsOnlyText(xml_node start)
+{
+    const xml_node end = findEnd(start);
+    if (!end) {
+        return false;
+    }
+    for (xml_node node : nodesBetween(start, end)) {
+        if (!xml::collect(node, [](xml_node n) {
+                 return xml::name(n) == "w:bookmarkStart" || xml::name(n) == "w:bookmarkEnd";
+             }).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string bookmarkRangeText(xml_node start)
 {
     const xml_node end = findEnd(start);

@@ -62,31 +62,37 @@ void carryNamespaces(xml_node from, xml_node to)
     }
 }
 
-int largestId(const WordDocument::Impl& doc, const std::function<bool(xml_node)>& test, const char* attribute)
+// What the receiving document already uses, found in one pass: its bookmark names
+// (in lower case) and its largest bookmark and drawing ids.
+struct UsedNames {
+    std::set<std::string> bookmarks;
+    int largestBookmarkId = 0;
+    int largestDrawingId = 0;
+};
+
+UsedNames usedNames(const WordDocument::Impl& doc)
 {
-    int largest = 0;
+    UsedNames used;
     for (const auto& story : doc.stories) {
-        for (xml_node n : xml::collectText(story->xml, test)) {
-            largest = std::max(largest, n.attribute(attribute).as_int(0));
-        }
+        xml::collectText(story->xml, [&used](xml_node n) {
+            const std::string_view name = xml::name(n);
+            if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") {
+                used.largestBookmarkId = std::max(used.largestBookmarkId, n.attribute("w:id").as_int(0));
+                if (name == "w:bookmarkStart") {
+                    used.bookmarks.insert(lower(n.attribute("w:name").value()));
+                }
+            } else if (name == "wp:docPr") {
+                used.largestDrawingId = std::max(used.largestDrawingId, n.attribute("id").as_int(0));
+            }
+            return false;
+        });
     }
-    return largest;
+    return used;
 }
 
-std::set<std::string> bookmarkNamesOf(const WordDocument::Impl& doc)
-{
-    std::set<std::string> names;
-    for (const auto& story : doc.stories) {
-        for (xml_node n :
-             xml::collectText(story->xml, [](xml_node x) { return xml::name(x) == "w:bookmarkStart"; })) {
-            names.insert(lower(n.attribute("w:name").value()));
-        }
-    }
-    return names;
-}
-
-void fixBookmarks(const WordDocument::Impl& doc, const std::vector<xml_node>& copied,
-                  const std::set<std::string>& taken)
+// Every copied bookmark gets a new id above the receiving document's; one whose name
+// is taken there is dropped.
+void fixBookmarks(const UsedNames& used, const std::vector<xml_node>& copied)
 {
     std::vector<xml_node> markers;
     for (xml_node node : copied) {
@@ -96,11 +102,12 @@ void fixBookmarks(const WordDocument::Impl& doc, const std::vector<xml_node>& co
     }
     std::set<std::string> dropped;
     for (xml_node m : markers) {
-        if (xml::name(m) == "w:bookmarkStart" && taken.count(lower(m.attribute("w:name").value())) != 0) {
+        if (xml::name(m) == "w:bookmarkStart" &&
+            used.bookmarks.count(lower(m.attribute("w:name").value())) != 0) {
             dropped.insert(m.attribute("w:id").value());
         }
     }
-    int next = largestId(doc, isMarker, "w:id") + 1;
+    int next = used.largestBookmarkId + 1;
     std::map<std::string, int> renumbered;
     for (xml_node m : markers) {
         const std::string id = m.attribute("w:id").value();
@@ -115,7 +122,7 @@ void fixBookmarks(const WordDocument::Impl& doc, const std::vector<xml_node>& co
     }
 }
 
-void fixDrawingIds(const WordDocument::Impl& doc, const std::vector<xml_node>& copied)
+void fixDrawingIds(const UsedNames& used, const std::vector<xml_node>& copied)
 {
     auto isDocPr = [](xml_node n) { return xml::name(n) == "wp:docPr"; };
     std::vector<xml_node> mine;
@@ -124,7 +131,7 @@ void fixDrawingIds(const WordDocument::Impl& doc, const std::vector<xml_node>& c
             mine.push_back(n);
         }
     }
-    int next = largestId(doc, isDocPr, "id") + 1;
+    int next = used.largestDrawingId + 1;
     for (xml_node n : mine) {
         n.attribute("id") = next++;
     }
@@ -266,7 +273,7 @@ void WordDocument::append(const WordDocument& other)
     if (xml::name(sectPr) != "w:sectPr") {
         sectPr = {};
     }
-    const std::set<std::string> taken = bookmarkNamesOf(*m);
+    const UsedNames used = usedNames(*m);
     std::vector<xml_node> copied;
     for (xml_node child : other.m->body().children()) {
         if (xml::name(child) == "w:sectPr" && !child.next_sibling()) {
@@ -283,8 +290,8 @@ void WordDocument::append(const WordDocument& other)
             ref.parent().remove_child(ref);
         }
     }
-    fixBookmarks(*m, copied, taken);
-    fixDrawingIds(*m, copied);
+    fixBookmarks(used, copied);
+    fixDrawingIds(used, copied);
     carrier.carry(copied);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,14 @@ std::string findMainPart(const OoxmlPackage& package)
     }
     throw DocumentError(DocumentError::Kind::TemplateInvalid,
                         "The file is not a word-processing document: it names no main document.");
+}
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
 }
 
 // Removes characters that XML 1.0 cannot carry; tabs and line ends stay.
@@ -334,6 +343,37 @@ int WordDocument::setBookmarkTextIfPresent(std::string_view name, std::string_vi
         starts = m->bookmarkStarts(name);
     }
     return written;
+}
+
+std::vector<std::string>
+WordDocument::setBookmarkTexts(const std::vector<std::pair<std::string, std::string>>& texts)
+{
+    std::map<std::string, std::vector<pugi::xml_node>> starts;
+    auto index = [&] {
+        starts.clear();
+        for (const auto& story : m->stories) {
+            for (pugi::xml_node n : xml::collectText(
+                     story->xml, [](pugi::xml_node x) { return xml::name(x) == "w:bookmarkStart"; })) {
+                starts[lowerCase(n.attribute("w:name").value())].push_back(n);
+            }
+        }
+    };
+    index();
+    std::vector<std::string> missing;
+    for (const auto& [name, text] : texts) {
+        const auto found = starts.find(lowerCase(name));
+        if (found == starts.end()) {
+            missing.push_back(name);
+        } else if (found->second.size() == 1 && rangeHoldsOnlyText(found->second.front())) {
+            replaceBookmarkRange(found->second.front(), xmlSafe(text));
+        } else {
+            // The range may hold other bookmarks, whose nodes go with it: write it
+            // the careful way and find the rest again.
+            setBookmarkTextIfPresent(name, text);
+            index();
+        }
+    }
+    return missing;
 }
 
 void WordDocument::addTable(std::string_view bookmark, const WordTable& table)

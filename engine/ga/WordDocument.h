@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vexa::ga {
@@ -44,6 +45,11 @@ public:
     int setBookmarkText(std::string_view name, std::string_view text);
     // The same, but a missing bookmark is no error: returns 0.
     int setBookmarkTextIfPresent(std::string_view name, std::string_view text);
+
+    // Writes each text into its bookmark as setBookmarkTextIfPresent does, in order,
+    // finding them all in one pass over the document (a page of many bookmarks is
+    // written in one go). Returns the names of the bookmarks that are missing.
+    std::vector<std::string> setBookmarkTexts(const std::vector<std::pair<std::string, std::string>>& texts);
 
     // Empties every bookmark of that name and puts the table in its place, before
     // the bookmark's paragraph; the (empty) bookmark stays after the table. Throws

@@ -57,6 +57,9 @@ std::string resolveTarget(const std::string& ownerPart, const std::string& targe
 
 // Replaces what the bookmark starting at start holds with text (BookmarkRange.cpp).
 void replaceBookmarkRange(pugi::xml_node start, std::string_view text);
+// Whether the bookmark starting at start has its end and no other bookmark's start
+// or end inside: replacing its range then removes no node but its own content.
+bool rangeHoldsOnlyText(pugi::xml_node start);
 // The text that the bookmark starting at start holds.
 std::string bookmarkRangeText(pugi::xml_node start);
 // Writes the table's XML as the child of parent before the node `before` (TableXml.cpp).

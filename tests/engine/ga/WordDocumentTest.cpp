@@ -165,6 +165,36 @@ TEST(WordDocument, BookmarksInsideTheRangeGoAndCutOnesStay)
     EXPECT_EQ(xml.select_nodes("//w:bookmarkEnd[@w:id='3']").size(), 1U);
 }
 
+TEST(WordDocument, WritingManyAtOnceGivesWhatWritingOneByOneGives)
+{
+    // Outer holds Inner and cuts Cut; Plain stands alone; Gone is in no document.
+    const std::string body =
+        R"(<w:p><w:bookmarkStart w:id="1" w:name="Outer"/><w:r><w:t>a</w:t></w:r>)"
+        R"(<w:bookmarkStart w:id="2" w:name="Inner"/><w:r><w:t>b</w:t></w:r><w:bookmarkEnd w:id="2"/>)"
+        R"(<w:bookmarkStart w:id="3" w:name="Cut"/><w:r><w:t>c</w:t></w:r><w:bookmarkEnd w:id="1"/>)"
+        R"(<w:r><w:t>d</w:t></w:r><w:bookmarkEnd w:id="3"/></w:p>)"
+        R"(<w:p><w:bookmarkStart w:id="4" w:name="Plain"/><w:r><w:t>e</w:t></w:r><w:bookmarkEnd w:id="4"/>)"
+        R"(<w:bookmarkStart w:id="5" w:name="Twice"/><w:bookmarkEnd w:id="5"/></w:p>)"
+        R"(<w:p><w:bookmarkStart w:id="6" w:name="twice"/><w:bookmarkEnd w:id="6"/></w:p>)";
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"Outer", "X"}, {"inner", "Y"}, {"PLAIN", "Z"}, {"Gone", "?"}, {"Cut", "W"}, {"Twice", "T"}};
+    TempFolder folder;
+    WordDocument many = WordDocument::fromTemplate(writeTemplate(folder.path() / "many.dotx", body));
+    WordDocument one = WordDocument::fromTemplate(writeTemplate(folder.path() / "one.dotx", body));
+    EXPECT_EQ(many.setBookmarkTexts(texts), (std::vector<std::string>{"inner", "Gone"}));
+    for (const auto& [name, text] : texts) {
+        one.setBookmarkTextIfPresent(name, text);
+    }
+    pugi::xml_document manyXml;
+    pugi::xml_document oneXml;
+    saveAndParse(many, folder, manyXml);
+    saveAndParse(one, folder, oneXml);
+    for (const char* name : {"Outer", "Cut", "Plain", "Twice"}) {
+        EXPECT_EQ(bookmarkTexts(manyXml, name), bookmarkTexts(oneXml, name)) << name;
+    }
+    EXPECT_EQ(bookmarkTexts(manyXml, "Cut"), std::vector<std::string>{"W"});
+}
+
 TEST(WordDocument, MissingBookmark)
 {
     TempFolder folder;

@@ -1,0 +1,124 @@
+#include "app/quotedocs/QuoteFromStore.h"
+
+#include "app/quotedocs/SalesContactSettings.h"
+#include "engine/quotedocs/ItemBookmarks.h"
+#include "engine/quotedocs/QuotationTotals.h"
+#include "engine/quotedocs/SalesContacts.h"
+#include "engine/quotestore/Customer.h"
+#include "engine/quotestore/Item.h"
+#include "engine/quotestore/Items.h"
+#include "engine/quotestore/Quotation.h"
+
+namespace vexa::app {
+
+quotedocs::QuoteItem quoteItem(const Item& item)
+{
+    quotedocs::QuoteItem q;
+    q.ItemNo = item.ItemNo();
+    q.Mark = item.Mark();
+    q.OptHeatpipeType = item.OptHeatpipeType();
+    q.ExWorksPrice_UK = item.ExWorksPrice_UK();
+    q.Qty = item.Qty();
+    q.AirFlowRate = item.AirFlowRate();
+    q.Height = item.Height();
+    q.Width = item.Width();
+    q.AirVelocity = item.AirVelocity();
+    q.FinMaterial = item.FinMaterial();
+    q.PreCoolSaving = item.PreCoolSaving();
+    q.Duty = item.Duty();
+    q.ReHeatSaving = item.ReHeatSaving();
+    q.DB1 = item.DB1();
+    q.DB2 = item.DB2();
+    q.DB3 = item.DB3();
+    q.DB4 = item.DB4();
+    q.WB1 = item.WB1();
+    q.WB2 = item.WB2();
+    q.WB3 = item.WB3();
+    q.WB4 = item.WB4();
+    q.FinType_HP = item.FinType_HP();
+    q.Rows_HP = item.Rows_HP();
+    q.FPI_HP = item.FPI_HP();
+    q.PressureDrop = item.PressureDrop();
+    q.FinType_CC = item.FinType_CC();
+    q.FPI_CC = item.FPI_CC();
+    q.Rows_CC = item.Rows_CC();
+    q.InletWaterTemp = item.InletWaterTemp();
+    q.OutletWaterTemp = item.OutletWaterTemp();
+    q.AirPressureDrop = item.AirPressureDrop();
+    q.FluidPressureDrop = item.FluidPressureDrop();
+    q.EvaporatingTemp = item.EvaporatingTemp();
+    q.ConnectionSize = item.ConnectionSize();
+    q.InletConnectionSize = item.InletConnectionSize();
+    q.OutletConnectionSize = item.OutletConnectionSize();
+    q.CasingMaterial = item.CasingMaterial();
+    q.HeatpipeStyle = item.HeatpipeStyle();
+    q.DrainpanType = item.DrainpanType();
+    q.StainlessSteelDrainpan = item.StainlessSteelDrainpan();
+    q.Orientation = item.Orientation();
+    q.Eliminators = item.Eliminators();
+    q.Sizes = item.Sizes();
+    q.Weight = item.Weight();
+    return q;
+}
+
+std::vector<quotedocs::QuoteItem> quoteItems(const Items& items)
+{
+    std::vector<quotedocs::QuoteItem> result;
+    for (int32_t position = 1; position <= items.Count(); ++position) {
+        result.push_back(quoteItem(*items.Item(position)));
+    }
+    return result;
+}
+
+std::vector<std::string> addressLines(const std::string& address1, const std::string& address2,
+                                      const std::string& address3, const std::string& city,
+                                      const std::string& county, const std::string& postCode)
+{
+    std::vector<std::string> lines;
+    for (const std::string* line : {&address1, &address2, &address3, &city, &county, &postCode}) {
+        std::string text = quotedocs::trimmed(*line);
+        if (!text.empty()) {
+            lines.push_back(std::move(text));
+        }
+    }
+    return lines;
+}
+
+quotedocs::QuoteDocumentInput quoteDocumentInput(Quotation& quotation, quotedocs::QuoteType type,
+                                                 const std::string& userName)
+{
+    using quotedocs::trimmed;
+    quotedocs::QuoteDocumentInput input;
+    input.type = type;
+    input.items = quoteItems(quotation.Items());
+    input.prices = quotedocs::quotationTotals(input.items, quotation.Discount(), quotation.Freight(),
+                                              quotation.Installation());
+    input.contact = quotedocs::salesContactFor(salesContacts(),
+                                               trimmed(userName.empty() ? quotation.Username() : userName));
+
+    quotedocs::QuoteHeader& h = input.header;
+    h.quoteNumber = quotation.QuoteNumber();
+    h.projectRef = trimmed(quotation.ProjectRef());
+    h.deliveryWeek = trimmed(quotation.DeliveryWeek());
+    Customer customer(quotation.definition());
+    customer.GetCustomer(quotation.QuoteNumber(), quotation.UniqueKey());
+    if (customer.GetCustomerCount() > 0) {
+        const std::string account = customer.GetAccount()[0];
+        customer.GetNewCompany(account);
+        customer.setGetNewContact(customer.GetContact()[0]);
+        customer.GetMainContact(account);
+        h.companyName = trimmed(customer.GetCustomers()[0]);
+        h.contactName = trimmed(customer.GetNewContact());
+        h.telephone = trimmed(customer.GetTelephone());
+        h.fax = trimmed(customer.GetFax());
+        const std::vector<std::string> lines =
+            addressLines(customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(),
+                         customer.GetCity(), customer.GetCounty(), customer.GetPostCode());
+        for (size_t i = 0; i < lines.size() && i < 4; ++i) {
+            h.addressLines[i] = lines[i];
+        }
+    }
+    return input;
+}
+
+} // namespace vexa::app

@@ -1,0 +1,65 @@
+#include "cli/QuoteDocumentCommand.h"
+
+#include "app/quotedocs/PdfExport.h"
+#include "app/quotedocs/QuoteDocumentFile.h"
+#include "app/quotedocs/QuoteFromStore.h"
+#include "engine/common/EngineError.h"
+#include "engine/quotestore/Quotation.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <ostream>
+
+namespace vexa::cli {
+
+namespace {
+
+// Qt SQL loads its drivers as plugins, and the PDF runs as a process: both want an
+// application object for the command's life.
+std::unique_ptr<QCoreApplication> coreApplication()
+{
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    static int argc = 1;
+    static char name[] = "vexa";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
+
+int runQuoteDocument(int32_t key, const std::string& type, const std::string& user, std::ostream& out,
+                     std::ostream& err)
+{
+    if (type != "uk" && type != "dubai") {
+        err << "vexa: the quotation type is uk or dubai, not \"" << type << "\"\n";
+        return 2;
+    }
+    const auto application = coreApplication();
+    QString document;
+    try {
+        Quotation quotation;
+        quotation.setUniqueKey(key);
+        quotation.loadLiveItems();
+        const quotedocs::QuoteDocumentInput input = app::quoteDocumentInput(
+            quotation, type == "uk" ? quotedocs::QuoteType::United_Kingdom : quotedocs::QuoteType::Dubai,
+            user);
+        document = app::writeQuoteDocument(input);
+    } catch (const EngineError& e) {
+        err << "vexa: " << e.what() << "\n";
+        return 1;
+    }
+    out << document.toStdString() << "\n";
+    QString problem;
+    const QString pdf = app::exportPdf(document, 120000, &problem);
+    if (!pdf.isEmpty()) {
+        out << pdf.toStdString() << "\n";
+    } else if (!problem.isEmpty()) {
+        err << "vexa: " << problem.toStdString() << "\n";
+    }
+    return 0;
+}
+
+} // namespace vexa::cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ga/WordTable.h"
+#include "engine/quotedocs/QuoteDocumentData.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The price summary of a Dubai quotation: one line per item, the totals and
+// charges below, and the sentence that gives the total supply price.
+namespace vexa::quotedocs {
+
+// One item's line, texts as printed.
+struct PriceRow {
+    std::string unitReference; // the item's mark, trimmed
+    std::string unitRate;      // ex-works price each, "00.00"
+    std::string quantity;
+    std::string amount; // price each x quantity, "00.00"
+};
+
+struct PriceLines {
+    std::vector<PriceRow> rows;
+    int16_t totalQuantity = 0;
+};
+
+// The item lines and the total quantity. Throws CalculationError("Overflow") when
+// the quantities add up to more than a 16-bit whole number holds.
+PriceLines priceLines(const std::vector<QuoteItem>& items);
+
+// Ex works x discount / 100 to the nearest pound, halves to the even neighbour
+// (1 % of 1250 is 12), in "00.00".
+std::string discountAmountText(double exWorks, double discount_percent);
+
+// The summary table: heading, item lines, then Total Ex-works, the discount and
+// net lines when there is a discount, freight, customs duty, installation ("Your
+// scope" when there is none) and Total Price.
+ga::WordTable summaryTable(const PriceLines& lines, const QuotePrices& prices);
+
+// "Total Supply Price for 5 Heat Pipe(s) is £1234.00".
+std::string priceSentence(int16_t totalQuantity, double totalPrice);
+
+} // namespace vexa::quotedocs

@@ -1,0 +1,207 @@
+#include "engine/quotedocs/QuoteDocument.h"
+
+#include "engine/ga/DocumentError.h"
+#include "engine/ga/GaDocument.h"
+#include "engine/quotedocs/ItemBookmarks.h"
+#include "engine/quotedocs/PriceSummary.h"
+#include "engine/quotedocs/SalesContacts.h"
+
+#include <optional>
+
+namespace vexa::quotedocs {
+
+namespace {
+
+using ga::DocumentError;
+using ga::WordDocument;
+using Kind = QuoteDocumentError::Kind;
+
+constexpr int kItemsPerPage = 5;
+
+const char* kindStem(Heatpipe kind)
+{
+    switch (kind) {
+    case Heatpipe::Chilled_Water:
+        return "ChilledWater";
+    case Heatpipe::Refrigerant:
+        return "Ref";
+    case Heatpipe::Heat_Pipe_Only:
+        break;
+    }
+    return "HorseShoe";
+}
+
+// A template document of the run, which names its file in every failure.
+class Page {
+public:
+    Page(const std::filesystem::path& folder, const std::string& file) : m_file(file)
+    {
+        try {
+            m_document.emplace(WordDocument::fromTemplate(folder / file));
+        } catch (const DocumentError& e) {
+            throw QuoteDocumentError(Kind::Template, "The quotation cannot be made from the template " +
+                                                         file + ": " + e.what());
+        }
+    }
+
+    void write(const std::string& bookmark, const std::string& text)
+    {
+        if (m_document->setBookmarkTextIfPresent(bookmark, text) == 0) {
+            missing(bookmark);
+        }
+    }
+    void write(const std::vector<Bookmark>& bookmarks)
+    {
+        std::vector<std::pair<std::string, std::string>> texts;
+        texts.reserve(bookmarks.size());
+        for (const Bookmark& b : bookmarks) {
+            texts.emplace_back(b.name, b.text);
+        }
+        const std::vector<std::string> missed = m_document->setBookmarkTexts(texts);
+        if (!missed.empty()) {
+            missing(missed.front());
+        }
+    }
+    void writeIfPresent(const std::vector<Bookmark>& bookmarks)
+    {
+        for (const Bookmark& b : bookmarks) {
+            m_document->setBookmarkTextIfPresent(b.name, b.text);
+        }
+    }
+    void addTable(const std::string& bookmark, const ga::WordTable& table)
+    {
+        if (!m_document->hasBookmark(bookmark)) {
+            missing(bookmark);
+        }
+        m_document->addTable(bookmark, table);
+    }
+    void append(const Page& other)
+    {
+        try {
+            m_document->append(*other.m_document);
+        } catch (const DocumentError& e) {
+            throw QuoteDocumentError(Kind::Template, "The page of the template " + other.m_file +
+                                                         " cannot be appended: " + e.what());
+        }
+    }
+    WordDocument take() { return std::move(*m_document); }
+
+private:
+    [[noreturn]] void missing(const std::string& bookmark) const
+    {
+        throw QuoteDocumentError(Kind::Template,
+                                 "The template " + m_file + " has no bookmark " + bookmark + ".");
+    }
+
+    std::string m_file;
+    std::optional<WordDocument> m_document;
+};
+
+void writeHeader(Page& page, const QuoteHeader& h)
+{
+    page.write({{"Date", ga::todayText()},
+                {"ContactName", h.contactName},
+                {"Telephone", h.telephone},
+                {"Fax", h.fax},
+                {"CompanyName", h.companyName},
+                {"AddressLine1", h.addressLines[0]},
+                {"AddressLine2", h.addressLines[1]},
+                {"AddressLine3", h.addressLines[2]},
+                {"AddressLine4", h.addressLines[3]},
+                {"ProjectRef", h.projectRef},
+                {"QuoteNumber", quoteNumberText(h.quoteNumber)},
+                {"DeliveryWeek", h.deliveryWeek}});
+}
+
+void writeDubaiPrices(Page& page, const QuoteDocumentInput& input, const PriceLines& lines)
+{
+    page.write(contactBookmarks(input.contact));
+    page.addTable("Summary", summaryTable(lines, input.prices));
+    page.write("Price", priceSentence(lines.totalQuantity, input.prices.totalPrice));
+}
+
+} // namespace
+
+QuoteTemplates quoteTemplates(QuoteType type, Heatpipe kind)
+{
+    const std::string stem = kindStem(kind);
+    return {type == QuoteType::United_Kingdom ? "quoteVexahead.dotx" : stem + "QuoteDubai.dotx",
+            stem + "QuoteDubaiCont.dotx"};
+}
+
+Heatpipe checkItems(const std::vector<QuoteItem>& items)
+{
+    if (items.empty()) {
+        throw QuoteDocumentError(Kind::NoItems, std::string(kNoItemsMessage));
+    }
+    if (items.size() > static_cast<size_t>(kMostItems)) {
+        throw QuoteDocumentError(Kind::TooManyItems, "This quotation has " + std::to_string(items.size()) +
+                                                         " items; a quotation document holds at most " +
+                                                         std::to_string(kMostItems) +
+                                                         ". Split the items over more than one quotation.");
+    }
+    const Heatpipe kind = items.front().OptHeatpipeType;
+    for (const QuoteItem& item : items) {
+        if (item.OptHeatpipeType != kind) {
+            throw QuoteDocumentError(Kind::MixedKinds, std::string(kMixedKindsMessage));
+        }
+    }
+    return kind;
+}
+
+std::string quoteNumberText(int32_t quoteNumber)
+{
+    const std::string padded = "0000" + std::to_string(quoteNumber);
+    return padded.substr(padded.size() - 4);
+}
+
+WordDocument buildQuoteDocument(const QuoteDocumentInput& input, const std::filesystem::path& templatesFolder,
+                                const ItemWritten& itemWritten)
+{
+    const Heatpipe kind = checkItems(input.items);
+    const PriceLines lines = priceLines(input.items);
+    const QuoteTemplates files = quoteTemplates(input.type, kind);
+
+    Page first(templatesFolder, files.first);
+    writeHeader(first, input.header);
+    if (input.type == QuoteType::Dubai) {
+        writeDubaiPrices(first, input, lines);
+    } else {
+        first.writeIfPresent(coilLabels(kind));
+    }
+
+    std::optional<Page> continuation;
+    int k = 0;
+    for (const QuoteItem& item : input.items) {
+        ++k;
+        const int place = (k - 1) % kItemsPerPage + 1;
+        if (k > kItemsPerPage && place == 1) {
+            continuation.emplace(templatesFolder, files.continuation);
+        }
+        (continuation ? *continuation : first).write(itemBookmarks(item, place));
+        if (k > kItemsPerPage && place == kItemsPerPage) {
+            first.append(*continuation);
+            continuation.reset();
+        }
+        if (itemWritten) {
+            itemWritten(k);
+        }
+    }
+    if (continuation) {
+        first.append(*continuation);
+    }
+    return first.take();
+}
+
+std::filesystem::path saveQuoteDocument(const WordDocument& document, const std::filesystem::path& folder,
+                                        int32_t quoteNumber)
+{
+    try {
+        return document.saveAs(folder, "Quotation " + quoteNumberText(quoteNumber));
+    } catch (const DocumentError& e) {
+        throw QuoteDocumentError(Kind::Save,
+                                 std::string("The quotation document could not be saved. ") + e.what());
+    }
+}
+
+} // namespace vexa::quotedocs

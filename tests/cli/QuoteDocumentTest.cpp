@@ -1,0 +1,141 @@
+// vexa quote document end to end on an embedded store in a temporary data folder:
+// the demo orders, items added with vexa quote add, the document read back.
+
+#include "engine/ga/WordDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class QuoteDocumentCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-quotedoc-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+
+    // Runs vexa with the test's store and output folder; without LibreOffice on the
+    // path unless withOffice.
+    CommandRun vexa(const std::string& arguments, const std::string& input = "", bool withOffice = false)
+    {
+        std::ofstream(m_root / "in.json") << input;
+        const std::string command = "env -u ARDELVEXA_DB_DRIVER ARDELVEXA_NO_OPEN=1 ARDELVEXA_DATA_DIR='" +
+                                    (m_root / "data").string() + "' ARDELVEXA_OUTPUT_DIR='" +
+                                    output().string() + "' XDG_CONFIG_HOME='" + (m_root / "config").string() +
+                                    "' " + (withOffice ? "" : "PATH=/nonexistent ") + VEXA_CLI_PATH + " " +
+                                    arguments + " < '" + (m_root / "in.json").string() + "' > '" +
+                                    (m_root / "out.txt").string() + "' 2> '" + (m_root / "err.txt").string() +
+                                    "'";
+        const int raw = std::system(command.c_str());
+        auto slurp = [](const std::filesystem::path& path) {
+            std::ifstream in(path);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(m_root / "out.txt"), slurp(m_root / "err.txt")};
+    }
+
+    std::filesystem::path output() const { return m_root / "out"; }
+
+    std::vector<std::string> lines(const std::string& text) const
+    {
+        std::vector<std::string> result;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            result.push_back(line);
+        }
+        return result;
+    }
+
+    std::filesystem::path m_root;
+};
+
+constexpr const char* kJob =
+    R"({"Main": {"OptMode": 0, "OptWetBulb": 0, "HeatpipeType": 0, "Finned_Height": 1200,
+  "Finned_Width": 1800, "AirFlowRate": 5, "TubeDiameter": "12", "DryBulb_1": 33, "WetBulb_1": 27.5,
+  "DryBulb_4": 18, "WetBulb_4": 14, "InletWaterTemp": 6, "OutletWaterTemp": 12},
+  "Cost": {"Margin": 35, "ExchangeRate": 1.6},
+  "Item": {"Mark": "AHU-1", "Qty": 2}})";
+
+TEST_F(QuoteDocumentCommandTest, WritesTheDocumentOfAnOrderAndPrintsItsPath)
+{
+    ASSERT_EQ(vexa("db demo").status, 0);
+    ASSERT_EQ(vexa("quote add 100401", kJob).status, 0);
+    ASSERT_EQ(vexa("quote add 100401", kJob).status, 0);
+    const nlohmann::json shown = nlohmann::json::parse(vexa("quote show 100401").out);
+
+    const CommandRun dubai = vexa("quote document 100401 --type dubai --user 'Priya Menon'");
+    ASSERT_EQ(dubai.status, 0) << dubai.err;
+    ASSERT_EQ(lines(dubai.out).size(), 1U) << dubai.out;
+    const std::filesystem::path docx = lines(dubai.out).front();
+    EXPECT_EQ(docx.parent_path(), output());
+    EXPECT_EQ(docx.extension(), ".docx");
+    const vexa::ga::WordDocument doc = vexa::ga::WordDocument::fromTemplate(docx);
+    EXPECT_EQ(doc.bookmarkText("Name"), "Priya Menon");
+    EXPECT_EQ(doc.bookmarkText("Item2"), "2");
+    EXPECT_EQ(doc.bookmarkText("Mark1"), "AHU-1");
+    EXPECT_EQ(doc.bookmarkText("A21"), "Combi");
+    EXPECT_EQ(doc.bookmarkText("CompanyName"), shown["Customer"]["Shown"]["Company"]);
+    EXPECT_EQ(doc.bookmarkText("Price").rfind("Total Supply Price for 4 Heat Pipe(s) is \xC2\xA3", 0), 0U)
+        << doc.bookmarkText("Price");
+
+    const CommandRun uk = vexa("quote document 100401 --type uk");
+    ASSERT_EQ(uk.status, 0) << uk.err;
+    const vexa::ga::WordDocument ukDoc = vexa::ga::WordDocument::fromTemplate(lines(uk.out).front());
+    EXPECT_FALSE(ukDoc.hasBookmark("Price"));
+    EXPECT_NE(lines(uk.out).front(), docx.string()) << "a second document gets a new name";
+}
+
+TEST_F(QuoteDocumentCommandTest, RefusalsAndBadInput)
+{
+    ASSERT_EQ(vexa("db demo").status, 0);
+    const CommandRun empty = vexa("quote document 100402 --type dubai");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.err, "vexa: There are no items with this quote\n");
+    EXPECT_FALSE(std::filesystem::exists(output()) && !std::filesystem::is_empty(output()));
+    EXPECT_EQ(vexa("quote document 100402 --type france").status, 2);
+    EXPECT_EQ(vexa("quote document 100402").status, 2) << "the type is required";
+}
+
+TEST_F(QuoteDocumentCommandTest, APdfBesideTheDocumentWhenLibreOfficeIsInstalled)
+{
+    if (std::system("command -v soffice > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "LibreOffice is not installed";
+    }
+    ASSERT_EQ(vexa("db demo").status, 0);
+    ASSERT_EQ(vexa("quote add 100401", kJob).status, 0);
+    const CommandRun made = vexa("quote document 100401 --type uk", "", true);
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::vector<std::string> paths = lines(made.out);
+    ASSERT_EQ(paths.size(), 2U) << made.out << made.err;
+    EXPECT_EQ(std::filesystem::path(paths[1]).extension(), ".pdf");
+    EXPECT_EQ(std::filesystem::path(paths[1]).stem(), std::filesystem::path(paths[0]).stem());
+    EXPECT_GT(std::filesystem::file_size(paths[1]), 1000U);
+    for (const auto& entry : std::filesystem::directory_iterator(output())) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "nothing left behind: " << entry.path();
+    }
+}
+
+} // namespace
