@@ -518,7 +518,6 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("summary.rtf");
         frmSummary::setSaveFileChooser([&](QWidget*) { return path; });
-        RecordedBoxes boxes; // where it was saved
         frmSummary summary(SummarySources{&main.window, nullptr, false});
         summary.save();
         frmSummary::setSaveFileChooser(nullptr);
