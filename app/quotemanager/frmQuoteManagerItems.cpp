@@ -4,6 +4,8 @@
 #include "app/common/ProgramFlags.h"
 #include "app/costing/frmCosting.h"
 #include "app/mainwindow/frmMain.h"
+#include "app/quotedocs/QuoteDocuments.h"
+#include "app/quotedocs/QuoteFromStore.h"
 #include "app/quotemanager/DeletedItem.h"
 #include "app/quotemanager/ItemIntoWindows.h"
 #include "app/quotemanager/QuotationType.h"
@@ -11,6 +13,7 @@
 #include "app/quotemanager/StoreMessages.h"
 #include "app/quotemanager/ViewItem.h"
 #include "app/quotemanager/frmQty.h"
+#include "engine/common/EngineError.h"
 #include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/Quotation.h"
@@ -272,10 +275,20 @@ void frmQuoteManager::createQuoteDocument()
     dialog.setOk([this] {
         if (m_makeDocument) {
             m_makeDocument(quotationType());
-        } else {
-            inform(this, QStringLiteral("Quotation Document"),
-                   QStringLiteral("The quotation document cannot be made yet: this version of Ardel Vexa "
-                                  "does not produce quotation documents."));
+            return;
+        }
+        // The document is made from the quotation as stored: its live items and the
+        // charges the write-through boxes have saved.
+        const quotedocs::QuoteType type = quotationType().unitedKingdom()
+                                              ? quotedocs::QuoteType::United_Kingdom
+                                              : quotedocs::QuoteType::Dubai;
+        try {
+            const quotedocs::QuoteDocumentInput input =
+                quoteDocumentInput(*m_quotation, type, m_quotation->Username());
+            vexa::app::createQuoteDocument(this, input);
+        } catch (const EngineError& failure) {
+            inform(this, QString::fromUtf8(kQuoteDocumentTitle),
+                   QString::fromStdString(failure.description()));
         }
     });
     dialog.selectUser(QString::fromStdString(m_quotation->Username()));

@@ -645,7 +645,9 @@ private slots:
         QCOMPARE(store.scalar("SELECT Username FROM Quotation").toString(),
                  QStringLiteral("Technical Sales"));
         QCOMPARE(m.find<QLineEdit>("Username")->text(), QStringLiteral("Technical Sales"));
-        QCOMPARE(boxes.shown.back().text.contains("cannot be made yet"), true);
+        // OK makes the document of the stored quotation, which has no items yet.
+        QCOMPARE(boxes.shown.back().title, QStringLiteral("Quotation Document"));
+        QCOMPARE(boxes.shown.back().text, QStringLiteral("There are no items with this quote"));
     }
 
     void viewRowsForTheThreeUnitKinds_data()
