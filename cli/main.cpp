@@ -3,6 +3,7 @@
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
 #include "cli/QuoteCommands.h"
+#include "cli/QuoteHistoryCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -104,6 +105,9 @@ constexpr const char* kQuoteHelp =
 customers and its live items) as JSON. vexa quote add KEY [FILE] reads a job as
 vexa calc does plus "Item": {"Mark": "AHU-1", "Qty": 2}, calculates and costs it,
 saves the item under the quotation's next item number and prints that number.
+vexa quote history KEY [--json] lists every recorded change of the quotation of
+the order KEY, oldest first: when, who, program version, header or item, field,
+old and new value.
 Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
 
 constexpr const char* kAlternativesHelp =
@@ -213,6 +217,10 @@ int main(int argc, char** argv)
     CLI::App* quoteAdd = quote->add_subcommand("add", "Calculates, costs and saves a job as a new item");
     quoteAdd->add_option("KEY", quoteKey, "the order's unique key")->required();
     quoteAdd->add_option("FILE", quoteFile, "JSON job file; standard input when missing or -");
+    bool historyJson = false;
+    CLI::App* quoteHistory = quote->add_subcommand("history", "Lists the recorded changes of a quotation");
+    quoteHistory->add_option("KEY", quoteKey, "the order's unique key")->required();
+    quoteHistory->add_flag("--json", historyJson, "print a JSON array instead of lines");
     std::string alternativesFile;
     bool alternativesCsv = false;
     CLI::App* alternatives =
@@ -260,6 +268,9 @@ int main(int argc, char** argv)
     if (quoteAdd->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(quoteFile);
         return job ? vexa::cli::runQuoteAdd(quoteKey, *job, std::cout, std::cerr) : 2;
+    }
+    if (quoteHistory->parsed()) {
+        return vexa::cli::runQuoteHistory(quoteKey, historyJson, std::cout, std::cerr);
     }
     if (alternatives->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(alternativesFile);

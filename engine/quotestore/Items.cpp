@@ -3,6 +3,7 @@
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
 #include "engine/quotestore/ItemRow.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QSqlQuery>
@@ -68,11 +69,16 @@ void insertRow(store::StoreConnection& connection, const Item& item, int32_t UK,
 void updateRow(store::StoreConnection& connection, const Item& item, int32_t UK, int32_t QN)
 {
     QStringList assignments;
+    QStringList names;
     QVariantList values;
     for (const auto& [name, value] : store::alwaysColumns(item)) {
         assignments << name + QStringLiteral(" = ?");
+        names << name;
         values << value;
     }
+    const store::HistoryTarget target{UK, QN, item.ItemNo()};
+    const std::optional<QVariantList> before = store::currentValues(connection, target, names);
+    const QVariantList newValues = values;
     values << UK << QN << item.ItemNo();
     const QSqlQuery query = connection.run(
         QStringLiteral("UPDATE NewItem SET %1 WHERE PrimaryKey = ? AND QuotationNumber = ? AND Item = ?")
@@ -81,6 +87,9 @@ void updateRow(store::StoreConnection& connection, const Item& item, int32_t UK,
     if (query.numRowsAffected() == 0) {
         connection.fail(
             QStringLiteral("quotation %1 of order %2 has no item %3").arg(QN).arg(UK).arg(item.ItemNo()));
+    }
+    if (before) {
+        store::recordChanges(connection, target, names, *before, newValues);
     }
 }
 
@@ -116,6 +125,8 @@ int32_t Items::Save(vexa::Item& item, int32_t UK, int32_t QN, bool add)
         const int32_t number = allocateItemNumber(connection, UK, QN);
         item.setItemNo(number);
         insertRow(connection, item, UK, QN);
+        store::recordChange(connection, {UK, QN, number}, QStringLiteral("Added"), QVariant(),
+                            QString::fromStdString(item.Mark()));
     } else {
         updateRow(connection, item, UK, QN);
     }

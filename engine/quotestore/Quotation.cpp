@@ -3,6 +3,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/ItemRows.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QDate>
@@ -122,6 +123,10 @@ void Quotation::writeHeader(const char* operation, const char* column, const QVa
         return;
     }
     store::StoreConnection connection(m_definition, QString::fromLatin1(operation));
+    store::Transaction transaction(connection);
+    const store::HistoryTarget target{m_UniqueKey, m_QuoteNumber, 0};
+    const std::optional<QVariantList> before =
+        store::currentValues(connection, target, {QLatin1String(column)});
     const QSqlQuery query = connection.run(
         QStringLiteral("UPDATE Quotation SET %1 = ? WHERE PrimaryKey = ? AND QuotationNumber = ?")
             .arg(QLatin1String(column)),
@@ -130,6 +135,10 @@ void Quotation::writeHeader(const char* operation, const char* column, const QVa
         connection.fail(
             QStringLiteral("there is no quotation %1 for order %2").arg(m_QuoteNumber).arg(m_UniqueKey));
     }
+    if (before) {
+        store::recordChange(connection, target, QLatin1String(column), before->value(0), value);
+    }
+    transaction.commit();
 }
 
 void Quotation::setNumberOfItems(int32_t count)

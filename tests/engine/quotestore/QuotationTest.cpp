@@ -193,6 +193,7 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
 {
     exec(QStringLiteral("DROP INDEX Quotation_Key"));
     exec(QStringLiteral("DROP INDEX NewItem_Key"));
+    exec(QStringLiteral("DROP TABLE QuoteHistory"));
     exec(QStringLiteral("UPDATE SchemaVersion SET Version = 1"));
     // Two headers for one order: the upgrade cannot add the unique key and leaves
     // the database as it was.
@@ -218,7 +219,10 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
         loaded();
         FAIL() << "a newer database was opened";
     } catch (const StoreError& e) {
-        EXPECT_NE(e.reason().find("schema version 99, newer than version 2"), std::string::npos) << e.what();
+        EXPECT_NE(
+            e.reason().find("schema version 99, newer than version " + std::to_string(store::kSchemaVersion)),
+            std::string::npos)
+            << e.what();
     }
     store::forgetCheckedSchemas();
 }
