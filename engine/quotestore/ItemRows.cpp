@@ -20,9 +20,9 @@ bool setColumn(const ConnectionDefinition& definition, const QString& operation,
     Transaction transaction(connection);
     const HistoryTarget target{uniqueKey, quoteNumber, itemNo};
     const std::optional<QVariantList> before = currentValues(connection, target, {column});
-    const QSqlQuery query =
-        connection.run(QStringLiteral("UPDATE NewItem SET %1 = ?").arg(column) + kWholeKey,
-                       {value, uniqueKey, quoteNumber, itemNo});
+    const QSqlQuery query = connection.run(
+        QStringLiteral("UPDATE NewItem SET %1 = ?, RowVersion = RowVersion + 1").arg(column) + kWholeKey,
+        {value, uniqueKey, quoteNumber, itemNo});
     const bool found = query.numRowsAffected() > 0;
     if (found && before) {
         recordChange(connection, target, column, before->value(0), value);

@@ -4,6 +4,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/RowVersions.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QSqlQuery>
@@ -79,11 +80,15 @@ void updateRow(store::StoreConnection& connection, const Item& item, int32_t UK,
     const store::HistoryTarget target{UK, QN, item.ItemNo()};
     const std::optional<QVariantList> before = store::currentValues(connection, target, names);
     const QVariantList newValues = values;
-    values << UK << QN << item.ItemNo();
+    values << UK << QN << item.ItemNo() << item.RowVersion();
     const QSqlQuery query = connection.run(
-        QStringLiteral("UPDATE NewItem SET %1 WHERE PrimaryKey = ? AND QuotationNumber = ? AND Item = ?")
+        QStringLiteral("UPDATE NewItem SET %1, RowVersion = RowVersion + 1 WHERE PrimaryKey = ? AND "
+                       "QuotationNumber = ? AND Item = ? AND RowVersion = ?")
             .arg(assignments.join(QStringLiteral(", "))),
         values);
+    if (query.numRowsAffected() == 0 && before) {
+        store::refuseStaleSave(connection, target);
+    }
     if (query.numRowsAffected() == 0) {
         connection.fail(
             QStringLiteral("quotation %1 of order %2 has no item %3").arg(QN).arg(UK).arg(item.ItemNo()));
@@ -131,6 +136,7 @@ int32_t Items::Save(vexa::Item& item, int32_t UK, int32_t QN, bool add)
         updateRow(connection, item, UK, QN);
     }
     transaction.commit();
+    item.setRowVersion(add ? 0 : item.RowVersion() + 1);
     return item.ItemNo();
 }
 

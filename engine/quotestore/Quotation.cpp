@@ -4,6 +4,7 @@
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/RowVersions.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QDate>
@@ -95,11 +96,12 @@ void Quotation::setUniqueKey(int32_t key)
         m_QuotationNote.clear();
         m_DeliveryWeek = "0";
         m_Username = defaultUserName();
+        m_RowVersion = 0;
     } else {
         QSqlQuery header = connection.run(
             QStringLiteral(
-                "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek "
-                "FROM Quotation WHERE QuotationNumber = ? AND PrimaryKey = ?"),
+                "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek, "
+                "RowVersion FROM Quotation WHERE QuotationNumber = ? AND PrimaryKey = ?"),
             {m_QuoteNumber, key});
         if (!header.next()) {
             connection.fail(QStringLiteral("the header row of quotation %1 is missing").arg(m_QuoteNumber));
@@ -112,6 +114,7 @@ void Quotation::setUniqueKey(int32_t key)
         m_QuotationNote = textOf(header.value(5));
         m_DeliveryWeek =
             header.value(6).isNull() ? std::string("0") : header.value(6).toString().toStdString();
+        m_RowVersion = header.value(7).toInt();
     }
     m_Standalone = false;
 }
@@ -128,9 +131,13 @@ void Quotation::writeHeader(const char* operation, const char* column, const QVa
     const std::optional<QVariantList> before =
         store::currentValues(connection, target, {QLatin1String(column)});
     const QSqlQuery query = connection.run(
-        QStringLiteral("UPDATE Quotation SET %1 = ? WHERE PrimaryKey = ? AND QuotationNumber = ?")
+        QStringLiteral("UPDATE Quotation SET %1 = ?, RowVersion = RowVersion + 1 WHERE PrimaryKey = ? "
+                       "AND QuotationNumber = ? AND RowVersion = ?")
             .arg(QLatin1String(column)),
-        {value, m_UniqueKey, m_QuoteNumber});
+        {value, m_UniqueKey, m_QuoteNumber, m_RowVersion});
+    if (query.numRowsAffected() == 0 && before) {
+        store::refuseStaleSave(connection, target);
+    }
     if (query.numRowsAffected() == 0) {
         connection.fail(
             QStringLiteral("there is no quotation %1 for order %2").arg(m_QuoteNumber).arg(m_UniqueKey));
@@ -139,6 +146,7 @@ void Quotation::writeHeader(const char* operation, const char* column, const QVa
         store::recordChange(connection, target, QLatin1String(column), before->value(0), value);
     }
     transaction.commit();
+    ++m_RowVersion;
 }
 
 void Quotation::setNumberOfItems(int32_t count)

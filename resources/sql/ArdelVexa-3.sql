@@ -46,3 +46,9 @@ CREATE OR REPLACE FUNCTION QuoteHistory_AppendOnly() RETURNS trigger LANGUAGE pl
 
 -- only QPSQL
 CREATE TRIGGER QuoteHistory_NoChange BEFORE UPDATE OR DELETE ON QuoteHistory FOR EACH ROW EXECUTE FUNCTION QuoteHistory_AppendOnly();
+
+-- Row versions: raised by every write of a header or item row, so that a program
+-- saving over a row another program changed since it loaded it can tell and refuse.
+ALTER TABLE Quotation ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0;
+
+ALTER TABLE NewItem ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0;

@@ -194,6 +194,8 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
     exec(QStringLiteral("DROP INDEX Quotation_Key"));
     exec(QStringLiteral("DROP INDEX NewItem_Key"));
     exec(QStringLiteral("DROP TABLE QuoteHistory"));
+    exec(QStringLiteral("ALTER TABLE Quotation DROP COLUMN RowVersion"));
+    exec(QStringLiteral("ALTER TABLE NewItem DROP COLUMN RowVersion"));
     exec(QStringLiteral("UPDATE SchemaVersion SET Version = 1"));
     // Two headers for one order: the upgrade cannot add the unique key and leaves
     // the database as it was.
