@@ -4,6 +4,7 @@
 #include "cli/JobRunner.h"
 #include "cli/QuoteCommands.h"
 #include "cli/QuoteDocumentCommand.h"
+#include "cli/QuoteHistoryCommand.h"
 #include "cli/RegisterCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -108,7 +109,12 @@ vexa calc does plus "Item": {"Mark": "AHU-1", "Qty": 2}, calculates and costs it
 saves the item under the quotation's next item number and prints that number.
 vexa quote document KEY --type uk|dubai [--user NAME] makes the quotation
 document in the output folder and prints its path, then its PDF's when
-LibreOffice is installed. Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
+LibreOffice is installed.
+
+vexa quote history KEY [--json] lists every recorded change of the quotation of
+the order KEY, oldest first: when, who, program version, header or item, field,
+old and new value.
+Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
 
 constexpr const char* kAlternativesHelp =
     R"(Runs one job's calculation and, when the job has "Cost", its costing (as vexa
@@ -226,6 +232,10 @@ int main(int argc, char** argv)
     quoteDocument->add_option("--type", documentType, "uk or dubai")->required();
     quoteDocument->add_option("--user", documentUser, "the sales contact's user name (Dubai)");
 
+    bool historyJson = false;
+    CLI::App* quoteHistory = quote->add_subcommand("history", "Lists the recorded changes of a quotation");
+    quoteHistory->add_option("KEY", quoteKey, "the order's unique key")->required();
+    quoteHistory->add_flag("--json", historyJson, "print a JSON array instead of lines");
     std::string alternativesFile;
     bool alternativesCsv = false;
     CLI::App* alternatives =
@@ -279,6 +289,9 @@ int main(int argc, char** argv)
     if (quoteAdd->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(quoteFile);
         return job ? vexa::cli::runQuoteAdd(quoteKey, *job, std::cout, std::cerr) : 2;
+    }
+    if (quoteHistory->parsed()) {
+        return vexa::cli::runQuoteHistory(quoteKey, historyJson, std::cout, std::cerr);
     }
     if (alternatives->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(alternativesFile);

@@ -209,6 +209,10 @@ public:
     void setInletConnectionSize(const std::string& value) { m_InletConnectionSize = value; }
     std::string OutletConnectionSize() const { return m_OutletConnectionSize; }
     void setOutletConnectionSize(const std::string& value) { m_OutletConnectionSize = value; }
+    // The version of the item's row when it was loaded or last saved: a save over
+    // a row whose version has moved on since is refused.
+    int32_t RowVersion() const { return m_RowVersion; }
+    void setRowVersion(int32_t value) { m_RowVersion = value; }
 
 private:
     std::string m_ID;
@@ -295,6 +299,7 @@ private:
     std::string m_ConnectionSize;
     std::string m_InletConnectionSize;
     std::string m_OutletConnectionSize;
+    int32_t m_RowVersion = 0;
 };
 
 } // namespace vexa

@@ -44,6 +44,7 @@ QString drainpanText(Drainpan drainpan)
 const QStringList& readColumns()
 {
     static const QStringList columns = {QStringLiteral("Item"),
+                                        QStringLiteral("RowVersion"),
                                         QStringLiteral("Qty"),
                                         QStringLiteral("PaybackPeriod"),
                                         QStringLiteral("Mark"),
@@ -324,6 +325,7 @@ Item itemFromRow(const QSqlQuery& query)
     const RowReader row(query);
     Item item;
     item.setItemNo(row.int32("Item"));
+    item.setRowVersion(row.int32("RowVersion"));
     item.setQty(row.int32("Qty"));
     item.setPaybackPeriod(row.int32("PaybackPeriod"));
     item.setMark(row.text("Mark"));

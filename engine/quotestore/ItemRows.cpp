@@ -2,6 +2,7 @@
 
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/ItemRow.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QSqlQuery>
@@ -16,10 +17,18 @@ bool setColumn(const ConnectionDefinition& definition, const QString& operation,
                const QVariant& value, int32_t uniqueKey, int32_t quoteNumber, int32_t itemNo)
 {
     StoreConnection connection(definition, operation);
-    const QSqlQuery query =
-        connection.run(QStringLiteral("UPDATE NewItem SET %1 = ?").arg(column) + kWholeKey,
-                       {value, uniqueKey, quoteNumber, itemNo});
-    return query.numRowsAffected() > 0;
+    Transaction transaction(connection);
+    const HistoryTarget target{uniqueKey, quoteNumber, itemNo};
+    const std::optional<QVariantList> before = currentValues(connection, target, {column});
+    const QSqlQuery query = connection.run(
+        QStringLiteral("UPDATE NewItem SET %1 = ?, RowVersion = RowVersion + 1").arg(column) + kWholeKey,
+        {value, uniqueKey, quoteNumber, itemNo});
+    const bool found = query.numRowsAffected() > 0;
+    if (found && before) {
+        recordChange(connection, target, column, before->value(0), value);
+    }
+    transaction.commit();
+    return found;
 }
 
 void requireRow(bool found, const ConnectionDefinition& definition, const QString& operation,

@@ -4,6 +4,8 @@
 #include "engine/common/NumberText.h"
 #include "engine/quotestore/ItemInsert.h"
 #include "engine/quotestore/ItemRow.h"
+#include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/RowVersions.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QSqlQuery>
@@ -18,19 +20,31 @@ namespace {
 void updateRow(store::StoreConnection& connection, const Item& item, int32_t UK, int32_t QN)
 {
     QStringList assignments;
+    QStringList names;
     QVariantList values;
     for (const auto& [name, value] : store::alwaysColumns(item)) {
         assignments << name + QStringLiteral(" = ?");
+        names << name;
         values << value;
     }
-    values << UK << QN << item.ItemNo();
+    const store::HistoryTarget target{UK, QN, item.ItemNo()};
+    const std::optional<QVariantList> before = store::currentValues(connection, target, names);
+    const QVariantList newValues = values;
+    values << UK << QN << item.ItemNo() << item.RowVersion();
     const QSqlQuery query = connection.run(
-        QStringLiteral("UPDATE NewItem SET %1 WHERE PrimaryKey = ? AND QuotationNumber = ? AND Item = ?")
+        QStringLiteral("UPDATE NewItem SET %1, RowVersion = RowVersion + 1 WHERE PrimaryKey = ? AND "
+                       "QuotationNumber = ? AND Item = ? AND RowVersion = ?")
             .arg(assignments.join(QStringLiteral(", "))),
         values);
+    if (query.numRowsAffected() == 0 && before) {
+        store::refuseStaleSave(connection, target);
+    }
     if (query.numRowsAffected() == 0) {
         connection.fail(
             QStringLiteral("quotation %1 of order %2 has no item %3").arg(QN).arg(UK).arg(item.ItemNo()));
+    }
+    if (before) {
+        store::recordChanges(connection, target, names, *before, newValues);
     }
 }
 
@@ -66,10 +80,13 @@ int32_t Items::Save(vexa::Item& item, int32_t UK, int32_t QN, bool add)
         const int32_t number = store::allocateItemNumber(connection, UK, QN);
         item.setItemNo(number);
         store::insertItemRow(connection, item, UK, QN);
+        store::recordChange(connection, {UK, QN, number}, QStringLiteral("Added"), QVariant(),
+                            QString::fromStdString(item.Mark()));
     } else {
         updateRow(connection, item, UK, QN);
     }
     transaction.commit();
+    item.setRowVersion(add ? 0 : item.RowVersion() + 1);
     return item.ItemNo();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/common/NumberText.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/ItemRows.h"
+#include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/RowVersions.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QDate>
@@ -95,11 +97,12 @@ void Quotation::setUniqueKey(int32_t key)
         m_DeliveryWeek = "0";
         m_DeliveryAddress.clear();
         m_Username = defaultUserName();
+        m_RowVersion = 0;
     } else {
         QSqlQuery header = connection.run(
             QStringLiteral(
                 "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek, "
-                "DeliveryAddress "
+                "DeliveryAddress, RowVersion "
                 "FROM Quotation WHERE QuotationNumber = ? AND PrimaryKey = ?"),
             {m_QuoteNumber, key});
         if (!header.next()) {
@@ -115,6 +118,7 @@ void Quotation::setUniqueKey(int32_t key)
             header.value(6).isNull() ? std::string("0") : header.value(6).toString().toStdString();
         m_DeliveryAddress =
             header.value(7).isNull() ? std::string() : header.value(7).toString().toStdString();
+        m_RowVersion = header.value(8).toInt();
     }
     m_Standalone = false;
 }
@@ -126,14 +130,27 @@ void Quotation::writeHeader(const char* operation, const char* column, const QVa
         return;
     }
     store::StoreConnection connection(m_definition, QString::fromLatin1(operation));
+    store::Transaction transaction(connection);
+    const store::HistoryTarget target{m_UniqueKey, m_QuoteNumber, 0};
+    const std::optional<QVariantList> before =
+        store::currentValues(connection, target, {QLatin1String(column)});
     const QSqlQuery query = connection.run(
-        QStringLiteral("UPDATE Quotation SET %1 = ? WHERE PrimaryKey = ? AND QuotationNumber = ?")
+        QStringLiteral("UPDATE Quotation SET %1 = ?, RowVersion = RowVersion + 1 WHERE PrimaryKey = ? "
+                       "AND QuotationNumber = ? AND RowVersion = ?")
             .arg(QLatin1String(column)),
-        {value, m_UniqueKey, m_QuoteNumber});
+        {value, m_UniqueKey, m_QuoteNumber, m_RowVersion});
+    if (query.numRowsAffected() == 0 && before) {
+        store::refuseStaleSave(connection, target);
+    }
     if (query.numRowsAffected() == 0) {
         connection.fail(
             QStringLiteral("there is no quotation %1 for order %2").arg(m_QuoteNumber).arg(m_UniqueKey));
     }
+    if (before) {
+        store::recordChange(connection, target, QLatin1String(column), before->value(0), value);
+    }
+    transaction.commit();
+    ++m_RowVersion;
 }
 
 void Quotation::setNumberOfItems(int32_t count)

@@ -13,7 +13,8 @@ namespace vexa {
 // or creates the quotation's header row; every header let then writes straight
 // through to the database (a standalone quotation keeps them in the object only).
 // Store failures throw StoreError, with the new value already kept in the object;
-// a header row that is not there (any more) is such a failure.
+// a header row that is not there (any more) is such a failure, and so is a header
+// another program changed since this object loaded it (store::StaleRowError).
 class Quotation {
 public:
     // The connection of the application's settings and environment.
@@ -95,6 +96,8 @@ private:
     std::string m_QuotationNote;
     std::string m_DeliveryWeek;
     std::string m_DeliveryAddress;
+    // The header row's version when loaded or last written by this object.
+    int32_t m_RowVersion = 0;
 };
 
 // The user name a new quotation starts with: the first of the settings' user

@@ -7,7 +7,8 @@ namespace vexa::store {
 class StoreConnection;
 
 // The schema version this program writes and reads.
-constexpr int kSchemaVersion = 3;
+// 4: the quotation history (QuoteHistory) and row versions.
+constexpr int kSchemaVersion = 4;
 
 // Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
 // once per database and process: an empty database gets every table, an older

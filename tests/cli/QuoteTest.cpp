@@ -101,6 +101,32 @@ TEST_F(QuoteCommandTest, AddedItemsGetTheNextNumbersAndShowAsObjects)
     EXPECT_EQ(item["DB2"], 27.1);
 }
 
+TEST_F(QuoteCommandTest, HistoryListsTheAddedItemsWithWhoAndWhen)
+{
+    ASSERT_EQ(vexa("db demo").status, 0);
+    EXPECT_EQ(vexa("quote history 100401").out, "");
+    ASSERT_EQ(vexa("quote add 100401", kJob, "USER=jfielding").status, 0);
+
+    const CommandRun listed = vexa("quote history 100401 --json");
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const nlohmann::json rows = nlohmann::json::parse(listed.out);
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0]["Field"], "Added");
+    EXPECT_EQ(rows[0]["ItemNo"], 1);
+    EXPECT_EQ(rows[0]["OldValue"], nullptr);
+    EXPECT_EQ(rows[0]["NewValue"], "O'Brien's AHU");
+    EXPECT_EQ(rows[0]["ChangedBy"], "jfielding");
+
+    const CommandRun text = vexa("quote history 100401");
+    EXPECT_NE(text.out.find("jfielding"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("item 1  Added: null -> \"O'Brien's AHU\""), std::string::npos) << text.out;
+
+    const CommandRun unreachable =
+        vexa("quote history 100401", "",
+             "ARDELVEXA_DB_DRIVER=QPSQL ARDELVEXA_DB_SERVER=/nonexistent-socket-folder");
+    EXPECT_EQ(unreachable.status, 1);
+}
+
 TEST_F(QuoteCommandTest, StoreAndInputFailuresAreReported)
 {
     ASSERT_EQ(vexa("db init").status, 0);

@@ -196,13 +196,15 @@ TEST_P(QuotationTest, HostileTextIsStoredAsTyped)
 
 TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
 {
-    // A version 1 database: without the keys and the status, validity and register
-    // additions of the later versions.
+    // A version 1 database: without the keys, the status, validity and register
+    // additions, and the history and row versions of the later versions.
     for (const char* statement :
          {"DROP INDEX Quotation_Key", "DROP INDEX NewItem_Key", "DROP INDEX Quotation_Status",
           "DROP INDEX Quotation_Date", "DROP INDEX NewItem_Totals", "DROP TABLE LostReason",
           "ALTER TABLE Quotation DROP COLUMN Status", "ALTER TABLE Quotation DROP COLUMN ValidUntil",
-          "ALTER TABLE Quotation DROP COLUMN LostReason", "UPDATE SchemaVersion SET Version = 1"}) {
+          "ALTER TABLE Quotation DROP COLUMN LostReason", "DROP TABLE QuoteHistory",
+          "ALTER TABLE Quotation DROP COLUMN RowVersion", "ALTER TABLE NewItem DROP COLUMN RowVersion",
+          "UPDATE SchemaVersion SET Version = 1"}) {
         exec(QLatin1String(statement));
     }
     // Two headers for one order: the upgrade cannot add the unique key and leaves

@@ -1,0 +1,78 @@
+#include "cli/QuoteHistoryCommand.h"
+
+#include "cli/JsonValues.h"
+#include "engine/common/StoreError.h"
+#include "engine/quotestore/QuoteHistory.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace vexa::cli {
+
+namespace {
+
+// Qt SQL loads its drivers as plugins, which needs an application object.
+std::unique_ptr<QCoreApplication> coreApplication()
+{
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    static int argc = 1;
+    static char name[] = "vexa";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+Json valueJson(const std::optional<std::string>& value)
+{
+    return value ? Json(*value) : Json(nullptr);
+}
+
+Json entryJson(const store::HistoryEntry& entry)
+{
+    return Json{{"Id", entry.id},
+                {"ChangedAt", entry.changedAt},
+                {"ChangedBy", entry.changedBy},
+                {"ProgramVersion", entry.programVersion},
+                {"UniqueKey", entry.uniqueKey},
+                {"QuoteNumber", entry.quoteNumber},
+                {"ItemNo", entry.itemNo},
+                {"Field", entry.field},
+                {"OldValue", valueJson(entry.oldValue)},
+                {"NewValue", valueJson(entry.newValue)}};
+}
+
+} // namespace
+
+int runQuoteHistory(int32_t key, bool json, std::ostream& out, std::ostream& err)
+{
+    const std::unique_ptr<QCoreApplication> application = coreApplication();
+    try {
+        const std::vector<store::HistoryEntry> entries =
+            store::loadHistory(store::connectionFromSettings(), key);
+        if (json) {
+            Json rows = Json::array();
+            for (const store::HistoryEntry& entry : entries) {
+                rows.push_back(entryJson(entry));
+            }
+            out << rows.dump(2) << "\n";
+            return 0;
+        }
+        for (const store::HistoryEntry& entry : entries) {
+            // Values as JSON texts: blanks, quotes and line breaks stay visible.
+            out << entry.changedAt << "  " << entry.changedBy << "  " << entry.programVersion << "  "
+                << (entry.itemNo == 0 ? std::string("header") : "item " + std::to_string(entry.itemNo))
+                << "  " << entry.field << ": " << valueJson(entry.oldValue).dump() << " -> "
+                << valueJson(entry.newValue).dump() << "\n";
+        }
+        return 0;
+    } catch (const EngineError& e) {
+        err << "vexa: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace vexa::cli
