@@ -116,6 +116,7 @@ private:
     void showTotals();
     bool checkDiscount();
     void markChanged();
+    void bumpShownRowVersion();
     void handingChosen();
     void refrigerantChosen();
     void deliveryAddressChanged();

@@ -412,7 +412,17 @@ void frmQuoteManager::markChanged()
         }
         store::writeMark(m_quotation->definition(), m_quotation->UniqueKey(), m_quotation->QuoteNumber(),
                          number, mark);
+        bumpShownRowVersion();
     });
+}
+
+// Each of the quote manager's own writes to an item row raises the row's version;
+// the loaded item follows, so that its next save is not taken for a stale one.
+void frmQuoteManager::bumpShownRowVersion()
+{
+    if (auto item = shownItem()) {
+        item->setRowVersion(item->RowVersion() + 1);
+    }
 }
 
 void frmQuoteManager::handingChosen()
@@ -429,6 +439,7 @@ void frmQuoteManager::handingChosen()
         }
         store::writeHanding(m_quotation->definition(), m_quotation->UniqueKey(), m_quotation->QuoteNumber(),
                             number, handing);
+        bumpShownRowVersion();
     });
 }
 
@@ -445,6 +456,7 @@ void frmQuoteManager::refrigerantChosen()
         }
         store::writeRefrigerant(m_quotation->definition(), m_quotation->UniqueKey(),
                                 m_quotation->QuoteNumber(), number, refrigerant);
+        bumpShownRowVersion();
     });
 }
 

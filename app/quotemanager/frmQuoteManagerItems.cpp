@@ -167,6 +167,9 @@ bool frmQuoteManager::saveItem(const QString& quantityText)
             Item edited = store::itemFromEngine(stored->Mark(), quantity, usedBinData);
             edited.setItemNo(stored->ItemNo());
             edited.setID(stored->ID());
+            // Saved over the row as it was loaded: a change by another engineer since
+            // then is refused instead of overwritten.
+            edited.setRowVersion(stored->RowVersion());
             m_quotation->Items().Save(edited, m_quotation->UniqueKey(), m_quotation->QuoteNumber(), false);
             *stored = edited;
             saved = edited.ItemNo();

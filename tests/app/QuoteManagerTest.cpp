@@ -453,7 +453,8 @@ private slots:
         OpenManager m(store);
         m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Roof unit"));
         programFlags().EditingItem = true;
-        QVERIFY(m.window.saveItem(QStringLiteral("3")));
+        QVERIFY2(m.window.saveItem(QStringLiteral("3")),
+                 qPrintable(boxes.shown.empty() ? QString() : boxes.shown.back().text));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 2);
         QCOMPARE(store.scalar("SELECT Qty FROM NewItem WHERE Item = 2").toInt(), 3);
         QCOMPARE(store.scalar("SELECT Mark FROM NewItem WHERE Item = 2").toString(),
