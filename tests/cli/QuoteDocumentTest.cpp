@@ -3,58 +3,29 @@
 
 #include "engine/ga/WordDocument.h"
 
+#include "tests/cli/StoreCommandFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using vexa::test::CommandRun;
 
-class QuoteDocumentCommandTest : public ::testing::Test {
+class QuoteDocumentCommandTest : public vexa::test::StoreCommandTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-quotedoc-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-
     // Runs vexa with the test's store and output folder; without LibreOffice on the
     // path unless withOffice.
     CommandRun vexa(const std::string& arguments, const std::string& input = "", bool withOffice = false)
     {
-        std::ofstream(m_root / "in.json") << input;
-        const std::string command = "env -u ARDELVEXA_DB_DRIVER ARDELVEXA_NO_OPEN=1 ARDELVEXA_DATA_DIR='" +
-                                    (m_root / "data").string() + "' ARDELVEXA_OUTPUT_DIR='" +
-                                    output().string() + "' XDG_CONFIG_HOME='" + (m_root / "config").string() +
-                                    "' " + (withOffice ? "" : "PATH=/nonexistent ") + VEXA_CLI_PATH + " " +
-                                    arguments + " < '" + (m_root / "in.json").string() + "' > '" +
-                                    (m_root / "out.txt").string() + "' 2> '" + (m_root / "err.txt").string() +
-                                    "'";
-        const int raw = std::system(command.c_str());
-        auto slurp = [](const std::filesystem::path& path) {
-            std::ifstream in(path);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        };
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(m_root / "out.txt"), slurp(m_root / "err.txt")};
+        return StoreCommandTest::vexa(arguments, input,
+                                      "ARDELVEXA_NO_OPEN=1 ARDELVEXA_OUTPUT_DIR='" + output().string() +
+                                          "' " + (withOffice ? "" : "PATH=/nonexistent"));
     }
 
     std::filesystem::path output() const { return m_root / "out"; }
@@ -68,16 +39,9 @@ protected:
         }
         return result;
     }
-
-    std::filesystem::path m_root;
 };
 
-constexpr const char* kJob =
-    R"({"Main": {"OptMode": 0, "OptWetBulb": 0, "HeatpipeType": 0, "Finned_Height": 1200,
-  "Finned_Width": 1800, "AirFlowRate": 5, "TubeDiameter": "12", "DryBulb_1": 33, "WetBulb_1": 27.5,
-  "DryBulb_4": 18, "WetBulb_4": 14, "InletWaterTemp": 6, "OutletWaterTemp": 12},
-  "Cost": {"Margin": 35, "ExchangeRate": 1.6},
-  "Item": {"Mark": "AHU-1", "Qty": 2}})";
+const std::string kJob = vexa::test::itemJob("AHU-1");
 
 TEST_F(QuoteDocumentCommandTest, WritesTheDocumentOfAnOrderAndPrintsItsPath)
 {

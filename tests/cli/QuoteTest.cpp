@@ -1,65 +1,21 @@
 // vexa db and vexa quote end to end on an embedded store in a temporary data
 // folder: the demo data, a quotation shown as JSON, items added to it.
 
+#include "tests/cli/StoreCommandFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using vexa::test::CommandRun;
+using QuoteCommandTest = vexa::test::StoreCommandTest;
 
-class QuoteCommandTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-quote-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-
-    CommandRun vexa(const std::string& arguments, const std::string& input = "",
-                    const std::string& environment = "")
-    {
-        std::ofstream(m_root / "in.json") << input;
-        const std::string command =
-            "env -u ARDELVEXA_DB_DRIVER ARDELVEXA_DATA_DIR='" + (m_root / "data").string() +
-            "' XDG_CONFIG_HOME='" + (m_root / "config").string() + "' " + environment + " " + VEXA_CLI_PATH +
-            " " + arguments + " < '" + (m_root / "in.json").string() + "' > '" +
-            (m_root / "out.txt").string() + "' 2> '" + (m_root / "err.txt").string() + "'";
-        const int raw = std::system(command.c_str());
-        auto slurp = [](const std::filesystem::path& path) {
-            std::ifstream in(path);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        };
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(m_root / "out.txt"), slurp(m_root / "err.txt")};
-    }
-
-    std::filesystem::path m_root;
-};
-
-constexpr const char* kJob =
-    R"({"Main": {"OptMode": 0, "OptWetBulb": 0, "HeatpipeType": 0, "Finned_Height": 1200,
-  "Finned_Width": 1800, "AirFlowRate": 5, "TubeDiameter": "12", "DryBulb_1": 33, "WetBulb_1": 27.5,
-  "DryBulb_4": 18, "WetBulb_4": 14, "InletWaterTemp": 6, "OutletWaterTemp": 12},
-  "Cost": {"Margin": 35, "ExchangeRate": 1.6},
-  "Item": {"Mark": "O'Brien's AHU", "Qty": 2}})";
+const std::string kJob = vexa::test::itemJob("O'Brien's AHU");
 
 TEST_F(QuoteCommandTest, DemoDataRunsTwiceAndShowsTheFullOrder)
 {
