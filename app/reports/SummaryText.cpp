@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <array>
@@ -86,6 +87,9 @@ void reformat(QWidget* main, const char* name, const char* pattern)
     bool numeric = false;
     const double value = box->text().trimmed().toDouble(&numeric);
     if (numeric) {
+        // The same value written in the summary's format is no change of input: the
+        // main window must not take it for one and put its results out of date.
+        const QSignalBlocker quiet(box);
         box->setText(QString::fromStdString(num::format(value, pattern)));
     }
 }

@@ -261,6 +261,20 @@ private slots:
         frmSummary::setClock([] { return QDateTime(QDate(2026, 3, 9), QTime(14, 5)); });
     }
 
+    // The summary writes some inputs again in its own format (5 as 5.00); the
+    // results of the calculation stay on screen and Print stays available.
+    void openingTheSummaryLeavesTheResultsCurrent()
+    {
+        StartedMain main;
+        main.find<QPushButton>("Command1")->click();
+        const QString dryBulb2 = main.find<QLineEdit>("txtDB2")->text();
+        QVERIFY(!dryBulb2.isEmpty());
+        frmSummary summary(SummarySources{&main.window, nullptr, false});
+        QCOMPARE(main.find<QLineEdit>("txtAirVol")->text(), QStringLiteral("5.00"));
+        QCOMPARE(main.find<QLineEdit>("txtDB2")->text(), dryBulb2);
+        QVERIFY(main.find<QPushButton>("cmdSummary")->isEnabled());
+    }
+
     void headGeneralAndHeatPipeLinesOfAHeatPipeOnlyUnit()
     {
         StartedMain main;
