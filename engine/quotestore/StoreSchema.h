@@ -8,7 +8,8 @@ class StoreConnection;
 
 // The schema version this program writes and reads.
 // 4: the quotation history (QuoteHistory) and row versions.
-constexpr int kSchemaVersion = 4;
+// 5: each item's program version and engine inputs.
+constexpr int kSchemaVersion = 5;
 
 // Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
 // once per database and process: an empty database gets every table, an older

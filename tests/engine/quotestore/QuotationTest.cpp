@@ -204,6 +204,7 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
           "ALTER TABLE Quotation DROP COLUMN Status", "ALTER TABLE Quotation DROP COLUMN ValidUntil",
           "ALTER TABLE Quotation DROP COLUMN LostReason", "DROP TABLE QuoteHistory",
           "ALTER TABLE Quotation DROP COLUMN RowVersion", "ALTER TABLE NewItem DROP COLUMN RowVersion",
+          "ALTER TABLE NewItem DROP COLUMN ProgramVersion", "ALTER TABLE NewItem DROP COLUMN EngineInputs",
           "UPDATE SchemaVersion SET Version = 1"}) {
         exec(QLatin1String(statement));
     }
