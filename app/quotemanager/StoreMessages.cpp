@@ -22,4 +22,18 @@ void reportStoreError(QWidget* parent, const QString& what, const std::exception
     ask(parent, request);
 }
 
+void reportStaleSave(QWidget* parent, const QString& what, const std::exception& error)
+{
+    const auto* store = dynamic_cast<const StoreError*>(&error);
+    MessageRequest request;
+    request.title = QStringLiteral("Changed by Another User");
+    request.text =
+        what + QStringLiteral("\n\n") +
+        (store != nullptr ? QString::fromStdString(store->reason()) : QString::fromUtf8(error.what())) +
+        QStringLiteral(".\n\nThe quotation has been read again and shows the other change. Make "
+                       "your change again if it is still wanted.");
+    request.icon = MessageIcon::Warning;
+    ask(parent, request);
+}
+
 } // namespace vexa::app

@@ -1,6 +1,7 @@
 #include "app/quotemanager/frmQuoteManager.h"
 
 #include "app/common/HelpWindow.h"
+#include "app/quotemanager/HistoryTab.h"
 #include "app/quotemanager/QuotationType.h"
 #include "engine/quotestore/Quotation.h"
 
@@ -72,6 +73,15 @@ frmQuoteManager::frmQuoteManager(const store::ConnectionDefinition& definition, 
     m_tabs->addTab(itemDetails, QStringLiteral("Item Details"));
     m_tabs->addTab(new QWidget, QStringLiteral("View Items"));
     m_tabs->addTab(buildQuoteNotes(), QStringLiteral("Quote Notes"));
+    m_history = named(new HistoryTab, "History");
+    m_tabs->addTab(m_history, QStringLiteral("History"));
+    // Read when shown: changes made since (here or by others) appear.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_history && !m_quotation->Standalone() &&
+            m_quotation->UniqueKey() != 0) {
+            m_history->load(m_quotation->definition(), m_quotation->UniqueKey());
+        }
+    });
     layout->addWidget(m_tabs, 1);
     setCentralWidget(central);
 

@@ -33,6 +33,7 @@ struct ConnectionDefinition;
 
 namespace vexa::app {
 
+class HistoryTab;
 class QuotationType;
 
 // "Quotation & Order Management System v 1.0": one order's quotation, its customer
@@ -75,6 +76,9 @@ public:
     bool saveItem(const QString& quantityText);
     // Reads the live items again (other programs may have added some).
     void refreshItems();
+    // Reads the whole quotation again, staying on the shown item and tab (after a
+    // save refused because another engineer changed the row).
+    void reloadQuotation();
     void createQuoteDocument();
     void closeProgram();
 
@@ -140,6 +144,7 @@ private:
     bool m_displaying = false; // the display writes boxes: their handlers must not store
 
     QTabWidget* m_tabs = nullptr;
+    HistoryTab* m_history = nullptr;
     QLabel *txtQuotationNumber = nullptr, *txtDate = nullptr, *TxtProjectRef = nullptr;
     QComboBox *ComContacts = nullptr, *ComCustomers = nullptr;
     QListWidget* lstAddress = nullptr;

@@ -1,10 +1,12 @@
 #include "app/quotemanager/frmQuoteManager.h"
 
 #include "app/common/MessageBoxes.h"
+#include "app/quotemanager/HistoryTab.h"
 #include "app/quotemanager/QuoteText.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/RowVersions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,6 +82,7 @@ bool frmQuoteManager::openQuotation(int32_t orderKey)
     txtQuotationNumber->setText(QString::number(m_quotation->QuoteNumber()).right(4));
     m_tabs->setCurrentIndex(0);
     fillCustomers();
+    m_history->load(m_quotation->definition(), m_quotation->UniqueKey());
     return true;
 }
 
@@ -110,6 +113,19 @@ void frmQuoteManager::loadLiveItems()
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("The items of the quotation could not be read."), error);
     }
+}
+
+void frmQuoteManager::reloadQuotation()
+{
+    const int32_t shown = shownItemNumber();
+    const int tab = m_tabs->currentIndex();
+    if (!openQuotation(m_quotation->UniqueKey())) {
+        return;
+    }
+    if (shown > 0) {
+        showItemByKey(QString::number(shown));
+    }
+    m_tabs->setCurrentIndex(tab);
 }
 
 void frmQuoteManager::refreshItems()
@@ -474,6 +490,10 @@ bool frmQuoteManager::writeThrough(const QString& what, const std::function<void
     try {
         write();
         return true;
+    } catch (const store::StaleRowError& error) {
+        reportStaleSave(this, what, error);
+        reloadQuotation();
+        return false;
     } catch (const std::exception& error) {
         reportStoreError(this, what + QStringLiteral(" The box keeps what you typed."), error);
         return false;

@@ -17,6 +17,7 @@
 #include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/RowVersions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -175,6 +176,12 @@ bool frmQuoteManager::saveItem(const QString& quantityText)
             saved = edited.ItemNo();
             flags.EditingItem = false;
         }
+    } catch (const store::StaleRowError& error) {
+        // The design stays in the windows: saving again goes over the row as it
+        // is now, which the engineer has just been shown.
+        reportStaleSave(QApplication::activeModalWidget(), QStringLiteral("The item was not saved."), error);
+        refreshItems();
+        return false;
     } catch (const std::exception& error) {
         reportStoreError(QApplication::activeModalWidget(), QStringLiteral("The item was not saved."), error);
         return false;

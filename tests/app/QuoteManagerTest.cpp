@@ -14,6 +14,7 @@
 #include "engine/quotestore/ConnectionDefinition.h"
 #include "engine/quotestore/DemoData.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
 #include "engine/quotestore/StoreSchema.h"
 #include "tests/app/AppTestSupport.h"
@@ -28,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTextEdit>
 
 using namespace vexa;
@@ -783,6 +785,88 @@ private slots:
         boxes.answers = {MessageAnswer::Yes};
         m.window.closeProgram();
         QCOMPARE(m.ended, 1);
+    }
+
+    // Two engineers on one quotation: a save over a row the other changed since
+    // it was loaded is refused, names who changed what, and the window shows the
+    // stored values again; the next save goes through.
+    void aStaleSaveIsRefusedNamedAndReloaded()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager alice(store);
+        OpenManager bob(store);
+        const auto staleMessages = [&boxes] {
+            return std::count_if(boxes.shown.begin(), boxes.shown.end(),
+                                 [](const vexa::app::MessageRequest& box) {
+                                     return box.title == QStringLiteral("Changed by Another User");
+                                 });
+        };
+
+        store::setHistoryUser(QStringLiteral("Alice"));
+        alice.box("Text3")->setText(QStringLiteral("6-8"));
+        store::setHistoryUser(QStringLiteral("Bob"));
+        bob.box("Text3")->setText(QStringLiteral("10"));
+        QCOMPARE(staleMessages(), 1);
+        QVERIFY(boxes.shown.back().text.contains("The delivery time was not saved."));
+        QVERIFY(boxes.shown.back().text.contains("changed by Alice"));
+        QVERIFY(boxes.shown.back().text.contains("DeliveryWeek"));
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("6-8"));
+        QCOMPARE(bob.box("Text3")->text(), QStringLiteral("6-8"));
+        bob.box("Text3")->setText(QStringLiteral("10"));
+        QCOMPARE(staleMessages(), 1);
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("10"));
+
+        // An item: Bob renames it, Alice then saves her edit of the row she loaded.
+        store::setHistoryUser(QStringLiteral("Bob"));
+        bob.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Bob's AHU"));
+        store::setHistoryUser(QStringLiteral("Alice"));
+        programFlags().EditingItem = true;
+        QVERIFY(!alice.window.saveItem(QStringLiteral("3")));
+        QCOMPARE(staleMessages(), 2);
+        QVERIFY(boxes.shown.back().text.contains("The item was not saved."));
+        QVERIFY(boxes.shown.back().text.contains("item 1 of quotation 24017 was changed by Bob"));
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 1);
+        QCOMPARE(alice.find<QTextEdit>("Text2")->toPlainText(), QStringLiteral("Bob's AHU"));
+        QVERIFY(alice.window.saveItem(QStringLiteral("3")));
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 3);
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Bob's AHU"));
+        store::setHistoryUser(QString());
+    }
+
+    // The History tab lists every recorded change newest first, read again each
+    // time it is shown, and cannot be edited.
+    void theHistoryTabShowsChangesNewestFirst()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        store::setHistoryUser(QStringLiteral("Carol"));
+        m.box("Text5")->setText(QStringLiteral("450"));
+        m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Plant room \"B\""));
+        store::setHistoryUser(QString());
+        auto* tabs = m.find<QTabWidget>("SSTab1");
+        auto* table = m.find<QTableWidget>("tblHistory");
+        tabs->setCurrentWidget(m.find("History"));
+        QVERIFY(table->rowCount() >= 3); // the new item, the freight, the mark
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Carol"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Mark"));
+        QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Plant room \"B\""));
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("Header"));
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("Carriage"));
+        QCOMPARE(table->item(1, 6)->text(), QStringLiteral("450"));
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        const int rows = table->rowCount();
+        tabs->setCurrentIndex(0);
+        m.box("Text4")->setText(QStringLiteral("75"));
+        tabs->setCurrentWidget(m.find("History"));
+        QCOMPARE(table->rowCount(), rows + 1);
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Installation"));
+        QVERIFY(boxes.shown.empty());
     }
 };
 
