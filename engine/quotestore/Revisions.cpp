@@ -100,12 +100,15 @@ void copyHeader(StoreConnection& connection, const HistoryTarget& target, const 
 void copyLiveItems(StoreConnection& connection, const HistoryTarget& target, const QString& letter)
 {
     const QString columns = itemColumns(connection);
-    connection.run(
-        QStringLiteral("INSERT INTO NewItemRevision (Revision, %1) SELECT CAST(? AS TEXT), %1 FROM "
-                       "NewItem")
+    const QSqlQuery copied = connection.run(
+        QStringLiteral("INSERT INTO NewItemRevision (Revision, %1) SELECT CAST(? AS TEXT), %1 FROM NewItem")
                 .arg(columns) +
             kQuotationKey + QStringLiteral(" AND Deleted = ?"),
         {letter, target.uniqueKey, target.quoteNumber, false});
+    // An offer of nothing is never what was meant: its document would refuse it too.
+    if (copied.numRowsAffected() == 0) {
+        connection.fail(QStringLiteral("quotation %1 has no items to issue").arg(target.quoteNumber));
+    }
 }
 
 RevisionHeader headerFromRow(const QSqlQuery& query)

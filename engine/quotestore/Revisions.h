@@ -59,8 +59,8 @@ struct QuotationRevision {
 // program editing the quotation meanwhile changes it wholly before or wholly
 // after the copy. A Draft quotation becomes Issued with its "valid until" date
 // (as writeStatus sets it); Issued, Won and Lost stay as they are. Returns the
-// letter. StoreError, with nothing written, when the quotation is missing or any
-// step fails.
+// letter. StoreError, with nothing written, when the quotation is missing, has no
+// live items, or any step fails.
 QString issueRevision(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
                       const QDate& today = QDate::currentDate());
 

@@ -241,14 +241,24 @@ TEST_P(RevisionTest, AFailingFreezeLeavesNoRevisionNoHistoryAndTheStatusAsItWas)
     EXPECT_EQ(store::readStatus(m_definition, kKey, kQuoteNumber).stored, QuoteStatus::Draft);
 }
 
-TEST_P(RevisionTest, AMissingQuotationOrRevisionIsAStoreError)
+TEST_P(RevisionTest, AMissingQuotationRevisionOrLiveItemIsAStoreError)
 {
     EXPECT_THROW(store::issueRevision(m_definition, kKey + 1, kQuoteNumber), StoreError);
     EXPECT_THROW(revision(QStringLiteral("A")), StoreError);
     EXPECT_THROW(store::recordRevisionDocument(m_definition, kKey, kQuoteNumber, QStringLiteral("A"),
                                                QStringLiteral("/tmp/x.docx"), QString()),
                  StoreError);
+    for (const int32_t item : {1, 2, 3}) {
+        store::markItemDeleted(m_definition, kKey, kQuoteNumber, item);
+    }
+    try {
+        issue();
+        ADD_FAILURE() << "a quotation without live items was issued";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.reason(), "quotation 4017 has no items to issue");
+    }
     EXPECT_EQ(count("QuotationRevision"), 0);
+    EXPECT_EQ(store::readStatus(m_definition, kKey, kQuoteNumber).stored, QuoteStatus::Draft);
 }
 
 TEST_P(RevisionTest, TheFirstRevisionIssuesADraftAndLeavesOtherStatusesAlone)
