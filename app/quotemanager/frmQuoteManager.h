@@ -34,6 +34,7 @@ struct ConnectionDefinition;
 namespace vexa::app {
 
 class QuotationType;
+class RevisionsPanel;
 
 // "Quotation & Order Management System v 1.0": one order's quotation, its customer
 // and contacts, its items one at a time and its totals; the start of every item
@@ -60,6 +61,7 @@ public:
     int32_t quoteNumber() const;
     const DesignWindows& designWindows() const { return m_designWindows; }
     QuotationType& quotationType();
+    RevisionsPanel& revisionsPanel() { return *m_revisionsPanel; }
 
     // The item commands.
     void addItem();
@@ -163,6 +165,7 @@ private:
     QGroupBox *Frame2 = nullptr, *Frame3 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
     QMenu* m_fileMenu = nullptr;
+    RevisionsPanel* m_revisionsPanel = nullptr;
 };
 
 } // namespace vexa::app
