@@ -1,5 +1,6 @@
 #include "app/quotemanager/RevisionWindow.h"
 
+#include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/quotedocs/QuoteDocuments.h"
 #include "app/quotedocs/RevisionDocument.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -83,6 +85,9 @@ RevisionWindow::RevisionWindow(Quotation& quotation, store::QuotationRevision re
     connect(m_items, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { viewItem(row); });
     connect(document, &QPushButton::clicked, this, &RevisionWindow::createQuoteDocument);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this,
+            [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("revisions.html")); });
     resize(760, 560);
 }
 

@@ -3,10 +3,12 @@
 // and, as a second CTest entry, on the private PostgreSQL server.
 
 #include "app/quotemanager/RevisionWindow.h"
+#include "app/common/HelpWindow.h"
 #include "app/quotemanager/RevisionsPanel.h"
 #include "app/quotemanager/frmQuoteManager.h"
 #include "engine/ga/WordDocument.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/Revisions.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ModalScript.h"
@@ -19,7 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 using namespace vexa;
@@ -143,6 +149,15 @@ private slots:
         window->viewItem(0);
         QVERIFY(script.finished());
         QVERIFY2(viewTitle.endsWith(QStringLiteral("Quotation 4017 Rev A")), qPrintable(viewTitle));
+
+        auto* f1 = window->findChild<QShortcut*>();
+        QVERIFY(f1 != nullptr);
+        QCOMPARE(f1->key(), QKeySequence(QKeySequence::HelpContents));
+        emit f1->activated();
+        HelpWindow* help = nullptr;
+        QTRY_VERIFY((help = window->findChild<HelpWindow*>()) != nullptr);
+        QCOMPARE(help->browser()->source().toString(), QStringLiteral("qrc:/help/revisions.html"));
+        QCOMPARE(help->browser()->documentTitle(), QStringLiteral("Quotation revisions"));
         window->close();
     }
 
@@ -175,6 +190,39 @@ private slots:
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblDocument"))->text(), document);
         window->close();
         QCOMPARE(m.list()->item(0, 5)->text(), document);
+    }
+
+    void aDocumentOfTheLiveQuotationKeepsThePlainNumberAndIsInTheHistory()
+    {
+        DemoStore store;
+        store.addItem(1000, 2);
+        store::issueRevision(store.definition, test::kDemoKey, test::kDemoQuoteNumber);
+        QTemporaryDir output;
+        qputenv("ARDELVEXA_OUTPUT_DIR", output.path().toUtf8());
+        qputenv("ARDELVEXA_NO_OPEN", "1");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/nonexistent");
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        ModalScript script;
+        script.then(QStringLiteral("frmQuoteType"), [](QWidget* dialog) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("optUK"))->setChecked(true);
+            pressLater(dialog, "cmdOK");
+        });
+        m.window.createQuoteDocument();
+        qputenv("PATH", path);
+        qunsetenv("ARDELVEXA_OUTPUT_DIR");
+        QVERIFY(script.finished());
+        const QString document = output.filePath(QStringLiteral("Quotation 4017.docx"));
+        QVERIFY2(QFile::exists(document), qPrintable(boxes.titles().join(QStringLiteral(", "))));
+        const ga::WordDocument docx = ga::WordDocument::fromTemplate(document.toStdString());
+        QCOMPARE(QString::fromStdString(docx.bookmarkText("QuoteNumber")), QStringLiteral("4017"));
+        const auto history = store::loadHistory(store.definition, test::kDemoKey);
+        QCOMPARE(QString::fromStdString(history.back().field), QStringLiteral("Document"));
+        QCOMPARE(QString::fromStdString(history.back().newValue.value_or("")), document);
+        QVERIFY(store::listRevisions(store.definition, test::kDemoKey, test::kDemoQuoteNumber)
+                    .front()
+                    .documentPath.isEmpty());
     }
 };
 
