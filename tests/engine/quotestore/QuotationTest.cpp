@@ -205,7 +205,8 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
           "ALTER TABLE Quotation DROP COLUMN LostReason", "DROP TABLE QuoteHistory",
           "ALTER TABLE Quotation DROP COLUMN RowVersion", "ALTER TABLE NewItem DROP COLUMN RowVersion",
           "ALTER TABLE NewItem DROP COLUMN ProgramVersion", "ALTER TABLE NewItem DROP COLUMN EngineInputs",
-          "DROP TABLE QuotationRevision", "DROP TABLE NewItemRevision", "UPDATE SchemaVersion SET Version = 1"}) {
+          "DROP TABLE QuotationRevision", "DROP TABLE NewItemRevision",
+          "UPDATE SchemaVersion SET Version = 1"}) {
         exec(QLatin1String(statement));
     }
     // Two headers for one order: the upgrade cannot add the unique key and leaves
