@@ -28,14 +28,17 @@ QString noQuotation(int32_t uniqueKey, int32_t quoteNumber)
     return QStringLiteral("there is no quotation %1 for order %2").arg(quoteNumber).arg(uniqueKey);
 }
 
-// The stored status, read with the header row locked until the transaction ends
-// (SQLite's BEGIN IMMEDIATE holds the whole database already), so that two
-// programs issuing at once take consecutive letters.
+// The stored status, read with the quotation locked until the transaction ends,
+// so that the copies see one state of it and two programs issuing at once take
+// consecutive letters. SQLite's BEGIN IMMEDIATE holds the whole database already.
+// PostgreSQL reads each statement of a transaction afresh: the header row and
+// every item row are locked, which holds back every write to the quotation (a new
+// item raises the header's count first) until the revision is committed.
 StatusRecord lockedStatus(StoreConnection& connection, int32_t uniqueKey, int32_t quoteNumber)
 {
+    const QString forUpdate = connection.isSqlite() ? QString() : QStringLiteral(" FOR UPDATE");
     QSqlQuery query =
-        connection.run(QStringLiteral("SELECT Status, ValidUntil FROM Quotation") + kQuotationKey +
-                           (connection.isSqlite() ? QString() : QStringLiteral(" FOR UPDATE")),
+        connection.run(QStringLiteral("SELECT Status, ValidUntil FROM Quotation") + kQuotationKey + forUpdate,
                        {uniqueKey, quoteNumber});
     if (!query.next()) {
         connection.fail(noQuotation(uniqueKey, quoteNumber));
@@ -44,6 +47,12 @@ StatusRecord lockedStatus(StoreConnection& connection, int32_t uniqueKey, int32_
     record.stored = statusFromName(query.value(0).toString()).value_or(QuoteStatus::Draft);
     record.validUntil = query.value(1).toDate();
     query.finish();
+    if (!connection.isSqlite()) {
+        connection
+            .run(QStringLiteral("SELECT Item FROM NewItem") + kQuotationKey + forUpdate,
+                 {uniqueKey, quoteNumber})
+            .finish();
+    }
     return record;
 }
 

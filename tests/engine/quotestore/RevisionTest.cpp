@@ -318,6 +318,30 @@ TEST_P(RevisionTest, ADocumentIsRecordedWithThePathAndTheHashOfItsBytes)
     EXPECT_EQ(documents, (std::vector<std::string>{path.toStdString(), "/out/Quotation 4017.docx"}));
 }
 
+TEST_P(RevisionTest, ProgramsIssuingAndAddingAtOnceGetConsecutiveLettersAndWholeCopies)
+{
+    const QString key = QString::number(kKey);
+    ASSERT_TRUE(runInProcesses({{QStringLiteral("--issue-revisions"), key, QStringLiteral("6")},
+                                {QStringLiteral("--issue-revisions"), key, QStringLiteral("6")},
+                                {QStringLiteral("--add-items"), key, QStringLiteral("8")}}));
+    const std::vector<store::RevisionSummary> list = store::listRevisions(m_definition, kKey, kQuoteNumber);
+    ASSERT_EQ(list.size(), 12u);
+    size_t before = 0;
+    for (size_t index = 0; index < list.size(); ++index) {
+        EXPECT_EQ(list[index].letter, store::revisionLetter(static_cast<int>(index)));
+        // Items are only added meanwhile, each under the next number: a whole copy
+        // holds items 1 to n, and a later revision never fewer than an earlier one.
+        const std::vector<Item> items = revision(list[index].letter).items;
+        for (size_t position = 0; position < items.size(); ++position) {
+            EXPECT_EQ(items[position].ItemNo(), static_cast<int32_t>(position + 1))
+                << list[index].letter.toStdString();
+        }
+        EXPECT_GE(items.size(), before) << list[index].letter.toStdString();
+        before = items.size();
+    }
+    EXPECT_EQ(historyRows("Revision"), 12);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RevisionTest, ::testing::Values("SQLite", "PostgreSQL"));
 
 } // namespace
