@@ -51,13 +51,15 @@ int runQuoteDocument(int32_t key, const std::string& type, const std::string& us
             quotation.loadLiveItems();
             input = app::quoteDocumentInput(quotation, quoteType, user);
         } else {
-            const store::QuotationRevision frozen = store::loadRevision(
-                quotation.definition(), key, quotation.QuoteNumber(), QString::fromStdString(revision));
+            const store::QuotationRevision frozen =
+                store::loadRevision(quotation.definition(), key, quotation.QuoteNumber(),
+                                    QString::fromStdString(revision).trimmed().toUpper());
             input = app::revisionDocumentInput(quotation, frozen, quoteType, user);
         }
         document = app::writeQuoteDocument(input);
         out << document.toStdString() << "\n";
-        app::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(), revision, document);
+        app::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(), input.header.revision,
+                                 document);
     } catch (const EngineError& e) {
         err << "vexa: " << e.what() << "\n";
         return 1;

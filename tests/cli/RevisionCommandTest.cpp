@@ -49,7 +49,7 @@ TEST_F(RevisionCommandTest, ReviseFreezesTheQuotationAndTheDocumentNamesTheRevis
     EXPECT_EQ(vexa("quote revise 100401").out, "B\n");
     ASSERT_EQ(vexa("quote add 100401", kJob).status, 0) << "the live quotation is the draft of C";
 
-    const CommandRun made = vexa("quote document 100401 --type uk --revision B");
+    const CommandRun made = vexa("quote document 100401 --type uk --revision b"); // any case
     ASSERT_EQ(made.status, 0) << made.err;
     const std::string docx = firstLine(made.out);
     EXPECT_EQ(std::filesystem::path(docx).filename(), "Quotation 4017 Rev B.docx");
