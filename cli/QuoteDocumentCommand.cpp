@@ -3,8 +3,10 @@
 #include "app/quotedocs/PdfExport.h"
 #include "app/quotedocs/QuoteDocumentFile.h"
 #include "app/quotedocs/QuoteFromStore.h"
+#include "app/quotedocs/RevisionDocument.h"
 #include "engine/common/EngineError.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/Revisions.h"
 
 #include <QCoreApplication>
 
@@ -30,8 +32,8 @@ std::unique_ptr<QCoreApplication> coreApplication()
 
 } // namespace
 
-int runQuoteDocument(int32_t key, const std::string& type, const std::string& user, std::ostream& out,
-                     std::ostream& err)
+int runQuoteDocument(int32_t key, const std::string& type, const std::string& user,
+                     const std::string& revision, std::ostream& out, std::ostream& err)
 {
     if (type != "uk" && type != "dubai") {
         err << "vexa: the quotation type is uk or dubai, not \"" << type << "\"\n";
@@ -42,16 +44,26 @@ int runQuoteDocument(int32_t key, const std::string& type, const std::string& us
     try {
         Quotation quotation;
         quotation.setUniqueKey(key);
-        quotation.loadLiveItems();
-        const quotedocs::QuoteDocumentInput input = app::quoteDocumentInput(
-            quotation, type == "uk" ? quotedocs::QuoteType::United_Kingdom : quotedocs::QuoteType::Dubai,
-            user);
+        const quotedocs::QuoteType quoteType =
+            type == "uk" ? quotedocs::QuoteType::United_Kingdom : quotedocs::QuoteType::Dubai;
+        quotedocs::QuoteDocumentInput input;
+        if (revision.empty()) {
+            quotation.loadLiveItems();
+            input = app::quoteDocumentInput(quotation, quoteType, user);
+        } else {
+            const store::QuotationRevision frozen =
+                store::loadRevision(quotation.definition(), key, quotation.QuoteNumber(),
+                                    QString::fromStdString(revision).trimmed().toUpper());
+            input = app::revisionDocumentInput(quotation, frozen, quoteType, user);
+        }
         document = app::writeQuoteDocument(input);
+        out << document.toStdString() << "\n";
+        app::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(), input.header.revision,
+                                 document);
     } catch (const EngineError& e) {
         err << "vexa: " << e.what() << "\n";
         return 1;
     }
-    out << document.toStdString() << "\n";
     QString problem;
     const QString pdf = app::exportPdf(document, 120000, &problem);
     if (!pdf.isEmpty()) {

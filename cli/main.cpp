@@ -6,6 +6,7 @@
 #include "cli/QuoteDocumentCommand.h"
 #include "cli/QuoteHistoryCommand.h"
 #include "cli/RegisterCommands.h"
+#include "cli/RevisionCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -107,7 +108,7 @@ constexpr const char* kQuoteHelp =
 customers and its live items) as JSON. vexa quote add KEY [FILE] reads a job as
 vexa calc does plus "Item": {"Mark": "AHU-1", "Qty": 2}, calculates and costs it,
 saves the item under the quotation's next item number and prints that number.
-vexa quote document KEY --type uk|dubai [--user NAME] makes the quotation
+vexa quote document KEY --type uk|dubai [--user NAME] [--revision B] makes the quotation
 document in the output folder and prints its path, then its PDF's when
 LibreOffice is installed.
 
@@ -231,6 +232,9 @@ int main(int argc, char** argv)
     quoteDocument->add_option("KEY", quoteKey, "the order's unique key")->required();
     quoteDocument->add_option("--type", documentType, "uk or dubai")->required();
     quoteDocument->add_option("--user", documentUser, "the sales contact's user name (Dubai)");
+    std::string documentRevision;
+    quoteDocument->add_option("--revision", documentRevision, "the letter of an issued revision");
+    const vexa::cli::RevisionCommands revisionCommands(*quote);
 
     bool historyJson = false;
     CLI::App* quoteHistory = quote->add_subcommand("history", "Lists the recorded changes of a quotation");
@@ -280,11 +284,15 @@ int main(int argc, char** argv)
     if (registerCommands.parsed()) {
         return registerCommands.run(std::cout, std::cerr);
     }
+    if (revisionCommands.parsed()) {
+        return revisionCommands.run(std::cout, std::cerr);
+    }
     if (quoteShow->parsed()) {
         return vexa::cli::runQuoteShow(quoteKey, std::cout, std::cerr);
     }
     if (quoteDocument->parsed()) {
-        return vexa::cli::runQuoteDocument(quoteKey, documentType, documentUser, std::cout, std::cerr);
+        return vexa::cli::runQuoteDocument(quoteKey, documentType, documentUser, documentRevision, std::cout,
+                                           std::cerr);
     }
     if (quoteAdd->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(quoteFile);

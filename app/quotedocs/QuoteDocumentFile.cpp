@@ -18,8 +18,10 @@ QString writeQuoteDocument(const quotedocs::QuoteDocumentInput& input,
 {
     const ga::WordDocument document =
         quotedocs::buildQuoteDocument(input, ga::templatesFolder(), itemWritten);
-    return QString::fromStdString(
-        quotedocs::saveQuoteDocument(document, documentFolder(), input.header.quoteNumber).string());
+    return QString::fromStdString(quotedocs::saveQuoteDocument(document, documentFolder(),
+                                                               input.header.quoteNumber,
+                                                               input.header.revision)
+                                      .string());
 }
 
 } // namespace vexa::app

@@ -3,6 +3,7 @@
 #include "app/common/HelpWindow.h"
 #include "app/quotemanager/HistoryTab.h"
 #include "app/quotemanager/QuotationType.h"
+#include "app/quotemanager/RevisionsPanel.h"
 #include "engine/quotestore/Quotation.h"
 
 #include <QAction>
@@ -73,6 +74,8 @@ frmQuoteManager::frmQuoteManager(const store::ConnectionDefinition& definition, 
     m_tabs->addTab(itemDetails, QStringLiteral("Item Details"));
     m_tabs->addTab(new QWidget, QStringLiteral("View Items"));
     m_tabs->addTab(buildQuoteNotes(), QStringLiteral("Quote Notes"));
+    m_revisionsPanel = new RevisionsPanel(*m_quotation);
+    m_tabs->addTab(m_revisionsPanel, QStringLiteral("Revisions"));
     m_history = named(new HistoryTab, "History");
     m_tabs->addTab(m_history, QStringLiteral("History"));
     // Read when shown: changes made since (here or by others) appear.
@@ -116,6 +119,9 @@ void frmQuoteManager::buildMenus()
     refresh->setObjectName(QStringLiteral("mnuRefreshItems"));
     refresh->setShortcut(QKeySequence::Refresh);
     connect(refresh, &QAction::triggered, this, &frmQuoteManager::refreshItems);
+    QAction* revise = m_fileMenu->addAction(QStringLiteral("Issue Revision"));
+    revise->setObjectName(QStringLiteral("mnuIssueRevision"));
+    connect(revise, &QAction::triggered, this, [this] { m_revisionsPanel->issueRevision(); });
 
     // F1 opens this window's help page; the menu bar keeps its two menus.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);

@@ -35,6 +35,7 @@ namespace vexa::app {
 
 class HistoryTab;
 class QuotationType;
+class RevisionsPanel;
 
 // "Quotation & Order Management System v 1.0": one order's quotation, its customer
 // and contacts, its items one at a time and its totals; the start of every item
@@ -61,6 +62,7 @@ public:
     int32_t quoteNumber() const;
     const DesignWindows& designWindows() const { return m_designWindows; }
     QuotationType& quotationType();
+    RevisionsPanel& revisionsPanel() { return *m_revisionsPanel; }
 
     // The item commands.
     void addItem();
@@ -168,6 +170,7 @@ private:
     QGroupBox *Frame2 = nullptr, *Frame3 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
     QMenu* m_fileMenu = nullptr;
+    RevisionsPanel* m_revisionsPanel = nullptr;
 };
 
 } // namespace vexa::app

@@ -6,6 +6,7 @@
 #include "app/mainwindow/frmMain.h"
 #include "app/quotedocs/QuoteDocuments.h"
 #include "app/quotedocs/QuoteFromStore.h"
+#include "app/quotedocs/RevisionDocument.h"
 #include "app/quotemanager/DeletedItem.h"
 #include "app/quotemanager/ItemIntoWindows.h"
 #include "app/quotemanager/QuotationType.h"
@@ -295,7 +296,11 @@ void frmQuoteManager::createQuoteDocument()
         try {
             const quotedocs::QuoteDocumentInput input =
                 quoteDocumentInput(*m_quotation, type, m_quotation->Username());
-            vexa::app::createQuoteDocument(this, input);
+            const QuoteDocumentOutcome outcome = vexa::app::createQuoteDocument(this, input);
+            if (!outcome.document.isEmpty()) {
+                recordQuoteDocument(m_quotation->definition(), m_quotation->UniqueKey(),
+                                    m_quotation->QuoteNumber(), {}, outcome.document);
+            }
         } catch (const EngineError& failure) {
             inform(this, QString::fromUtf8(kQuoteDocumentTitle),
                    QString::fromStdString(failure.description()));

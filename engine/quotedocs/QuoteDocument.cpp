@@ -109,7 +109,7 @@ void writeHeader(Page& page, const QuoteHeader& h)
                 {"AddressLine3", h.addressLines[2]},
                 {"AddressLine4", h.addressLines[3]},
                 {"ProjectRef", h.projectRef},
-                {"QuoteNumber", quoteNumberText(h.quoteNumber)},
+                {"QuoteNumber", quoteNumberText(h.quoteNumber, h.revision)},
                 {"DeliveryWeek", h.deliveryWeek}});
 }
 
@@ -155,6 +155,11 @@ std::string quoteNumberText(int32_t quoteNumber)
     return padded.substr(padded.size() - 4);
 }
 
+std::string quoteNumberText(int32_t quoteNumber, const std::string& letter)
+{
+    return letter.empty() ? quoteNumberText(quoteNumber) : quoteNumberText(quoteNumber) + " Rev " + letter;
+}
+
 WordDocument buildQuoteDocument(const QuoteDocumentInput& input, const std::filesystem::path& templatesFolder,
                                 const ItemWritten& itemWritten)
 {
@@ -194,10 +199,10 @@ WordDocument buildQuoteDocument(const QuoteDocumentInput& input, const std::file
 }
 
 std::filesystem::path saveQuoteDocument(const WordDocument& document, const std::filesystem::path& folder,
-                                        int32_t quoteNumber)
+                                        int32_t quoteNumber, const std::string& revision)
 {
     try {
-        return document.saveAs(folder, "Quotation " + quoteNumberText(quoteNumber));
+        return document.saveAs(folder, "Quotation " + quoteNumberText(quoteNumber, revision));
     } catch (const DocumentError& e) {
         throw QuoteDocumentError(Kind::Save,
                                  std::string("The quotation document could not be saved. ") + e.what());

@@ -56,6 +56,10 @@ Heatpipe checkItems(const std::vector<QuoteItem>& items);
 // kept (7 gives "0007", 12345 gives "2345").
 std::string quoteNumberText(int32_t quoteNumber);
 
+// The quote number as a document of revision letter names it: "4017 Rev B"; the
+// plain quoteNumberText when letter is empty.
+std::string quoteNumberText(int32_t quoteNumber, const std::string& letter);
+
 // Called after each item is written, with the count written so far.
 using ItemWritten = std::function<void(int written)>;
 
@@ -66,10 +70,11 @@ ga::WordDocument buildQuoteDocument(const QuoteDocumentInput& input,
                                     const std::filesystem::path& templatesFolder,
                                     const ItemWritten& itemWritten = {});
 
-// Saves the document under a new name "Quotation <number>.docx" in the folder (never
-// over an existing file, never half written under that name) and returns the path.
-// Throws QuoteDocumentError Save saying where and why.
+// Saves the document under a new name "Quotation <number>.docx" ("Quotation <number>
+// Rev <letter>.docx" for a revision) in the folder (never over an existing file,
+// never half written under that name) and returns the path. Throws
+// QuoteDocumentError Save saying where and why.
 std::filesystem::path saveQuoteDocument(const ga::WordDocument& document, const std::filesystem::path& folder,
-                                        int32_t quoteNumber);
+                                        int32_t quoteNumber, const std::string& revision = {});
 
 } // namespace vexa::quotedocs

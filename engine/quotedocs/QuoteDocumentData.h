@@ -24,6 +24,9 @@ struct QuoteHeader {
     std::string fax;
     std::string projectRef;
     std::string deliveryWeek;
+    // The letter of the issued revision the document is made for ("B"); empty for
+    // a document of the live quotation, the draft of the next revision.
+    std::string revision;
 };
 
 // The price boxes of the quote manager, pounds sterling (discount in percent).

@@ -9,7 +9,8 @@ class StoreConnection;
 // The schema version this program writes and reads.
 // 4: the quotation history (QuoteHistory) and row versions.
 // 5: each item's program version and engine inputs.
-constexpr int kSchemaVersion = 5;
+// 6: quotation revisions (QuotationRevision, NewItemRevision).
+constexpr int kSchemaVersion = 6;
 
 // Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
 // once per database and process: an empty database gets every table, an older

@@ -80,6 +80,21 @@ TEST_F(QuoteDocumentTest, QuoteNumberKeepsItsLastFourDigits)
     EXPECT_EQ(quoteNumberText(0), "0000");
 }
 
+TEST_F(QuoteDocumentTest, ADocumentOfARevisionNamesItInTheQuoteNumberAndTheFileName)
+{
+    for (const QuoteType type : {QuoteType::Dubai, QuoteType::United_Kingdom}) {
+        QuoteDocumentInput input = sampleQuotation(type, Heatpipe::Chilled_Water, 1);
+        input.header.quoteNumber = 4017;
+        input.header.revision = "B";
+        const ga::WordDocument doc = buildQuoteDocument(input, kTemplates);
+        const auto docx = saveQuoteDocument(doc, m_output.path(), 4017, "B");
+        EXPECT_EQ(bookmark(docx, "QuoteNumber"), "4017 Rev B");
+        EXPECT_EQ(docx.stem().string().rfind("Quotation 4017 Rev B", 0), 0u) << docx;
+    }
+    EXPECT_EQ(quoteNumberText(4017, ""), "4017") << "the live quotation keeps the plain number";
+    EXPECT_EQ(quoteNumberText(14017, "AA"), "4017 Rev AA");
+}
+
 TEST_F(QuoteDocumentTest, AUnitedKingdomQuotationWritesHeaderAndItemsOnly)
 {
     const auto docx = make(sampleQuotation(QuoteType::United_Kingdom, Heatpipe::Refrigerant, 1));

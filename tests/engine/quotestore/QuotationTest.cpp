@@ -197,7 +197,7 @@ TEST_P(QuotationTest, HostileTextIsStoredAsTyped)
 TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
 {
     // A version 1 database: without the keys, the status, validity and register
-    // additions, and the history and row versions of the later versions.
+    // additions, the history and row versions, and the revisions of the later versions.
     for (const char* statement :
          {"DROP INDEX Quotation_Key", "DROP INDEX NewItem_Key", "DROP INDEX Quotation_Status",
           "DROP INDEX Quotation_Date", "DROP INDEX NewItem_Totals", "DROP TABLE LostReason",
@@ -205,6 +205,7 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
           "ALTER TABLE Quotation DROP COLUMN LostReason", "DROP TABLE QuoteHistory",
           "ALTER TABLE Quotation DROP COLUMN RowVersion", "ALTER TABLE NewItem DROP COLUMN RowVersion",
           "ALTER TABLE NewItem DROP COLUMN ProgramVersion", "ALTER TABLE NewItem DROP COLUMN EngineInputs",
+          "DROP TABLE QuotationRevision", "DROP TABLE NewItemRevision",
           "UPDATE SchemaVersion SET Version = 1"}) {
         exec(QLatin1String(statement));
     }

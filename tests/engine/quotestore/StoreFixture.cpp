@@ -93,6 +93,13 @@ void StoreTest::TearDown()
 
 bool StoreTest::addItemsInProcesses(int processes, int32_t key, int count)
 {
+    const QStringList arguments = {QStringLiteral("--add-items"), QString::number(key),
+                                   QString::number(count)};
+    return runInProcesses(std::vector<QStringList>(static_cast<size_t>(processes), arguments));
+}
+
+bool StoreTest::runInProcesses(const std::vector<QStringList>& argumentLists)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ARDELVEXA_DB_DRIVER"), m_definition.driver);
     environment.insert(QStringLiteral("ARDELVEXA_DATA_DIR"), m_definition.dataFolder);
@@ -101,12 +108,11 @@ bool StoreTest::addItemsInProcesses(int processes, int32_t key, int count)
     environment.insert(QStringLiteral("ARDELVEXA_DB_DATABASE"), m_definition.database);
     environment.insert(QStringLiteral("ARDELVEXA_DB_USER"), m_definition.user);
     std::vector<std::unique_ptr<QProcess>> running;
-    for (int index = 0; index < processes; ++index) {
+    for (const QStringList& arguments : argumentLists) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--add-items"), QString::number(key), QString::number(count)});
+        process->start(QCoreApplication::applicationFilePath(), arguments);
         running.push_back(std::move(process));
     }
     bool succeeded = true;

@@ -42,6 +42,10 @@ protected:
     // Runs this test program as `--add-items KEY COUNT` in `processes` processes at
     // once on the test's store; true when every one succeeded.
     bool addItemsInProcesses(int processes, int32_t key, int count);
+    // Runs this test program once for each argument list, all at once, on the
+    // test's store (`--add-items KEY COUNT`, `--issue-revisions KEY COUNT`); true
+    // when every one succeeded.
+    bool runInProcesses(const std::vector<QStringList>& argumentLists);
 
     // PostgreSQL: ends every server process of the test's database, as a server
     // restart does.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/quotestore/Revisions.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QTableWidget;
+
+namespace vexa {
+class Quotation;
+}
+
+namespace vexa::app {
+
+class RevisionWindow;
+
+// The quote manager's "Revisions" tab: the issued revisions of the open quotation
+// (letter, issued, by, items, total, document), "Issue Revision" and "Open".
+class RevisionsPanel : public QWidget {
+    Q_OBJECT
+public:
+    // quotation: the quote manager's open quotation; it outlives the panel.
+    explicit RevisionsPanel(Quotation& quotation, QWidget* parent = nullptr);
+
+    // Reads the list again from the store.
+    void refresh();
+    // Asks to confirm, freezes the quotation as its next revision and says so.
+    // Returns the letter, empty when the user declined or the store refused.
+    QString issueRevision();
+    // Opens the read-only window of revision letter (nullptr after a message when
+    // it cannot be read). The window deletes itself when closed.
+    RevisionWindow* openRevision(const QString& letter);
+    const std::vector<store::RevisionSummary>& revisions() const { return m_revisions; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString chosenLetter() const;
+
+    Quotation& m_quotation;
+    std::vector<store::RevisionSummary> m_revisions;
+    QTableWidget* m_list = nullptr;
+};
+
+// The caption of the revision messages.
+inline constexpr const char* kIssueRevisionTitle = "Issue Revision";
+
+} // namespace vexa::app
