@@ -2,13 +2,17 @@
 
 #include "engine/alternatives/SharedRecordsCopy.h"
 #include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
 #include "engine/quotestore/EngineInputs.h"
 #include "engine/quotestore/EngineInputsRun.h"
 #include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/ItemInsert.h"
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/ItemRows.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
+
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <charconv>
@@ -22,19 +26,28 @@ bool calculationRecord(const QString& column)
     return column == QLatin1String("ProgramVersion") || column == QLatin1String("EngineInputs");
 }
 
-std::vector<std::string> changedColumns(const Item& before, const Item& after)
+std::string valueText(const QVariant& value)
+{
+    return historyText(value).value_or(std::string());
+}
+
+// Compared as the history writes values, so that a number read back from either
+// database compares equal to the one computed.
+std::vector<ChangedValue> changedColumns(const Item& before, const Item& after)
 {
     const std::vector<Column> old = alwaysColumns(before);
     const std::vector<Column> now = alwaysColumns(after);
-    std::vector<std::string> changed;
+    std::vector<ChangedValue> changed;
     for (const auto& [name, value] : now) {
         if (calculationRecord(name)) {
             continue;
         }
         const auto was =
             std::find_if(old.begin(), old.end(), [&](const Column& c) { return c.first == name; });
-        if (was == old.end() || was->second != value) {
-            changed.push_back(name.toStdString());
+        const std::string oldText = was == old.end() ? std::string() : valueText(was->second);
+        const std::string newText = valueText(value);
+        if (was == old.end() || oldText != newText) {
+            changed.push_back({name.toStdString(), oldText, newText});
         }
     }
     return changed;
@@ -66,6 +79,12 @@ Item newItemFor(const Item& stored, bool usedBinData)
 }
 
 } // namespace
+
+bool RepricedItem::changes(const std::string& column) const
+{
+    return std::any_of(changed.begin(), changed.end(),
+                       [&column](const ChangedValue& value) { return value.column == column; });
+}
 
 bool RepriceReport::anyDifference() const
 {
@@ -104,7 +123,8 @@ RepricedItem repriceItem(const Item& stored)
     }
     result.changed = changedColumns(stored, *result.after);
     if (result.beforePriceForeign && *result.beforePriceForeign != result.after->ExWorksPrice_Foreign()) {
-        result.changed.push_back("ExWorksPriceForeign");
+        result.changed.push_back({"ExWorksPriceForeign", num::shortestText(*result.beforePriceForeign),
+                                  num::shortestText(result.after->ExWorksPrice_Foreign())});
     }
     return result;
 }
@@ -124,6 +144,17 @@ RepriceReport repriceItems(const std::vector<Item>& items)
         report.items.push_back(std::move(repriced));
     }
     return report;
+}
+
+std::optional<int32_t> quoteNumberOfOrder(const ConnectionDefinition& definition, int32_t uniqueKey)
+{
+    StoreConnection connection(definition, QStringLiteral("Reading order %1").arg(uniqueKey));
+    QSqlQuery order = connection.run(
+        QStringLiteral("SELECT QUOTENUM FROM ArdelQuoteProg..quoteord WHERE uniquekey = ?"), {uniqueKey});
+    if (!order.next()) {
+        return std::nullopt;
+    }
+    return num::toInt32(num::leadingNumber(order.value(0).toString().toStdString()));
 }
 
 RepriceReport repriceQuotation(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber)

@@ -12,6 +12,13 @@
 // tables of this program, and what that changes.
 namespace vexa::store {
 
+// One stored value that a re-price changes, as the history writes values.
+struct ChangedValue {
+    std::string column; // the item table's column; "ExWorksPriceForeign" for the kept foreign price
+    std::string before;
+    std::string after;
+};
+
 // One item before and after.
 struct RepricedItem {
     Item before;
@@ -21,13 +28,14 @@ struct RepricedItem {
     std::optional<Item> after;
     bool fromInputs = false; // from its kept inputs; else from its stored design values
     std::string problem;     // the engine's message when it refused the item
-    // The stored values (column names) that differ after; what the item was
+    // The stored values that differ after, in column order; what the item was
     // calculated from is not counted.
-    std::vector<std::string> changed;
+    std::vector<ChangedValue> changed;
     // The foreign price the item had, when its kept inputs recorded it.
     std::optional<double> beforePriceForeign;
 
     bool differs() const { return !changed.empty(); }
+    bool changes(const std::string& column) const;
 };
 
 // Price x quantity summed over the items, pounds and the customer's currency.
@@ -55,6 +63,10 @@ RepricedItem repriceItem(const Item& stored);
 
 // Re-prices items in order and sums them.
 RepriceReport repriceItems(const std::vector<Item>& items);
+
+// The quotation number of order uniqueKey, read only; nullopt when there is no
+// such order. Throws StoreError.
+std::optional<int32_t> quoteNumberOfOrder(const ConnectionDefinition& definition, int32_t uniqueKey);
 
 // Loads the live items of the quotation and re-prices them. Throws StoreError.
 RepriceReport repriceQuotation(const ConnectionDefinition& definition, int32_t uniqueKey,

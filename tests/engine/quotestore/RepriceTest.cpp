@@ -131,7 +131,7 @@ TEST_P(RepriceCaptureTest, TheKeptInputsRunAgainToTheVerySameItem)
 
     ASSERT_TRUE(repriced.after.has_value()) << repriced.problem;
     EXPECT_TRUE(repriced.fromInputs);
-    EXPECT_TRUE(repriced.changed.empty()) << repriced.changed.front();
+    EXPECT_TRUE(repriced.changed.empty()) << repriced.changed.front().column;
     EXPECT_EQ(store::alwaysColumns(*repriced.after), store::alwaysColumns(stored));
     EXPECT_EQ(repriced.after->EngineInputs(), stored.EngineInputs());
     EXPECT_EQ(repriced.after->ExWorksPrice_Foreign(), stored.ExWorksPrice_Foreign());
@@ -224,7 +224,7 @@ TEST_P(RepriceStoreTest, UnchangedTablesShowNoDifferenceAfterTheRoundTripThrough
     ASSERT_EQ(report.items.size(), 3U);
     for (const store::RepricedItem& item : report.items) {
         EXPECT_TRUE(item.fromInputs);
-        EXPECT_TRUE(item.changed.empty()) << item.before.Mark() << ": " << item.changed.front();
+        EXPECT_TRUE(item.changed.empty()) << item.before.Mark() << ": " << item.changed.front().column;
     }
     EXPECT_FALSE(report.anyDifference());
     EXPECT_EQ(report.after.priceUK, report.before.priceUK);
@@ -242,9 +242,9 @@ TEST_P(RepriceStoreTest, ADearerTubeRaisesThePricesAndOnlyAcceptSavesThem)
     for (const store::RepricedItem& item : report.items) {
         ASSERT_TRUE(item.after.has_value());
         EXPECT_GT(item.after->ExWorksPrice_UK(), item.before.ExWorksPrice_UK()) << item.before.Mark();
-        EXPECT_NE(std::find(item.changed.begin(), item.changed.end(), "ExWorksPrice"), item.changed.end());
+        EXPECT_TRUE(item.changes("ExWorksPrice"));
         // The design does not depend on the price tables.
-        EXPECT_EQ(std::find(item.changed.begin(), item.changed.end(), "Effectiveness"), item.changed.end());
+        EXPECT_FALSE(item.changes("Effectiveness"));
         newTotal += item.after->ExWorksPrice_UK() * item.after->Qty();
     }
     EXPECT_EQ(report.after.priceUK, newTotal);
@@ -300,7 +300,7 @@ TEST_P(RepriceStoreTest, ItemsSavedBeforeInputsWereKeptRepriceFromTheirStoredVal
         ASSERT_TRUE(item.after.has_value()) << item.problem;
         EXPECT_FALSE(item.fromInputs);
         EXPECT_FALSE(item.beforePriceForeign.has_value());
-        EXPECT_TRUE(item.changed.empty()) << item.before.Mark() << ": " << item.changed.front();
+        EXPECT_TRUE(item.changed.empty()) << item.before.Mark() << ": " << item.changed.front().column;
     }
 
     Costing::setRateOverride(Costing::kPerItem, 0.35);
