@@ -106,6 +106,9 @@ void frmQuoteManager::buildMenus()
     refresh->setObjectName(QStringLiteral("mnuRefreshItems"));
     refresh->setShortcut(QKeySequence::Refresh);
     connect(refresh, &QAction::triggered, this, &frmQuoteManager::refreshItems);
+    QAction* reprice = m_fileMenu->addAction(QStringLiteral("Re-price All Items"));
+    reprice->setObjectName(QStringLiteral("mnuRepriceAllItems"));
+    connect(reprice, &QAction::triggered, this, &frmQuoteManager::repriceAllItems);
 
     // F1 opens this window's help page; the menu bar keeps its two menus.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);

@@ -75,6 +75,8 @@ public:
     bool saveItem(const QString& quantityText);
     // Reads the live items again (other programs may have added some).
     void refreshItems();
+    // "Re-price All Items": the re-price window, then the items read again.
+    void repriceAllItems();
     void createQuoteDocument();
     void closeProgram();
 

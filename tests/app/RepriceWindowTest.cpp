@@ -1,0 +1,234 @@
+#include "app/quotemanager/RepriceWindow.h"
+#include "engine/costing/Cost.h"
+#include "engine/costing/CostRates.h"
+#include "engine/design/Main.h"
+#include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/ItemFromEngine.h"
+#include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/QuotationStatus.h"
+#include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/StoreConnection.h"
+#include "engine/quotestore/StoreSchema.h"
+#include "engine/state/EngineState.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/WorkedExamples.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+using namespace vexa;
+using namespace vexa::app;
+
+namespace {
+
+constexpr int32_t kKey = store::kDemoOrderKey;
+constexpr int32_t kQuoteNumber = 24017;
+
+void administer(const store::ConnectionDefinition& server, const QString& sql)
+{
+    const QString name = QStringLiteral("vexa-reprice-admin");
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        admin.setHostName(server.server);
+        admin.setPort(server.port);
+        admin.setUserName(server.user);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open() || !QSqlQuery(admin).exec(sql)) {
+            qFatal("cannot administer the test server: %s", qPrintable(admin.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The demo store with two items of the worked examples: a straight heat pipe on
+// its own (item 1) and a chilled water unit (item 2). On the private PostgreSQL
+// server when the run names one (VEXA_PG_STATE), else on SQLite.
+struct TwoItemStore {
+    TwoItemStore()
+    {
+        const QString state = qEnvironmentVariable("VEXA_PG_STATE");
+        QFile stateFile(state);
+        if (!state.isEmpty() && stateFile.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : stateFile.readAll().split('\n')) {
+                if (const qsizetype equals = line.indexOf('='); equals > 0) {
+                    qputenv(line.left(equals).constData(), line.mid(equals + 1));
+                }
+            }
+            static int counter = 0;
+            database = QStringLiteral("vexa_rp_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+            definition = store::connectionFromSettings();
+            administer(definition, QStringLiteral("CREATE DATABASE ") + database);
+            qputenv("ARDELVEXA_DB_DATABASE", database.toUtf8());
+        } else {
+            qputenv("ARDELVEXA_DB_DRIVER", "QSQLITE");
+        }
+        qputenv("ARDELVEXA_DATA_DIR", folder.path().toUtf8());
+        definition = store::connectionFromSettings();
+        store::initialiseStore(definition);
+        store::loadDemoData(definition);
+        addItem(Heatpipe::Heat_Pipe_Only, HeatpipeStyling::Straight_Heatpipe, "AHU-1");
+        addItem(Heatpipe::Chilled_Water, HeatpipeStyling::Combination_Heatpipe, "AHU-2");
+    }
+    ~TwoItemStore()
+    {
+        Costing::clearRateOverrides();
+        qunsetenv("ARDELVEXA_DATA_DIR");
+        if (!database.isEmpty()) {
+            administer(definition, QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(database));
+        }
+    }
+
+    void addItem(Heatpipe type, HeatpipeStyling style, const std::string& mark)
+    {
+        resetEngineState();
+        Main main;
+        test::worked::setSelectionExample(main);
+        main.setHeatpipeType(type);
+        main.InitiateMainCalculations();
+        main.Cost().setHeatpipeStyle(style);
+        main.Cost().InitiateCostingCalculations();
+        Quotation quotation(definition);
+        quotation.setUniqueKey(kKey);
+        quotation.addItem(std::make_shared<Item>(store::itemFromEngine(mark, 2, false)));
+        resetEngineState();
+    }
+
+    double price(int32_t itemNo) { return value(QStringLiteral("ExWorksPrice"), itemNo).toDouble(); }
+    QVariant value(const QString& column, int32_t itemNo)
+    {
+        store::StoreConnection connection(definition, QStringLiteral("test"));
+        QSqlQuery query = connection.run(
+            QStringLiteral("SELECT %1 FROM NewItem WHERE PrimaryKey = ? AND Item = ?").arg(column),
+            {kKey, itemNo});
+        return query.next() ? query.value(0) : QVariant();
+    }
+
+    QTemporaryDir folder;
+    QString database;
+    store::ConnectionDefinition definition;
+};
+
+QString cellText(QTableWidget* table, int row, const QString& heading)
+{
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->horizontalHeaderItem(column)->text() == heading) {
+            return table->item(row, column)->text();
+        }
+    }
+    return QStringLiteral("no column ") + heading;
+}
+
+bool bold(QTableWidget* table, int row, const QString& heading)
+{
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->horizontalHeaderItem(column)->text() == heading) {
+            return table->item(row, column)->font().bold();
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class RepriceWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void unchangedTablesLeaveNothingToAccept()
+    {
+        TwoItemStore store;
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        QVERIFY(window.load());
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("tblItems"));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(cellText(table, 0, QStringLiteral("Changes")), QStringLiteral("No change"));
+        QCOMPARE(cellText(table, 1, QStringLiteral("Changes")), QStringLiteral("No change"));
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->isEnabled());
+    }
+
+    void aDearerCoilTubeChangesOnlyTheCoilUnitAndCancelSavesNothing()
+    {
+        TwoItemStore store;
+        const double straightPrice = store.price(1);
+        const double coilPrice = store.price(2);
+        Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 9.5);
+
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        QVERIFY(window.load());
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("tblItems"));
+        QCOMPARE(cellText(table, 0, QStringLiteral("Changes")), QStringLiteral("No change"));
+        QVERIFY(cellText(table, 1, QStringLiteral("Changes")).startsWith(QStringLiteral("Changed: ")));
+        QCOMPARE(cellText(table, 1, QStringLiteral("Old Price (£)")).toDouble(), coilPrice);
+        QVERIFY(cellText(table, 1, QStringLiteral("New Price (£)")).toDouble() > coilPrice);
+        QVERIFY(bold(table, 1, QStringLiteral("New Price (£)")));
+        QVERIFY(!bold(table, 0, QStringLiteral("New Price (£)")));
+        const QString totals = window.findChild<QLabel*>(QStringLiteral("lblTotalUK"))->text();
+        QVERIFY2(totals.startsWith(QStringLiteral("Total ex-works price (£): old %1, new ")
+                                       .arg(straightPrice * 2 + coilPrice * 2)),
+                 qPrintable(totals));
+
+        window.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE(store.price(2), coilPrice);
+    }
+
+    void acceptSavesTheChangedItemsAndAnIssuedQuotationGetsItsRevision()
+    {
+        TwoItemStore store;
+        const double straightPrice = store.price(1);
+        Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 9.5);
+        int revisions = 0;
+
+        RepriceWindow draft(store.definition, kKey, kQuoteNumber);
+        draft.setAfterAccept([&revisions] { ++revisions; });
+        QVERIFY(draft.load());
+        const double newPrice = draft.report().items[1].after->ExWorksPrice_UK();
+        draft.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+        QCOMPARE(draft.result(), int(QDialog::Accepted));
+        QCOMPARE(store.price(2), newPrice);
+        QCOMPARE(store.price(1), straightPrice);
+        QCOMPARE(store.value(QStringLiteral("RowVersion"), 1).toInt(), 0);
+        QCOMPARE(revisions, 0); // a draft has no revisions
+
+        store::writeStatus(store.definition, kKey, kQuoteNumber, store::QuoteStatus::Issued);
+        Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 11);
+        RepriceWindow issued(store.definition, kKey, kQuoteNumber);
+        issued.setAfterAccept([&revisions] { ++revisions; });
+        QVERIFY(issued.load());
+        issued.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+        QCOMPARE(revisions, 1);
+    }
+
+    void anItemChangedMeanwhileStopsTheAcceptNamingWhoChangedIt()
+    {
+        TwoItemStore store;
+        Costing::setRateOverride(Costing::kFixedPerCoil, 30);
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        QVERIFY(window.load());
+        const double firstPrice = store.price(1);
+
+        store::setHistoryUser(QStringLiteral("Owen Blake"));
+        Quotation theirs(store.definition);
+        theirs.setUniqueKey(kKey);
+        theirs.loadLiveItems();
+        Item& second = *theirs.Items().Item("2");
+        second.setQty(7);
+        theirs.Items().Save(second, kKey, kQuoteNumber, false);
+        store::setHistoryUser(QString());
+
+        RecordedBoxes boxes;
+        window.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE(int(boxes.shown.size()), 1);
+        QVERIFY2(boxes.shown[0].text.contains(QStringLiteral("changed by Owen Blake")),
+                 qPrintable(boxes.shown[0].text));
+        QCOMPARE(store.price(1), firstPrice);
+    }
+};
+
+VEXA_QTEST_MAIN(RepriceWindowTest)
+#include "RepriceWindowTest.moc"
