@@ -1,4 +1,11 @@
 #include "app/quotemanager/RepriceWindow.h"
+#include "app/common/BinWindowServices.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/ProgramFlags.h"
+#include "app/costing/frmCosting.h"
+#include "app/mainwindow/StartUp.h"
+#include "app/mainwindow/frmMain.h"
+#include "app/quotemanager/frmQuoteManager.h"
 #include "engine/costing/Cost.h"
 #include "engine/costing/CostRates.h"
 #include "engine/design/Main.h"
@@ -11,15 +18,22 @@
 #include "engine/quotestore/StoreSchema.h"
 #include "engine/state/EngineState.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/ModalScript.h"
 #include "tests/support/WorkedExamples.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace vexa;
 using namespace vexa::app;
@@ -138,6 +152,62 @@ bool bold(QTableWidget* table, int row, const QString& heading)
 class RepriceWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { programFlags() = ProgramFlags{}; }
+
+    // What the windows give the engine is what the item keeps: an item edited
+    // through the main and costing windows (rating, straight, vertical with
+    // eliminators, a weather-bin payback through the bin windows) re-prices to
+    // the very same values.
+    void anItemSavedThroughTheWindowsRepricesUnchanged()
+    {
+        TwoItemStore store;
+        RecordedBoxes boxes;
+        frmQuoteManager manager(store.definition);
+        manager.setProgramEnd([] {});
+        QVERIFY(manager.openQuotation(kKey));
+        manager.show();
+        manager.setDesignWindowsOpener(
+            [](bool, std::function<void()> onSave) { return openDesignWindows(false, std::move(onSave)); });
+        manager.findChild<QScrollBar*>(QStringLiteral("ItemScroll"))->setValue(0);
+        boxes.answers = {MessageAnswer::Yes};
+        manager.findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        frmMain* main = manager.designWindows().main;
+        frmCosting* costing = manager.designWindows().costing;
+        QVERIFY(main != nullptr && costing != nullptr);
+        main->findChild<QRadioButton*>(QStringLiteral("optRate"))->click();
+        main->findChild<QLineEdit*>(QStringLiteral("txtDB3"))->setText(QStringLiteral("12.5"));
+        main->findChild<QComboBox*>(QStringLiteral("cmbRows"))->setCurrentIndex(2);
+        main->findChild<QComboBox*>(QStringLiteral("cmbFPI"))->setCurrentIndex(1);
+        QVERIFY2(main->calculate(), qPrintable(boxes.shown.empty() ? QString() : boxes.shown.back().text));
+        main->findChild<QPushButton*>(QStringLiteral("cmdcosting"))->click();
+        costing->findChild<QRadioButton*>(QStringLiteral("optStraight"))->click();
+        costing->findChild<QComboBox*>(QStringLiteral("cmbVerHor"))
+            ->setCurrentText(QStringLiteral("Vertical"));
+        costing->findChild<QCheckBox*>(QStringLiteral("chkElims"))->setChecked(true);
+        costing->findChild<QComboBox*>(QStringLiteral("cmbCountry"))->setCurrentIndex(3);
+        costing->findChild<QRadioButton*>(QStringLiteral("optBinPayback"))->click();
+        // A new location asks for its own energy cost.
+        costing->findChild<QLineEdit*>(QStringLiteral("txtenergycost"))->setText(QStringLiteral("0.14"));
+        installBinWindows();
+        ModalScript bins;
+        bins.then("frmSelectBinData", [](QWidget* w) { pressLater(w, "cmdUseBinData"); })
+            .then("frmBinPayback", [](QWidget* w) { pressLater(w, "cmdClose"); });
+        QTimer::singleShot(0, costing, [costing] { costing->calculate(); });
+        QTRY_VERIFY2(bins.finished(), qPrintable(boxes.shown.back().text));
+        QTRY_VERIFY(costing->findChild<QPushButton*>(QStringLiteral("CmdAddItem"))->isEnabled());
+        QVERIFY(manager.saveItem(QStringLiteral("4")));
+        QVERIFY(store.value(QStringLiteral("BinData"), 1).toBool());
+        QVERIFY(
+            store.value(QStringLiteral("EngineInputs"), 1).toString().contains(QStringLiteral("Bin.City=")));
+
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        QVERIFY(window.load());
+        const store::RepricedItem& edited = window.report().items[0];
+        QVERIFY(edited.fromInputs);
+        QVERIFY2(!edited.differs(), edited.differs() ? edited.changed.front().column.c_str() : "");
+        QVERIFY(!window.report().anyDifference());
+    }
+
     void unchangedTablesLeaveNothingToAccept()
     {
         TwoItemStore store;

@@ -112,6 +112,11 @@ protected:
 
 TEST_P(RepriceCaptureTest, TheKeptInputsRunAgainToTheVerySameItem)
 {
+    // The engineer designed and costed other units before this one, as in one
+    // session of the windows: nothing of theirs may be needed to run it again.
+    for (const UnitCase& earlier : unitCases()) {
+        calculatedItem(earlier);
+    }
     Item stored = calculatedItem(GetParam());
     stored.setItemNo(4);
     stored.setHanding(AirFlowDirection::R);
