@@ -73,8 +73,16 @@ Item newItemFor(const Item& stored, bool usedBinData)
     item.setID(stored.ID());
     item.setRowVersion(stored.RowVersion());
     item.setDeleted(stored.Deleted());
-    item.setHanding(stored.Handing());
-    item.setRefrigerant(stored.Refrigerant());
+    // Rows saved without a handing or refrigerant keep none: the update never
+    // writes those two columns.
+    try {
+        item.setHanding(stored.Handing());
+    } catch (const EngineError&) {
+    }
+    try {
+        item.setRefrigerant(stored.Refrigerant());
+    } catch (const EngineError&) {
+    }
     return item;
 }
 

@@ -297,7 +297,8 @@ TEST_P(RepriceStoreTest, AnItemAnotherEngineerChangedStopsTheAcceptAndNothingIsS
 
 TEST_P(RepriceStoreTest, ItemsSavedBeforeInputsWereKeptRepriceFromTheirStoredValues)
 {
-    exec(QStringLiteral("UPDATE NewItem SET EngineInputs = NULL, ProgramVersion = NULL WHERE PrimaryKey = ?"),
+    exec(QStringLiteral("UPDATE NewItem SET EngineInputs = NULL, ProgramVersion = NULL, Handing = NULL WHERE "
+                        "PrimaryKey = ?"),
          {kKey});
 
     store::RepriceReport report = reprice();
