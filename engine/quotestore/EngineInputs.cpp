@@ -111,7 +111,7 @@ void addDesign(InputList& list)
             : list.add("Main.RelativeHumidity_1", ds.air[1].relativeHumidity);
     if (ds.selectionMode) {
         list.add("Main.DryBulb_4", ds.air[4].dryBulb);
-        wetBulb ? list.add("Main.WetBulb_4", ds.air[4].wetBulb)
+        wetBulb ? list.add("Main.WetBulb_4", ds.enteredWetBulb_4)
                 : list.add("Main.RelativeHumidity_4", ds.air[4].relativeHumidity);
     } else {
         list.add("Main.DryBulb_3", ds.air[3].dryBulb);

@@ -81,6 +81,7 @@ const std::vector<UnitCase>& unitCases()
                                                                                                        [](Cost& c) { c.setDrainpanType(Drainpan::Perforated); c.setMargin(40); }, std::nullopt},
         {"RatingDubaiRange",          [](Main& m) { setRatingExample(m); m.setVexaApplicationType(VexaType::Sharjah); m.setTubeDiameter("3/8"); m.setFinMaterial(FinMat::Blygold); },
                                                                                                        [](Cost& c) { c.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe); c.setOrienitation(OrientationType::Horizontal); commercial(c); }, Country::Qatar_Doha},
+        {"SelectionTwoDecimalWetBulb", [](Main& m) { setSelectionExample(m); m.setWetBulb_4(14.04F); m.setWetBulb_1(27.46F); }, [](Cost& c) { c.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe); }, std::nullopt},
         {"RatingTwoSectionHeight",    [](Main& m) { setRatingExample(m); m.setFinned_Height(2100); m.setAirFlowRate(8.25F); }, straightVertical,               std::nullopt},
     };
     // clang-format on
