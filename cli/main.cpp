@@ -5,6 +5,7 @@
 #include "cli/QuoteCommands.h"
 #include "cli/QuoteDocumentCommand.h"
 #include "cli/QuoteHistoryCommand.h"
+#include "cli/QuoteRecheckCommand.h"
 #include "cli/RegisterCommands.h"
 #include "cli/RevisionCommands.h"
 
@@ -115,7 +116,15 @@ LibreOffice is installed.
 vexa quote history KEY [--json] lists every recorded change of the quotation of
 the order KEY, oldest first: when, who, program version, header or item, field,
 old and new value.
-Exit status 1 when the store fails or the job is refused, 2 for bad input.)";
+Exit status 1 when the store fails or the job is refused, 2 for bad input.
+
+vexa quote recheck KEY [--json] re-prices every live item of the quotation of
+the order KEY with this program's engine and price tables, from the inputs kept
+with each item (items saved before inputs were kept: from their stored design
+values), and lists per item the stored values that change (old -> new) and the
+total ex-works prices (price x quantity) old and new. Nothing is saved. Exit
+status 0 when nothing differs, 1 when anything differs, 2 for bad input (no such
+order), 3 when the store fails or an item cannot be recalculated.)";
 
 constexpr const char* kAlternativesHelp =
     R"(Runs one job's calculation and, when the job has "Cost", its costing (as vexa
@@ -240,6 +249,11 @@ int main(int argc, char** argv)
     CLI::App* quoteHistory = quote->add_subcommand("history", "Lists the recorded changes of a quotation");
     quoteHistory->add_option("KEY", quoteKey, "the order's unique key")->required();
     quoteHistory->add_flag("--json", historyJson, "print a JSON array instead of lines");
+    bool recheckJson = false;
+    CLI::App* quoteRecheck =
+        quote->add_subcommand("recheck", "Re-prices a quotation's items and lists what would change");
+    quoteRecheck->add_option("KEY", quoteKey, "the order's unique key")->required();
+    quoteRecheck->add_flag("--json", recheckJson, "print one JSON object instead of lines");
     std::string alternativesFile;
     bool alternativesCsv = false;
     CLI::App* alternatives =
@@ -300,6 +314,9 @@ int main(int argc, char** argv)
     }
     if (quoteHistory->parsed()) {
         return vexa::cli::runQuoteHistory(quoteKey, historyJson, std::cout, std::cerr);
+    }
+    if (quoteRecheck->parsed()) {
+        return vexa::cli::runQuoteRecheck(quoteKey, recheckJson, std::cout, std::cerr);
     }
     if (alternatives->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(alternativesFile);

@@ -122,6 +122,9 @@ void frmQuoteManager::buildMenus()
     QAction* revise = m_fileMenu->addAction(QStringLiteral("Issue Revision"));
     revise->setObjectName(QStringLiteral("mnuIssueRevision"));
     connect(revise, &QAction::triggered, this, [this] { m_revisionsPanel->issueRevision(); });
+    QAction* reprice = m_fileMenu->addAction(QStringLiteral("Re-price All Items"));
+    reprice->setObjectName(QStringLiteral("mnuRepriceAllItems"));
+    connect(reprice, &QAction::triggered, this, &frmQuoteManager::repriceAllItems);
 
     // F1 opens this window's help page; the menu bar keeps its two menus.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);

@@ -81,6 +81,8 @@ public:
     // Reads the whole quotation again, staying on the shown item and tab (after a
     // save refused because another engineer changed the row).
     void reloadQuotation();
+    // "Re-price All Items": the re-price window, then the items read again.
+    void repriceAllItems();
     void createQuoteDocument();
     void closeProgram();
 

@@ -4,6 +4,7 @@
 #include "engine/state/DesignState.h"
 
 #include <array>
+#include <optional>
 
 namespace vexa::Costing {
 
@@ -30,6 +31,12 @@ constexpr std::array<double, 26> kRates = {
 
 constexpr double kDubaiChargePerKg = 1.5;
 
+std::array<std::optional<double>, 26>& rateOverrides()
+{
+    static std::array<std::optional<double>, 26> overrides;
+    return overrides;
+}
+
 } // namespace
 
 void LoadCostRates()
@@ -39,6 +46,21 @@ void LoadCostRates()
     if (designState().applicationType == "Dubai") {
         table[kChargePerKg] = kDubaiChargePerKg;
     }
+    for (size_t index = 0; index < table.size(); ++index) {
+        if (const std::optional<double>& pounds = rateOverrides()[index]) {
+            table[index] = *pounds;
+        }
+    }
+}
+
+void setRateOverride(CostRate index, double pounds)
+{
+    rateOverrides().at(static_cast<size_t>(index)) = pounds;
+}
+
+void clearRateOverrides()
+{
+    rateOverrides().fill(std::nullopt);
 }
 
 double rate(CostRate index)

@@ -35,6 +35,11 @@ enum CostRate : int {
 // design record ("Dubai" charges 1.5 per kg of refrigerant, any other 5).
 void LoadCostRates();
 
+// Replaces the standard rate at an index in every later LoadCostRates, until
+// cleared: how a price list change reaches the engine (and how tests make one).
+void setRateOverride(CostRate index, double pounds);
+void clearRateOverrides();
+
 // The rate at an index, from the table LoadCostRates wrote.
 double rate(CostRate index);
 

@@ -60,6 +60,7 @@ Main::Main()
     state.air[1].relativeHumidity = 50;
     state.air[4].dryBulb = 18;
     state.air[4].wetBulb = 14;
+    state.enteredWetBulb_4 = 14;
     state.air[4].relativeHumidity = 60;
     state.finnedHeight_mm = 1185;
     state.finnedWidth_mm = 1800;
@@ -192,6 +193,7 @@ void Main::setWetBulb_4(float degC)
 {
     requireWithin<float>(degC, -21, 60, "The Wet Bulb_4 must be between the values -21 and 60");
     ds().air[4].wetBulb = degC;
+    ds().enteredWetBulb_4 = degC;
 }
 
 float Main::ActualFaceHeight() const

@@ -213,6 +213,14 @@ public:
     // a row whose version has moved on since is refused.
     int32_t RowVersion() const { return m_RowVersion; }
     void setRowVersion(int32_t value) { m_RowVersion = value; }
+    // The program version that calculated the item ("" for items saved before
+    // versions were kept).
+    std::string ProgramVersion() const { return m_ProgramVersion; }
+    void setProgramVersion(const std::string& value) { m_ProgramVersion = value; }
+    // The engine inputs the item was calculated from, as engineInputsText writes
+    // them ("" for items saved before inputs were kept).
+    std::string EngineInputs() const { return m_EngineInputs; }
+    void setEngineInputs(const std::string& value) { m_EngineInputs = value; }
 
 private:
     std::string m_ID;
@@ -300,6 +308,8 @@ private:
     std::string m_InletConnectionSize;
     std::string m_OutletConnectionSize;
     int32_t m_RowVersion = 0;
+    std::string m_ProgramVersion;
+    std::string m_EngineInputs;
 };
 
 } // namespace vexa

@@ -1,6 +1,8 @@
 #include "engine/quotestore/ItemFromEngine.h"
 
 #include "engine/common/NumberText.h"
+#include "engine/quotestore/EngineInputs.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
@@ -160,6 +162,8 @@ Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
     item.setDeleted(false);
     item.setHanding(AirFlowDirection::L);
     item.setRefrigerant(Ref::R22);
+    item.setProgramVersion(programVersion().toStdString());
+    item.setEngineInputs(engineInputsText(capturedEngineInputs(usedBinData)));
     return item;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/quotestore/ItemInsert.h"
 
 #include "engine/quotestore/ItemRow.h"
+#include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/RowVersions.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -16,6 +18,13 @@ QString placeholders(size_t count)
         marks << QStringLiteral("?");
     }
     return marks.join(QStringLiteral(", "));
+}
+
+// What an item was calculated from is bookkeeping, not a value the user changed:
+// the history leaves it out.
+bool keptInHistory(const QString& column)
+{
+    return column != QLatin1String("ProgramVersion") && column != QLatin1String("EngineInputs");
 }
 
 // NoOfItems is a 16-bit count.
@@ -60,6 +69,47 @@ void insertItemRow(StoreConnection& connection, const Item& item, int32_t UK, in
     connection.run(QStringLiteral("INSERT INTO NewItem (%1) VALUES (%2)")
                        .arg(names.join(QStringLiteral(", ")), placeholders(columns.size())),
                    values);
+}
+
+void updateItemRow(StoreConnection& connection, const Item& item, int32_t UK, int32_t QN)
+{
+    QStringList assignments;
+    QStringList names;
+    QVariantList values;
+    for (const auto& [name, value] : alwaysColumns(item)) {
+        assignments << name + QStringLiteral(" = ?");
+        names << name;
+        values << value;
+    }
+    const HistoryTarget target{UK, QN, item.ItemNo()};
+    const std::optional<QVariantList> before = currentValues(connection, target, names);
+    const QVariantList newValues = values;
+    values << UK << QN << item.ItemNo() << item.RowVersion();
+    const QSqlQuery query = connection.run(
+        QStringLiteral("UPDATE NewItem SET %1, RowVersion = RowVersion + 1 WHERE PrimaryKey = ? AND "
+                       "QuotationNumber = ? AND Item = ? AND RowVersion = ?")
+            .arg(assignments.join(QStringLiteral(", "))),
+        values);
+    if (query.numRowsAffected() == 0 && before) {
+        refuseStaleSave(connection, target);
+    }
+    if (query.numRowsAffected() == 0) {
+        connection.fail(
+            QStringLiteral("quotation %1 of order %2 has no item %3").arg(QN).arg(UK).arg(item.ItemNo()));
+    }
+    if (before) {
+        QStringList historyNames;
+        QVariantList historyBefore;
+        QVariantList historyAfter;
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            if (keptInHistory(names.at(index))) {
+                historyNames << names.at(index);
+                historyBefore << before->at(index);
+                historyAfter << newValues.at(index);
+            }
+        }
+        recordChanges(connection, target, historyNames, historyBefore, historyAfter);
+    }
 }
 
 } // namespace vexa::store

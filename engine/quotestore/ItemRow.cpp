@@ -14,6 +14,13 @@ QVariant text(const std::string& value)
     return QString::fromStdString(value);
 }
 
+// An item saved without a program version or inputs keeps NULL there, as the
+// rows saved before they were kept have.
+QVariant optionalText(const std::string& value)
+{
+    return value.empty() ? QVariant(QMetaType::fromType<QString>()) : text(value);
+}
+
 QString heatpipeText(HeatpipeStyling style)
 {
     switch (style) {
@@ -122,7 +129,9 @@ const QStringList& readColumns()
                                         QStringLiteral("Refrigerant"),
                                         QStringLiteral("Drainpan"),
                                         QStringLiteral("SSDrainpan"),
-                                        QStringLiteral("Eliminators")};
+                                        QStringLiteral("Eliminators"),
+                                        QStringLiteral("ProgramVersion"),
+                                        QStringLiteral("EngineInputs")};
     return columns;
 }
 
@@ -312,6 +321,8 @@ std::vector<Column> alwaysColumns(const Item& item)
         {QStringLiteral("TubeWeight"), 0},
     };
     columns.insert(columns.end(), coolingCoil.begin(), coolingCoil.end());
+    columns.emplace_back(QStringLiteral("ProgramVersion"), optionalText(item.ProgramVersion()));
+    columns.emplace_back(QStringLiteral("EngineInputs"), optionalText(item.EngineInputs()));
     return columns;
 }
 
@@ -418,6 +429,9 @@ Item itemFromRow(const QSqlQuery& query)
                                                           : Drainpan::None);
     item.setStainlessSteelDrainpan(row.flag("SSDrainpan"));
     item.setEliminators(row.flag("Eliminators"));
+    item.setProgramVersion(row.text("ProgramVersion"));
+    // Not trimmed: the inputs are read back exactly as they were written.
+    item.setEngineInputs(row.value("EngineInputs").toString().toStdString());
     return item;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/quotestore/ItemInsert.h"
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/QuoteHistory.h"
-#include "engine/quotestore/RowVersions.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QSqlQuery>
@@ -14,41 +13,6 @@
 #include <algorithm>
 
 namespace vexa {
-
-namespace {
-
-void updateRow(store::StoreConnection& connection, const Item& item, int32_t UK, int32_t QN)
-{
-    QStringList assignments;
-    QStringList names;
-    QVariantList values;
-    for (const auto& [name, value] : store::alwaysColumns(item)) {
-        assignments << name + QStringLiteral(" = ?");
-        names << name;
-        values << value;
-    }
-    const store::HistoryTarget target{UK, QN, item.ItemNo()};
-    const std::optional<QVariantList> before = store::currentValues(connection, target, names);
-    const QVariantList newValues = values;
-    values << UK << QN << item.ItemNo() << item.RowVersion();
-    const QSqlQuery query = connection.run(
-        QStringLiteral("UPDATE NewItem SET %1, RowVersion = RowVersion + 1 WHERE PrimaryKey = ? AND "
-                       "QuotationNumber = ? AND Item = ? AND RowVersion = ?")
-            .arg(assignments.join(QStringLiteral(", "))),
-        values);
-    if (query.numRowsAffected() == 0 && before) {
-        store::refuseStaleSave(connection, target);
-    }
-    if (query.numRowsAffected() == 0) {
-        connection.fail(
-            QStringLiteral("quotation %1 of order %2 has no item %3").arg(QN).arg(UK).arg(item.ItemNo()));
-    }
-    if (before) {
-        store::recordChanges(connection, target, names, *before, newValues);
-    }
-}
-
-} // namespace
 
 Items::Items(store::ConnectionDefinition definition) : m_definition(std::move(definition))
 {
@@ -83,7 +47,7 @@ int32_t Items::Save(vexa::Item& item, int32_t UK, int32_t QN, bool add)
         store::recordChange(connection, {UK, QN, number}, QStringLiteral("Added"), QVariant(),
                             QString::fromStdString(item.Mark()));
     } else {
-        updateRow(connection, item, UK, QN);
+        store::updateItemRow(connection, item, UK, QN);
     }
     transaction.commit();
     item.setRowVersion(add ? 0 : item.RowVersion() + 1);

@@ -57,6 +57,9 @@ struct DesignState {
 
     // Air states 1 to 4 (index 0 is unused so that air[3] is state 3)
     std::array<AirState, 5> air{};
+    // The wet bulb of state 4 as it was given: the calculation rounds the stored
+    // one for display, and a later run needs what was entered.
+    float enteredWetBulb_4 = 0;
 
     // Heat pipe results
     float effectiveness_pct = 0;

@@ -104,4 +104,25 @@ TEST_F(QuoteCommandTest, StoreAndInputFailuresAreReported)
         << unreachable.err;
 }
 
+TEST_F(QuoteCommandTest, RecheckOfAddedItemsFindsNothingToChange)
+{
+    ASSERT_EQ(vexa("db demo").status, 0);
+    ASSERT_EQ(vexa("quote add 100401", kJob).status, 0);
+    ASSERT_EQ(vexa("quote add 100401", vexa::test::itemJob("AHU-2")).status, 0);
+
+    const CommandRun checked = vexa("quote recheck 100401 --json");
+    ASSERT_EQ(checked.status, 0) << checked.err;
+    const nlohmann::json report = nlohmann::json::parse(checked.out);
+    ASSERT_EQ(report["Items"].size(), 2U);
+    EXPECT_EQ(report["Items"][0]["FromInputs"], true);
+    EXPECT_EQ(report["Items"][1]["Changed"].size(), 0U);
+    EXPECT_EQ(report["Totals"]["Before"], report["Totals"]["After"]);
+
+    EXPECT_EQ(vexa("quote recheck").status, 2);
+    EXPECT_EQ(vexa("quote recheck 4711").status, 2);
+    const CommandRun help = vexa("quote --help");
+    EXPECT_NE(help.out.find("3 when the store fails or an item cannot be recalculated"), std::string::npos)
+        << help.out;
+}
+
 } // namespace

@@ -25,7 +25,7 @@ struct PropertyCase {
 #define FLAG_ROW(P, V)      {#P, [](Item& i) { i.set##P(V); }, [](const Item& i) { return std::string(i.P() ? "true" : "false"); }, #V}
 #define ENUM_ROW(P, V)      {#P, [](Item& i) { i.set##P(V); }, [](const Item& i) { return std::to_string(static_cast<int>(i.P())); }, std::to_string(static_cast<int>(V))}
 
-// All 83 properties, each with a value of its own.
+// All 85 properties, each with a value of its own.
 inline const std::vector<PropertyCase>& itemProperties()
 {
     static const std::vector<PropertyCase> cases = {
@@ -112,6 +112,8 @@ inline const std::vector<PropertyCase>& itemProperties()
         TEXT_ROW(ConnectionSize, "54 mm", "54 mm"),
         TEXT_ROW(InletConnectionSize, "22 mm", "22 mm"),
         TEXT_ROW(OutletConnectionSize, "42 mm", "42 mm"),
+        TEXT_ROW(ProgramVersion, "4.3", "4.3"),
+        TEXT_ROW(EngineInputs, "VexaEngineInputs=1\nMain.TubeDiameter= 12 \n", "VexaEngineInputs=1\nMain.TubeDiameter= 12 \n"),
     };
     return cases;
 }

@@ -1,0 +1,42 @@
+#include "app/common/MessageBoxes.h"
+#include "app/common/WindowPlacement.h"
+#include "app/quotemanager/RepriceWindow.h"
+#include "app/quotemanager/RevisionsPanel.h"
+#include "app/quotemanager/StoreMessages.h"
+#include "app/quotemanager/frmQuoteManager.h"
+#include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/Revisions.h"
+
+namespace vexa::app {
+
+void frmQuoteManager::repriceAllItems()
+{
+    if (m_quotation->Standalone()) {
+        return;
+    }
+    RepriceWindow window(m_quotation->definition(), m_quotation->UniqueKey(), quoteNumber(), this);
+    if (!window.load()) {
+        return;
+    }
+    // The customer holds the issued prices: the new ones go out as a new revision.
+    window.setAfterAccept([this] {
+        try {
+            const QString letter =
+                store::issueRevision(m_quotation->definition(), m_quotation->UniqueKey(), quoteNumber());
+            inform(this, QStringLiteral("Re-price All Items"),
+                   QStringLiteral("The new prices are saved as revision %1.").arg(letter));
+        } catch (const std::exception& error) {
+            reportStoreError(this,
+                             QStringLiteral("The new prices are saved, but no revision was issued for them. "
+                                            "Issue one with File > Issue Revision."),
+                             error);
+        }
+        m_revisionsPanel->refresh();
+    });
+    centreOn(&window, this);
+    if (window.exec() == QDialog::Accepted) {
+        refreshItems();
+    }
+}
+
+} // namespace vexa::app

@@ -1,0 +1,331 @@
+#include "app/quotemanager/RepriceWindow.h"
+#include "app/common/BinWindowServices.h"
+#include "app/common/MessageBoxes.h"
+#include "app/common/ProgramFlags.h"
+#include "app/costing/frmCosting.h"
+#include "app/mainwindow/StartUp.h"
+#include "app/mainwindow/frmMain.h"
+#include "app/quotemanager/frmQuoteManager.h"
+#include "engine/costing/Cost.h"
+#include "engine/costing/CostRates.h"
+#include "engine/design/Main.h"
+#include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/ItemFromEngine.h"
+#include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/QuotationStatus.h"
+#include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/Revisions.h"
+#include "engine/quotestore/StoreConnection.h"
+#include "engine/quotestore/StoreSchema.h"
+#include "engine/state/EngineState.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ModalScript.h"
+#include "tests/support/WorkedExamples.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace vexa;
+using namespace vexa::app;
+
+namespace {
+
+constexpr int32_t kKey = store::kDemoOrderKey;
+constexpr int32_t kQuoteNumber = 24017;
+
+void administer(const store::ConnectionDefinition& server, const QString& sql)
+{
+    const QString name = QStringLiteral("vexa-reprice-admin");
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        admin.setHostName(server.server);
+        admin.setPort(server.port);
+        admin.setUserName(server.user);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open() || !QSqlQuery(admin).exec(sql)) {
+            qFatal("cannot administer the test server: %s", qPrintable(admin.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The demo store with two items of the worked examples: a straight heat pipe on
+// its own (item 1) and a chilled water unit (item 2). On the private PostgreSQL
+// server when the run names one (VEXA_PG_STATE), else on SQLite.
+struct TwoItemStore {
+    TwoItemStore()
+    {
+        const QString state = qEnvironmentVariable("VEXA_PG_STATE");
+        QFile stateFile(state);
+        if (!state.isEmpty() && stateFile.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : stateFile.readAll().split('\n')) {
+                if (const qsizetype equals = line.indexOf('='); equals > 0) {
+                    qputenv(line.left(equals).constData(), line.mid(equals + 1));
+                }
+            }
+            static int counter = 0;
+            database = QStringLiteral("vexa_rp_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+            definition = store::connectionFromSettings();
+            administer(definition, QStringLiteral("CREATE DATABASE ") + database);
+            qputenv("ARDELVEXA_DB_DATABASE", database.toUtf8());
+        } else {
+            qputenv("ARDELVEXA_DB_DRIVER", "QSQLITE");
+        }
+        qputenv("ARDELVEXA_DATA_DIR", folder.path().toUtf8());
+        definition = store::connectionFromSettings();
+        store::initialiseStore(definition);
+        store::loadDemoData(definition);
+        addItem(Heatpipe::Heat_Pipe_Only, HeatpipeStyling::Straight_Heatpipe, "AHU-1");
+        addItem(Heatpipe::Chilled_Water, HeatpipeStyling::Combination_Heatpipe, "AHU-2");
+    }
+    ~TwoItemStore()
+    {
+        Costing::clearRateOverrides();
+        qunsetenv("ARDELVEXA_DATA_DIR");
+        if (!database.isEmpty()) {
+            administer(definition, QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(database));
+        }
+    }
+
+    void addItem(Heatpipe type, HeatpipeStyling style, const std::string& mark)
+    {
+        resetEngineState();
+        Main main;
+        test::worked::setSelectionExample(main);
+        main.setHeatpipeType(type);
+        main.InitiateMainCalculations();
+        main.Cost().setHeatpipeStyle(style);
+        main.Cost().InitiateCostingCalculations();
+        Quotation quotation(definition);
+        quotation.setUniqueKey(kKey);
+        quotation.addItem(std::make_shared<Item>(store::itemFromEngine(mark, 2, false)));
+        resetEngineState();
+    }
+
+    double price(int32_t itemNo) { return value(QStringLiteral("ExWorksPrice"), itemNo).toDouble(); }
+    QVariant value(const QString& column, int32_t itemNo)
+    {
+        store::StoreConnection connection(definition, QStringLiteral("test"));
+        QSqlQuery query = connection.run(
+            QStringLiteral("SELECT %1 FROM NewItem WHERE PrimaryKey = ? AND Item = ?").arg(column),
+            {kKey, itemNo});
+        return query.next() ? query.value(0) : QVariant();
+    }
+
+    QTemporaryDir folder;
+    QString database;
+    store::ConnectionDefinition definition;
+};
+
+QString cellText(QTableWidget* table, int row, const QString& heading)
+{
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->horizontalHeaderItem(column)->text() == heading) {
+            return table->item(row, column)->text();
+        }
+    }
+    return QStringLiteral("no column ") + heading;
+}
+
+bool bold(QTableWidget* table, int row, const QString& heading)
+{
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->horizontalHeaderItem(column)->text() == heading) {
+            return table->item(row, column)->font().bold();
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class RepriceWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { programFlags() = ProgramFlags{}; }
+
+    // What the windows give the engine is what the item keeps: an item edited
+    // through the main and costing windows (rating, straight, vertical with
+    // eliminators, a weather-bin payback through the bin windows) re-prices to
+    // the very same values.
+    void anItemSavedThroughTheWindowsRepricesUnchanged()
+    {
+        TwoItemStore store;
+        RecordedBoxes boxes;
+        frmQuoteManager manager(store.definition);
+        manager.setProgramEnd([] {});
+        QVERIFY(manager.openQuotation(kKey));
+        manager.show();
+        manager.setDesignWindowsOpener(
+            [](bool, std::function<void()> onSave) { return openDesignWindows(false, std::move(onSave)); });
+        manager.findChild<QScrollBar*>(QStringLiteral("ItemScroll"))->setValue(0);
+        boxes.answers = {MessageAnswer::Yes};
+        manager.findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        frmMain* main = manager.designWindows().main;
+        frmCosting* costing = manager.designWindows().costing;
+        QVERIFY(main != nullptr && costing != nullptr);
+        main->findChild<QRadioButton*>(QStringLiteral("optRate"))->click();
+        main->findChild<QLineEdit*>(QStringLiteral("txtDB3"))->setText(QStringLiteral("12.5"));
+        main->findChild<QComboBox*>(QStringLiteral("cmbRows"))->setCurrentIndex(2);
+        main->findChild<QComboBox*>(QStringLiteral("cmbFPI"))->setCurrentIndex(1);
+        QVERIFY2(main->calculate(), qPrintable(boxes.shown.empty() ? QString() : boxes.shown.back().text));
+        main->findChild<QPushButton*>(QStringLiteral("cmdcosting"))->click();
+        costing->findChild<QRadioButton*>(QStringLiteral("optStraight"))->click();
+        costing->findChild<QComboBox*>(QStringLiteral("cmbVerHor"))
+            ->setCurrentText(QStringLiteral("Vertical"));
+        costing->findChild<QCheckBox*>(QStringLiteral("chkElims"))->setChecked(true);
+        costing->findChild<QComboBox*>(QStringLiteral("cmbCountry"))->setCurrentIndex(3);
+        costing->findChild<QRadioButton*>(QStringLiteral("optBinPayback"))->click();
+        // A new location asks for its own energy cost.
+        costing->findChild<QLineEdit*>(QStringLiteral("txtenergycost"))->setText(QStringLiteral("0.14"));
+        installBinWindows();
+        ModalScript bins;
+        bins.then("frmSelectBinData", [](QWidget* w) { pressLater(w, "cmdUseBinData"); })
+            .then("frmBinPayback", [](QWidget* w) { pressLater(w, "cmdClose"); });
+        QTimer::singleShot(0, costing, [costing] { costing->calculate(); });
+        QTRY_VERIFY2(bins.finished(), qPrintable(boxes.shown.back().text));
+        QTRY_VERIFY(costing->findChild<QPushButton*>(QStringLiteral("CmdAddItem"))->isEnabled());
+        QVERIFY(manager.saveItem(QStringLiteral("4")));
+        QVERIFY(store.value(QStringLiteral("BinData"), 1).toBool());
+        QVERIFY(
+            store.value(QStringLiteral("EngineInputs"), 1).toString().contains(QStringLiteral("Bin.City=")));
+
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        QVERIFY(window.load());
+        const store::RepricedItem& edited = window.report().items[0];
+        QVERIFY(edited.fromInputs);
+        QVERIFY2(!edited.differs(), edited.differs() ? edited.changed.front().column.c_str() : "");
+        QVERIFY(!window.report().anyDifference());
+    }
+
+    void unchangedTablesLeaveNothingToAccept()
+    {
+        TwoItemStore store;
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        QVERIFY(window.load());
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("tblItems"));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(cellText(table, 0, QStringLiteral("Changes")), QStringLiteral("No change"));
+        QCOMPARE(cellText(table, 1, QStringLiteral("Changes")), QStringLiteral("No change"));
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->isEnabled());
+    }
+
+    void aDearerCoilTubeChangesOnlyTheCoilUnitAndCancelSavesNothing()
+    {
+        TwoItemStore store;
+        const double straightPrice = store.price(1);
+        const double coilPrice = store.price(2);
+        Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 9.5);
+
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        QVERIFY(window.load());
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("tblItems"));
+        QCOMPARE(cellText(table, 0, QStringLiteral("Changes")), QStringLiteral("No change"));
+        QVERIFY(cellText(table, 1, QStringLiteral("Changes")).startsWith(QStringLiteral("Changed: ")));
+        QCOMPARE(cellText(table, 1, QStringLiteral("Old Price (£)")).toDouble(), coilPrice);
+        QVERIFY(cellText(table, 1, QStringLiteral("New Price (£)")).toDouble() > coilPrice);
+        QVERIFY(bold(table, 1, QStringLiteral("New Price (£)")));
+        QVERIFY(!bold(table, 0, QStringLiteral("New Price (£)")));
+        const QString totals = window.findChild<QLabel*>(QStringLiteral("lblTotalUK"))->text();
+        QVERIFY2(totals.startsWith(QStringLiteral("Total ex-works price (£): old %1, new ")
+                                       .arg(straightPrice * 2 + coilPrice * 2)),
+                 qPrintable(totals));
+
+        window.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE(store.price(2), coilPrice);
+    }
+
+    void acceptSavesTheChangedItemsAndAnIssuedQuotationGetsItsRevision()
+    {
+        TwoItemStore store;
+        const double straightPrice = store.price(1);
+        Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 9.5);
+        int revisions = 0;
+
+        RepriceWindow draft(store.definition, kKey, kQuoteNumber);
+        draft.setAfterAccept([&revisions] { ++revisions; });
+        QVERIFY(draft.load());
+        const double newPrice = draft.report().items[1].after->ExWorksPrice_UK();
+        draft.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+        QCOMPARE(draft.result(), int(QDialog::Accepted));
+        QCOMPARE(store.price(2), newPrice);
+        QCOMPARE(store.price(1), straightPrice);
+        QCOMPARE(store.value(QStringLiteral("RowVersion"), 1).toInt(), 0);
+        QCOMPARE(revisions, 0); // a draft has no revisions
+
+        store::writeStatus(store.definition, kKey, kQuoteNumber, store::QuoteStatus::Issued);
+        Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 11);
+        RepriceWindow issued(store.definition, kKey, kQuoteNumber);
+        issued.setAfterAccept([&revisions] { ++revisions; });
+        QVERIFY(issued.load());
+        issued.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+        QCOMPARE(revisions, 1);
+    }
+
+    // From the quote manager: accepting new prices of an issued quotation saves
+    // them and issues them as the next revision, named in the message.
+    void theQuoteManagerIssuesAcceptedPricesAsTheNextRevision()
+    {
+        TwoItemStore store;
+        store::issueRevision(store.definition, kKey, kQuoteNumber);
+        Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 9.5);
+        RecordedBoxes boxes;
+        frmQuoteManager manager(store.definition);
+        QVERIFY(manager.openQuotation(kKey));
+        ModalScript script;
+        script.then("frmReprice", [](QWidget* window) { pressLater(window, "cmdAccept"); });
+        QAction* reprice = manager.findChild<QAction*>(QStringLiteral("mnuRepriceAllItems"));
+        QMetaObject::invokeMethod(reprice, "trigger", Qt::QueuedConnection);
+        QTRY_VERIFY(script.finished());
+        QTRY_COMPARE(int(boxes.shown.size()), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("The new prices are saved as revision B."));
+        const std::vector<store::RevisionSummary> revisions =
+            store::listRevisions(store.definition, kKey, kQuoteNumber);
+        QCOMPARE(int(revisions.size()), 2);
+        const store::QuotationRevision b =
+            store::loadRevision(store.definition, kKey, kQuoteNumber, QStringLiteral("B"));
+        QCOMPARE(b.items.at(1).ExWorksPrice_UK(), store.price(2));
+    }
+
+    void anItemChangedMeanwhileStopsTheAcceptNamingWhoChangedIt()
+    {
+        TwoItemStore store;
+        Costing::setRateOverride(Costing::kFixedPerCoil, 30);
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        QVERIFY(window.load());
+        const double firstPrice = store.price(1);
+
+        store::setHistoryUser(QStringLiteral("Owen Blake"));
+        Quotation theirs(store.definition);
+        theirs.setUniqueKey(kKey);
+        theirs.loadLiveItems();
+        Item& second = *theirs.Items().Item("2");
+        second.setQty(7);
+        theirs.Items().Save(second, kKey, kQuoteNumber, false);
+        store::setHistoryUser(QString());
+
+        RecordedBoxes boxes;
+        window.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE(int(boxes.shown.size()), 1);
+        QVERIFY2(boxes.shown[0].text.contains(QStringLiteral("changed by Owen Blake")),
+                 qPrintable(boxes.shown[0].text));
+        QCOMPARE(store.price(1), firstPrice);
+    }
+};
+
+VEXA_QTEST_MAIN(RepriceWindowTest)
+#include "RepriceWindowTest.moc"
