@@ -2,6 +2,8 @@
 
 #include "app/common/HelpWindow.h"
 #include "app/quotemanager/QuotationType.h"
+#include "app/quotemanager/StatusDetails.h"
+#include "app/register/RegisterWindow.h"
 #include "engine/quotestore/Quotation.h"
 
 #include <QAction>
@@ -106,6 +108,9 @@ void frmQuoteManager::buildMenus()
     refresh->setObjectName(QStringLiteral("mnuRefreshItems"));
     refresh->setShortcut(QKeySequence::Refresh);
     connect(refresh, &QAction::triggered, this, &frmQuoteManager::refreshItems);
+    QAction* quotations = m_fileMenu->addAction(QStringLiteral("Quotations..."));
+    quotations->setObjectName(QStringLiteral("mnuQuotations"));
+    connect(quotations, &QAction::triggered, this, &frmQuoteManager::openRegister);
 
     // F1 opens this window's help page; the menu bar keeps its two menus.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -129,6 +134,8 @@ QWidget* frmQuoteManager::buildQuoteDetails()
     addRow(grid, 0, QStringLiteral("Quote No."), txtQuotationNumber);
     addRow(grid, 1, QStringLiteral("Date."), txtDate);
     addRow(grid, 2, QStringLiteral("Project Ref."), TxtProjectRef);
+    m_statusDetails = new StatusDetails;
+    grid->addWidget(m_statusDetails, 3, 0, 1, 2);
     return group;
 }
 
@@ -229,6 +236,10 @@ QWidget* frmQuoteManager::buildItemPanel()
     CmdDelete = button("CmdDelete", QStringLiteral("Delete"));
     Command3 = button("Command3", QStringLiteral("View"));
     CmdRestore = button("CmdRestore", QStringLiteral("Deleted"));
+    connect(button("cmdDuplicate", QStringLiteral("Duplicate")), &QPushButton::clicked, this,
+            &frmQuoteManager::duplicateShownItem);
+    connect(button("cmdCopyItems", QStringLiteral("Copy Items From...")), &QPushButton::clicked, this,
+            &frmQuoteManager::copyItemsFrom);
     grid->addLayout(buttons, 13, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -348,6 +359,14 @@ bool frmQuoteManager::eventFilter(QObject* watched, QEvent* event)
         Text7->setFocus();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmQuoteManager::openRegister()
+{
+    // A window of its own (no parent): it stays when this window switches quotation.
+    auto* window = new RegisterWindow(m_quotation->definition(), nullptr);
+    window->show();
+    window->raise();
 }
 
 void frmQuoteManager::closeEvent(QCloseEvent* event)

@@ -34,6 +34,7 @@ struct ConnectionDefinition;
 namespace vexa::app {
 
 class QuotationType;
+class StatusDetails;
 
 // "Quotation & Order Management System v 1.0": one order's quotation, its customer
 // and contacts, its items one at a time and its totals; the start of every item
@@ -68,6 +69,12 @@ public:
     void showDeletedItems();
     void restoreItem(const QString& listText);
     void viewItem();
+    // "Duplicate" and "Copy Items From..." (ItemCopyCommands.cpp): refused while
+    // an item cycle is open; the first new item is shown.
+    void duplicateShownItem();
+    void copyItemsFrom();
+    // "File" > "Quotations...": the register of every quotation.
+    void openRegister();
     // The costing window's "Save ": the quantity dialog, then the save.
     void openQuantityDialog();
     // The quantity dialog's "OK": builds the item from the design windows and
@@ -128,6 +135,7 @@ private:
     // Closes the design windows and shows the quotation again, on the saved item.
     void endCycle(int32_t savedItem);
     std::shared_ptr<Item> shownItem() const;
+    bool refuseWhileDesigning(const QString& title);
 
     std::unique_ptr<Quotation> m_quotation;
     DesignWindowsOpener m_openDesignWindows;
@@ -163,6 +171,7 @@ private:
     QGroupBox *Frame2 = nullptr, *Frame3 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
     QMenu* m_fileMenu = nullptr;
+    StatusDetails* m_statusDetails = nullptr;
 };
 
 } // namespace vexa::app

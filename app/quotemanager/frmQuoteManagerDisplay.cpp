@@ -2,6 +2,7 @@
 
 #include "app/common/MessageBoxes.h"
 #include "app/quotemanager/QuoteText.h"
+#include "app/quotemanager/StatusDetails.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/Quotation.h"
@@ -64,15 +65,18 @@ QString drainpanText(const Item& item)
 
 bool frmQuoteManager::openQuotation(int32_t orderKey)
 {
+    // Read into a fresh quotation: when the order cannot be opened the one shown stays.
+    auto opened = std::make_unique<Quotation>(m_quotation->definition());
     try {
-        m_quotation->setUniqueKey(orderKey);
+        opened->setUniqueKey(orderKey);
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("Order %1 could not be opened.").arg(orderKey), error);
         return false;
     }
-    if (m_quotation->Standalone()) {
+    if (opened->Standalone()) {
         return false;
     }
+    m_quotation = std::move(opened);
     fillHeader();
     loadLiveItems();
     refreshItemDisplay();
@@ -80,6 +84,7 @@ bool frmQuoteManager::openQuotation(int32_t orderKey)
     txtQuotationNumber->setText(QString::number(m_quotation->QuoteNumber()).right(4));
     m_tabs->setCurrentIndex(0);
     fillCustomers();
+    m_statusDetails->showQuotation(m_quotation->definition(), orderKey, m_quotation->QuoteNumber());
     return true;
 }
 
