@@ -1,5 +1,6 @@
 #include "app/quotemanager/CopyItemsDialog.h"
 
+#include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "app/register/RegisterModel.h"
@@ -64,7 +65,8 @@ CopyItemsDialog::CopyItemsDialog(store::ConnectionDefinition definition, QWidget
     m_quotations->horizontalHeader()->setSectionResizeMode(RegisterModel::Project, QHeaderView::Stretch);
     m_items->setObjectName(QStringLiteral("lstItems"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Copy"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
@@ -86,6 +88,8 @@ CopyItemsDialog::CopyItemsDialog(store::ConnectionDefinition definition, QWidget
             &CopyItemsDialog::quotationChosen);
     connect(buttons, &QDialogButtonBox::accepted, this, &CopyItemsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CopyItemsDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("item-copies.html")); });
     search();
 }
 
