@@ -9,7 +9,8 @@ class StoreConnection;
 // The schema version this program writes and reads.
 // 4: the quotation history (QuoteHistory) and row versions.
 // 5: each item's program version and engine inputs.
-constexpr int kSchemaVersion = 5;
+// 7: a trigram index behind the search of item marks, where the database can hold one.
+constexpr int kSchemaVersion = 7;
 
 // Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
 // once per database and process: an empty database gets every table, an older
@@ -26,7 +27,11 @@ void forgetCheckedSchemas();
 int storedSchemaVersion(StoreConnection& connection);
 
 // Runs the named script of the store's SQL resources (":/sql/NAME") statement by
-// statement on the connection, within the caller's transaction.
+// statement on the connection, within the caller's transaction. A statement after
+// "-- only DRIVER" runs on that driver alone. The statements between
+// "-- optional block" and "-- end of optional block" run under a savepoint: when
+// one fails the whole block is undone and the script goes on (for what a
+// database may lack, such as an extension).
 void runScript(StoreConnection& connection, const QString& name);
 
 // The order and customer tables (schemas ardelquoteprog and goldmine on

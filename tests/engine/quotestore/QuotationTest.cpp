@@ -197,7 +197,18 @@ TEST_P(QuotationTest, HostileTextIsStoredAsTyped)
 TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
 {
     // A version 1 database: without the keys, the status, validity and register
-    // additions, and the history and row versions of the later versions.
+    // additions, the history and row versions, and the search index of the later
+    // versions.
+    const QStringList searchIndex =
+        onSqlite()
+            ? QStringList{QStringLiteral("DROP TRIGGER NewItem_MarkAdded"),
+                          QStringLiteral("DROP TRIGGER NewItem_MarkChanged"),
+                          QStringLiteral("DROP TRIGGER NewItem_MarkRemoved"),
+                          QStringLiteral("DROP TABLE ItemMark"), QStringLiteral("DROP TABLE ItemMarkSearch")}
+            : QStringList{QStringLiteral("DROP INDEX NewItem_MarkTrigram")};
+    for (const QString& statement : searchIndex) {
+        exec(statement);
+    }
     for (const char* statement :
          {"DROP INDEX Quotation_Key", "DROP INDEX NewItem_Key", "DROP INDEX Quotation_Status",
           "DROP INDEX Quotation_Date", "DROP INDEX NewItem_Totals", "DROP TABLE LostReason",
