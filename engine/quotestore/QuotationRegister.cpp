@@ -9,16 +9,15 @@ namespace vexa::store {
 
 namespace {
 
-// Live item count and total per quotation come from the NewItem_Totals index; the
-// company is the directory entry of the order's first contact.
+// Live item count and total per quotation come from QuotationTotals, which the
+// store's triggers keep; the company is the directory entry of the order's first
+// contact.
 const QString kRegisterSelect = QStringLiteral(
     "SELECT q.PrimaryKey, q.QuotationNumber, o.PROJECTDET, c.COMPANY, q.Username, q.Date, q.Status, "
     "q.ValidUntil, t.LiveItems, t.Total FROM Quotation q "
     "LEFT JOIN ArdelQuoteProg..quoteord o ON o.uniquekey = q.PrimaryKey "
     "LEFT JOIN goldmine..contact1 c ON c.ACCOUNTNO = o.contactref "
-    "LEFT JOIN (SELECT PrimaryKey, QuotationNumber, COUNT(*) AS LiveItems, SUM(TotalPrice) AS Total "
-    "FROM NewItem WHERE Deleted = ? GROUP BY PrimaryKey, QuotationNumber) t "
-    "ON t.PrimaryKey = q.PrimaryKey AND t.QuotationNumber = q.QuotationNumber");
+    "LEFT JOIN QuotationTotals t ON t.PrimaryKey = q.PrimaryKey AND t.QuotationNumber = q.QuotationNumber");
 
 // The shown status as a condition on the stored one and on "valid until".
 void addStatusCondition(QuoteStatus status, const QDate& today, QStringList& conditions, QVariantList& values)
@@ -117,7 +116,7 @@ QString containsPattern(const QString& text)
 std::vector<RegisterRow> registerRows(const ConnectionDefinition& definition, const RegisterFilter& filter)
 {
     QStringList conditions;
-    QVariantList values{false};
+    QVariantList values;
     if (filter.status) {
         addStatusCondition(*filter.status, filter.today, conditions, values);
     }

@@ -1,4 +1,39 @@
--- ===== Version 7: an index behind the register's search of item marks =====
+-- ===== Version 7: the register's item counts and totals kept, and an index behind its search of item marks =====
+
+-- The live item count and the sum of the live items' total prices of each
+-- quotation, counted again by a trigger whenever an item is added, removed,
+-- deleted or restored or its total price changes, in the same transaction: the
+-- register reads one row a quotation instead of every item. On PostgreSQL the
+-- count first locks the quotation's header row, so that two programs changing
+-- items of one quotation at once count one after the other.
+CREATE TABLE QuotationTotals (
+    PrimaryKey      INTEGER NOT NULL,
+    QuotationNumber INTEGER NOT NULL,
+    LiveItems       INTEGER NOT NULL,
+    Total           DOUBLE PRECISION,
+    PRIMARY KEY (PrimaryKey, QuotationNumber)
+);
+
+INSERT INTO QuotationTotals (PrimaryKey, QuotationNumber, LiveItems, Total) SELECT PrimaryKey, QuotationNumber, COUNT(*), SUM(TotalPrice) FROM NewItem WHERE NOT COALESCE(Deleted, FALSE) GROUP BY PrimaryKey, QuotationNumber;
+
+-- only QSQLITE
+CREATE TRIGGER NewItem_CountAdded AFTER INSERT ON NewItem BEGIN INSERT INTO QuotationTotals (PrimaryKey, QuotationNumber, LiveItems, Total) SELECT NEW.PrimaryKey, NEW.QuotationNumber, COUNT(*), SUM(TotalPrice) FROM NewItem WHERE PrimaryKey = NEW.PrimaryKey AND QuotationNumber = NEW.QuotationNumber AND NOT COALESCE(Deleted, FALSE) ON CONFLICT (PrimaryKey, QuotationNumber) DO UPDATE SET LiveItems = excluded.LiveItems, Total = excluded.Total; END;
+
+-- only QSQLITE
+CREATE TRIGGER NewItem_CountChanged AFTER UPDATE OF PrimaryKey, QuotationNumber, Deleted, TotalPrice ON NewItem BEGIN INSERT INTO QuotationTotals (PrimaryKey, QuotationNumber, LiveItems, Total) SELECT OLD.PrimaryKey, OLD.QuotationNumber, COUNT(*), SUM(TotalPrice) FROM NewItem WHERE PrimaryKey = OLD.PrimaryKey AND QuotationNumber = OLD.QuotationNumber AND NOT COALESCE(Deleted, FALSE) ON CONFLICT (PrimaryKey, QuotationNumber) DO UPDATE SET LiveItems = excluded.LiveItems, Total = excluded.Total; INSERT INTO QuotationTotals (PrimaryKey, QuotationNumber, LiveItems, Total) SELECT NEW.PrimaryKey, NEW.QuotationNumber, COUNT(*), SUM(TotalPrice) FROM NewItem WHERE PrimaryKey = NEW.PrimaryKey AND QuotationNumber = NEW.QuotationNumber AND NOT COALESCE(Deleted, FALSE) ON CONFLICT (PrimaryKey, QuotationNumber) DO UPDATE SET LiveItems = excluded.LiveItems, Total = excluded.Total; END;
+
+-- only QSQLITE
+CREATE TRIGGER NewItem_CountRemoved AFTER DELETE ON NewItem BEGIN INSERT INTO QuotationTotals (PrimaryKey, QuotationNumber, LiveItems, Total) SELECT OLD.PrimaryKey, OLD.QuotationNumber, COUNT(*), SUM(TotalPrice) FROM NewItem WHERE PrimaryKey = OLD.PrimaryKey AND QuotationNumber = OLD.QuotationNumber AND NOT COALESCE(Deleted, FALSE) ON CONFLICT (PrimaryKey, QuotationNumber) DO UPDATE SET LiveItems = excluded.LiveItems, Total = excluded.Total; END;
+
+-- only QPSQL
+CREATE OR REPLACE FUNCTION QuotationTotals_Recount(orderKey INTEGER, quoteNo INTEGER) RETURNS void LANGUAGE plpgsql AS $$ BEGIN PERFORM 1 FROM Quotation WHERE PrimaryKey = orderKey AND QuotationNumber = quoteNo FOR UPDATE; INSERT INTO QuotationTotals (PrimaryKey, QuotationNumber, LiveItems, Total) SELECT orderKey, quoteNo, COUNT(*), SUM(n.TotalPrice) FROM NewItem n WHERE n.PrimaryKey = orderKey AND n.QuotationNumber = quoteNo AND NOT COALESCE(n.Deleted, FALSE) ON CONFLICT (PrimaryKey, QuotationNumber) DO UPDATE SET LiveItems = EXCLUDED.LiveItems, Total = EXCLUDED.Total; END $$;
+
+-- only QPSQL
+CREATE OR REPLACE FUNCTION NewItem_Recount() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF TG_OP <> 'INSERT' THEN PERFORM QuotationTotals_Recount(OLD.PrimaryKey, OLD.QuotationNumber); END IF; IF TG_OP <> 'DELETE' THEN PERFORM QuotationTotals_Recount(NEW.PrimaryKey, NEW.QuotationNumber); END IF; RETURN NULL; END $$;
+
+-- only QPSQL
+CREATE TRIGGER NewItem_Recount AFTER INSERT OR DELETE OR UPDATE OF PrimaryKey, QuotationNumber, Deleted, TotalPrice ON NewItem FOR EACH ROW EXECUTE FUNCTION NewItem_Recount();
+
 -- The register finds its search text anywhere in the mark of a live item. With
 -- 20 items a quotation the marks are what a search reads most, so they get a
 -- trigram index: the text is found by its three-character pieces instead of by

@@ -200,15 +200,20 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
     // additions, the history and row versions, and the search index of the later
     // versions.
     const QStringList searchIndex =
-        onSqlite()
-            ? QStringList{QStringLiteral("DROP TRIGGER NewItem_MarkAdded"),
-                          QStringLiteral("DROP TRIGGER NewItem_MarkChanged"),
-                          QStringLiteral("DROP TRIGGER NewItem_MarkRemoved"),
-                          QStringLiteral("DROP TABLE ItemMark"), QStringLiteral("DROP TABLE ItemMarkSearch")}
-            : QStringList{QStringLiteral("DROP INDEX NewItem_MarkTrigram")};
+        onSqlite() ? QStringList{QStringLiteral("DROP TRIGGER NewItem_MarkAdded"),
+                                 QStringLiteral("DROP TRIGGER NewItem_MarkChanged"),
+                                 QStringLiteral("DROP TRIGGER NewItem_MarkRemoved"),
+                                 QStringLiteral("DROP TABLE ItemMark"),
+                                 QStringLiteral("DROP TABLE ItemMarkSearch"),
+                                 QStringLiteral("DROP TRIGGER NewItem_CountAdded"),
+                                 QStringLiteral("DROP TRIGGER NewItem_CountChanged"),
+                                 QStringLiteral("DROP TRIGGER NewItem_CountRemoved")}
+                   : QStringList{QStringLiteral("DROP INDEX NewItem_MarkTrigram"),
+                                 QStringLiteral("DROP TRIGGER NewItem_Recount ON NewItem")};
     for (const QString& statement : searchIndex) {
         exec(statement);
     }
+    exec(QStringLiteral("DROP TABLE QuotationTotals"));
     for (const char* statement :
          {"DROP INDEX Quotation_Key", "DROP INDEX NewItem_Key", "DROP INDEX Quotation_Status",
           "DROP INDEX Quotation_Date", "DROP INDEX NewItem_Totals", "DROP TABLE LostReason",

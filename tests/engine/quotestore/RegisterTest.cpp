@@ -230,6 +230,16 @@ TEST_P(RegisterTest, TheMarkIndexFollowsEveryWriteAndAnUpgradeFillsIt)
     }
     // Without the index (a database that cannot hold one) the search reads every mark.
     EXPECT_EQ(found("AHU-"), std::vector<int32_t>{3001});
+    // Version 7's counts, made again by the upgrade.
+    for (const char* trigger : {"NewItem_CountAdded", "NewItem_CountChanged", "NewItem_CountRemoved"}) {
+        if (onSqlite()) {
+            exec(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger)));
+        }
+    }
+    if (!onSqlite()) {
+        exec(QStringLiteral("DROP TRIGGER NewItem_Recount ON NewItem"));
+    }
+    exec(QStringLiteral("DROP TABLE QuotationTotals"));
     exec(QStringLiteral("UPDATE SchemaVersion SET Version = 6"));
     store::forgetCheckedSchemas();
     EXPECT_EQ(found("AHU-"), std::vector<int32_t>{3001});
@@ -270,6 +280,47 @@ TEST_P(RegisterTest, TheMarkIndexFollowsEveryWriteAndAnUpgradeFillsIt)
     for (const Case& entry : cases) {
         entry.run();
         EXPECT_EQ(found(entry.search), entry.expected) << entry.write;
+    }
+}
+
+// The counts and totals the register reads are kept by the store's triggers:
+// after every kind of item write they equal a count of the items themselves.
+TEST_P(RegisterTest, ItemCountsAndTotalsFollowEveryItemWrite)
+{
+    Quotation riverside(m_definition);
+    riverside.setUniqueKey(501);
+    auto added = std::make_shared<Item>(sampleItem());
+    added->setExWorksPrice_UK(250.5);
+    added->setQty(3);
+    // clang-format off
+    struct Case {
+        const char* write;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"item added",      [&] { riverside.addItem(added); }},
+        {"quantity saved",  [&] { added->setQty(5);
+                                  riverside.Items().Save(*added, 501, 3001, false); }},
+        {"item deleted",    [this] { store::markItemDeleted(m_definition, 501, 3001, 1); }},
+        {"item restored",   [this] { store::restoreItem(m_definition, 501, 3001, 3); }},
+        {"duplicated",      [this] { store::duplicateItem(m_definition, 502, 3002, 1); }},
+        {"copied across",   [this] { store::copyItems(m_definition, 501, 3001, {2, 3}, 503, 3003); }},
+        {"row removed",     [this] { exec(QStringLiteral("DELETE FROM NewItem WHERE PrimaryKey = 504")); }},
+    };
+    // clang-format on
+    for (const Case& entry : cases) {
+        entry.run();
+        for (const store::RegisterRow& row : store::registerRows(m_definition, searching(""))) {
+            const QVariantList key{row.uniqueKey, row.quoteNumber};
+            const QString live = QStringLiteral(" FROM NewItem WHERE PrimaryKey = ? AND QuotationNumber = ? "
+                                                "AND NOT COALESCE(Deleted, FALSE)");
+            EXPECT_EQ(row.liveItems, scalar(QStringLiteral("SELECT COUNT(*)") + live, key).toInt())
+                << entry.write << ", quotation " << row.quoteNumber;
+            EXPECT_DOUBLE_EQ(
+                row.total,
+                scalar(QStringLiteral("SELECT COALESCE(SUM(TotalPrice), 0)") + live, key).toDouble())
+                << entry.write << ", quotation " << row.quoteNumber;
+        }
     }
 }
 
