@@ -122,6 +122,7 @@ void frmQuoteManager::refreshItems()
     const int32_t shown = shownItemNumber();
     loadLiveItems();
     refreshItemDisplay();
+    m_statusDetails->refresh();
     if (shown > 0) {
         showItemByKey(QString::number(shown));
     }

@@ -173,6 +173,11 @@ private slots:
         QCOMPARE(m.label("lblStatus"), QStringLiteral("Won"));
         QVERIFY(!m.find<QLabel>("lblLostReason")->isVisible());
         QVERIFY(m.window.isVisible());
+
+        // A status changed elsewhere (the register) shows after Refresh Items.
+        store::writeStatus(store.definition, kKey, kQuoteNumber, store::QuoteStatus::Issued);
+        m.find<QAction>("mnuRefreshItems")->trigger();
+        QCOMPARE(m.label("lblStatus"), QStringLiteral("Issued"));
     }
 
     void duplicateShowsTheCopyUnderTheNextNumber()
