@@ -79,11 +79,16 @@ private:
 
 void runScript(StoreConnection& connection, const QString& name)
 {
+    runScriptText(connection, scriptText(connection, name));
+}
+
+void runScriptText(StoreConnection& connection, const QString& script)
+{
     const QString onlyMarker = QStringLiteral("-- only ");
     QString statement;
     QString onlyFor;
     std::optional<OptionalBlock> optional;
-    for (const QString& line : scriptText(connection, name).split(QLatin1Char('\n'))) {
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(onlyMarker)) {
             onlyFor = trimmed.mid(onlyMarker.size()).trimmed();

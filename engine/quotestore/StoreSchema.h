@@ -33,6 +33,8 @@ int storedSchemaVersion(StoreConnection& connection);
 // one fails the whole block is undone and the script goes on (for what a
 // database may lack, such as an extension).
 void runScript(StoreConnection& connection, const QString& name);
+// The same for a script's text.
+void runScriptText(StoreConnection& connection, const QString& script);
 
 // The order and customer tables (schemas ardelquoteprog and goldmine on
 // PostgreSQL), for a demo or test server; existing tables are left as they are.
