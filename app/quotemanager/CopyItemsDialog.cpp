@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vexa::app {
 
 namespace {
@@ -61,6 +63,13 @@ CopyItemsDialog::CopyItemsDialog(store::ConnectionDefinition definition, QWidget
     m_quotations->verticalHeader()->hide();
     for (const int hidden : {RegisterModel::Engineer, RegisterModel::ValidUntil}) {
         m_quotations->hideColumn(hidden);
+    }
+    // Widths that show the columns whole in the dialog's first size; Project takes what is left.
+    const std::pair<int, int> widths[] = {{RegisterModel::QuoteNumber, 80}, {RegisterModel::Company, 220},
+                                          {RegisterModel::DateRaised, 90},  {RegisterModel::Status, 70},
+                                          {RegisterModel::Items, 50},       {RegisterModel::Total, 100}};
+    for (const auto& [column, width] : widths) {
+        m_quotations->setColumnWidth(column, width);
     }
     m_quotations->horizontalHeader()->setSectionResizeMode(RegisterModel::Project, QHeaderView::Stretch);
     m_items->setObjectName(QStringLiteral("lstItems"));
