@@ -40,10 +40,6 @@ QString scriptText(StoreConnection& connection, const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace
-
-namespace {
-
 // What a database may lack is tried under this savepoint and undone as a whole.
 const QString kOptionalSavepoint = QStringLiteral("optional_block");
 
