@@ -101,6 +101,9 @@ QuotationType& frmQuoteManager::quotationType()
 void frmQuoteManager::buildMenus()
 {
     m_fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    QAction* quotations = m_fileMenu->addAction(QStringLiteral("Quotations..."));
+    quotations->setObjectName(QStringLiteral("mnuQuotations"));
+    connect(quotations, &QAction::triggered, this, &frmQuoteManager::openRegister);
     QAction* document = m_fileMenu->addAction(QStringLiteral("Create Quote Document"));
     document->setObjectName(QStringLiteral("mnuCreateQuoteDocument"));
     connect(document, &QAction::triggered, this, &frmQuoteManager::createQuoteDocument);
@@ -108,9 +111,6 @@ void frmQuoteManager::buildMenus()
     refresh->setObjectName(QStringLiteral("mnuRefreshItems"));
     refresh->setShortcut(QKeySequence::Refresh);
     connect(refresh, &QAction::triggered, this, &frmQuoteManager::refreshItems);
-    QAction* quotations = m_fileMenu->addAction(QStringLiteral("Quotations..."));
-    quotations->setObjectName(QStringLiteral("mnuQuotations"));
-    connect(quotations, &QAction::triggered, this, &frmQuoteManager::openRegister);
 
     // F1 opens this window's help page; the menu bar keeps its two menus.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);

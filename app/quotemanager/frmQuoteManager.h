@@ -26,6 +26,9 @@ class QTextEdit;
 namespace vexa {
 class Item;
 class Quotation;
+namespace app {
+class StatusDetails;
+}
 namespace store {
 struct ConnectionDefinition;
 }
@@ -34,7 +37,6 @@ struct ConnectionDefinition;
 namespace vexa::app {
 
 class QuotationType;
-class StatusDetails;
 
 // "Quotation & Order Management System v 1.0": one order's quotation, its customer
 // and contacts, its items one at a time and its totals; the start of every item
@@ -143,6 +145,7 @@ private:
     std::function<void()> m_endProgram;
     std::function<void(QuotationType&)> m_makeDocument;
     std::unique_ptr<QuotationType> m_quotationType;
+    StatusDetails* m_statusDetails = nullptr;
     std::array<std::string, Customer::kListSize> CustomerAccounts{};
     QString m_quantityText = QStringLiteral("1");
     bool m_displaying = false; // the display writes boxes: their handlers must not store
@@ -171,7 +174,6 @@ private:
     QGroupBox *Frame2 = nullptr, *Frame3 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
     QMenu* m_fileMenu = nullptr;
-    StatusDetails* m_statusDetails = nullptr;
 };
 
 } // namespace vexa::app

@@ -65,26 +65,30 @@ QString drainpanText(const Item& item)
 
 bool frmQuoteManager::openQuotation(int32_t orderKey)
 {
-    // Read into a fresh quotation: when the order cannot be opened the one shown stays.
-    auto opened = std::make_unique<Quotation>(m_quotation->definition());
+    // Read on a probe first: when the order cannot be opened the quotation shown
+    // stays as it was (the window's panels hold this quotation object).
     try {
-        opened->setUniqueKey(orderKey);
+        Quotation probe(m_quotation->definition());
+        probe.setUniqueKey(orderKey);
+        if (probe.Standalone()) {
+            return false;
+        }
+        m_quotation->setUniqueKey(orderKey);
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("Order %1 could not be opened.").arg(orderKey), error);
         return false;
     }
-    if (opened->Standalone()) {
+    if (m_quotation->Standalone()) {
         return false;
     }
-    m_quotation = std::move(opened);
     fillHeader();
+    m_statusDetails->showQuotation(m_quotation->definition(), orderKey, m_quotation->QuoteNumber());
     loadLiveItems();
     refreshItemDisplay();
     m_tabs->setTabVisible(1, false);
     txtQuotationNumber->setText(QString::number(m_quotation->QuoteNumber()).right(4));
     m_tabs->setCurrentIndex(0);
     fillCustomers();
-    m_statusDetails->showQuotation(m_quotation->definition(), orderKey, m_quotation->QuoteNumber());
     return true;
 }
 

@@ -17,24 +17,10 @@
 
 namespace vexa::test {
 
-// Runs one statement on the private server's own "postgres" database.
-inline void administer(const store::ConnectionDefinition& server, const QString& sql)
-{
-    const QString name = QStringLiteral("vexa-qm-admin");
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        admin.setHostName(server.server);
-        admin.setPort(server.port);
-        admin.setUserName(server.user);
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (!admin.open() || !QSqlQuery(admin).exec(sql)) {
-            qFatal("cannot administer the test server: %s", qPrintable(admin.lastError().text()));
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-}
+constexpr int32_t kDemoKey = store::kDemoOrderKey;
+constexpr int32_t kDemoQuoteNumber = 24017;
 
-// The store every test works on, with the demo orders and customers: a fresh
+// The store a window test works on, with the demo orders and customers: a fresh
 // SQLite folder, or, when the run names a private PostgreSQL server
 // (VEXA_PG_STATE, scripts/pg-test-server.sh), a fresh database on it. The
 // program's own connection (settings and environment) names the same store.
@@ -50,9 +36,10 @@ struct DemoStore {
                 }
             }
             static int counter = 0;
-            database = QStringLiteral("vexa_qm_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+            database =
+                QStringLiteral("vexa_rev_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
             definition = store::connectionFromSettings();
-            administer(definition, QStringLiteral("CREATE DATABASE ") + database);
+            administer(QStringLiteral("CREATE DATABASE ") + database);
             qputenv("ARDELVEXA_DB_DATABASE", database.toUtf8());
         } else {
             qputenv("ARDELVEXA_DB_DRIVER", "QSQLITE");
@@ -66,31 +53,42 @@ struct DemoStore {
     {
         qunsetenv("ARDELVEXA_DATA_DIR");
         if (!database.isEmpty()) {
-            administer(definition, QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(database));
+            administer(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(database));
         }
     }
+    DemoStore(const DemoStore&) = delete;
+    DemoStore& operator=(const DemoStore&) = delete;
 
-    // Saves an item of the given kind straight into the store.
-    int32_t addItem(double price, int32_t qty, Heatpipe unit = Heatpipe::Heat_Pipe_Only,
-                    int32_t key = store::kDemoOrderKey)
+    // Saves a heat pipe item straight into the demo quotation.
+    int32_t addItem(double price, int32_t qty)
     {
         Quotation quotation(definition);
-        quotation.setUniqueKey(key);
+        quotation.setUniqueKey(kDemoKey);
         auto item = std::make_shared<Item>();
         item->setExWorksPrice_UK(price);
         item->setQty(qty);
-        item->setOptHeatpipeType(unit);
+        item->setMark("AHU-" + std::to_string(qty));
         item->setHeatpipeCode("12HP 10. 4- 20Tx 1200");
         item->setHanding(AirFlowDirection::L);
         item->setRefrigerant(Ref::R22);
         return quotation.addItem(item);
     }
 
-    QVariant scalar(const QString& sql, const QVariantList& values = {})
+    // Runs one statement on the private server's own "postgres" database.
+    void administer(const QString& sql) const
     {
-        store::StoreConnection connection(definition, QStringLiteral("test"));
-        QSqlQuery query = connection.run(sql, values);
-        return query.next() ? query.value(0) : QVariant();
+        const QString name = QStringLiteral("vexa-rev-admin");
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            admin.setHostName(definition.server);
+            admin.setPort(definition.port);
+            admin.setUserName(definition.user);
+            admin.setDatabaseName(QStringLiteral("postgres"));
+            if (!admin.open() || !QSqlQuery(admin).exec(sql)) {
+                qFatal("cannot administer the test server: %s", qPrintable(admin.lastError().text()));
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
     }
 
     QTemporaryDir folder;
