@@ -7,10 +7,12 @@
 #include "app/common/ProgramFlags.h"
 #include "app/costing/frmCosting.h"
 #include "app/gadialogs/DimensionDialogs.h"
+#include "app/mainwindow/InProcessQuoteOpener.h"
 #include "app/mainwindow/PsychrometricChart.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/mainwindow/frmSplash.h"
 #include "app/quotemanager/frmQuoteManager.h"
+#include "app/register/QuoteOpener.h"
 #include "app/reports/frmSummary.h"
 #include "engine/design/PsychrometricChart.h"
 #include "engine/quotestore/ConnectionDefinition.h"
@@ -106,6 +108,7 @@ frmQuoteManager* openQuoteManager(int32_t orderKey)
 frmMain* startProgram(const QStringList& arguments)
 {
     installBinWindows();
+    setQuoteOpener(openQuotationInThisProgram);
 
     const int32_t orderKey = quoteIdFrom(joinedCommandLine(arguments));
     if (orderKey != 0 && openQuoteManager(orderKey) != nullptr) {

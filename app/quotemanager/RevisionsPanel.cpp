@@ -133,6 +133,7 @@ QString RevisionsPanel::issueRevision()
         return {};
     }
     refresh();
+    emit revisionIssued(letter);
     inform(this, title, QStringLiteral("Revision %1 issued").arg(letter));
     return letter;
 }

@@ -34,6 +34,10 @@ public:
     RevisionWindow* openRevision(const QString& letter);
     const std::vector<store::RevisionSummary>& revisions() const { return m_revisions; }
 
+signals:
+    // A revision was frozen (the quotation's status may have become Issued).
+    void revisionIssued(const QString& letter);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

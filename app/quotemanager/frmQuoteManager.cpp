@@ -4,6 +4,8 @@
 #include "app/quotemanager/HistoryTab.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/RevisionsPanel.h"
+#include "app/quotemanager/StatusDetails.h"
+#include "app/register/RegisterWindow.h"
 #include "engine/quotestore/Quotation.h"
 
 #include <QAction>
@@ -76,6 +78,7 @@ frmQuoteManager::frmQuoteManager(const store::ConnectionDefinition& definition, 
     m_tabs->addTab(buildQuoteNotes(), QStringLiteral("Quote Notes"));
     m_revisionsPanel = new RevisionsPanel(*m_quotation);
     m_tabs->addTab(m_revisionsPanel, QStringLiteral("Revisions"));
+    connect(m_revisionsPanel, &RevisionsPanel::revisionIssued, this, [this] { m_statusDetails->refresh(); });
     m_history = named(new HistoryTab, "History");
     m_tabs->addTab(m_history, QStringLiteral("History"));
     // Read when shown: changes made since (here or by others) appear.
@@ -112,6 +115,9 @@ QuotationType& frmQuoteManager::quotationType()
 void frmQuoteManager::buildMenus()
 {
     m_fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    QAction* quotations = m_fileMenu->addAction(QStringLiteral("Quotations..."));
+    quotations->setObjectName(QStringLiteral("mnuQuotations"));
+    connect(quotations, &QAction::triggered, this, &frmQuoteManager::openRegister);
     QAction* document = m_fileMenu->addAction(QStringLiteral("Create Quote Document"));
     document->setObjectName(QStringLiteral("mnuCreateQuoteDocument"));
     connect(document, &QAction::triggered, this, &frmQuoteManager::createQuoteDocument);
@@ -148,6 +154,8 @@ QWidget* frmQuoteManager::buildQuoteDetails()
     addRow(grid, 0, QStringLiteral("Quote No."), txtQuotationNumber);
     addRow(grid, 1, QStringLiteral("Date."), txtDate);
     addRow(grid, 2, QStringLiteral("Project Ref."), TxtProjectRef);
+    m_statusDetails = new StatusDetails;
+    grid->addWidget(m_statusDetails, 3, 0, 1, 2);
     return group;
 }
 
@@ -248,6 +256,10 @@ QWidget* frmQuoteManager::buildItemPanel()
     CmdDelete = button("CmdDelete", QStringLiteral("Delete"));
     Command3 = button("Command3", QStringLiteral("View"));
     CmdRestore = button("CmdRestore", QStringLiteral("Deleted"));
+    connect(button("cmdDuplicate", QStringLiteral("Duplicate")), &QPushButton::clicked, this,
+            &frmQuoteManager::duplicateShownItem);
+    connect(button("cmdCopyItems", QStringLiteral("Copy Items From...")), &QPushButton::clicked, this,
+            &frmQuoteManager::copyItemsFrom);
     grid->addLayout(buttons, 13, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -367,6 +379,14 @@ bool frmQuoteManager::eventFilter(QObject* watched, QEvent* event)
         Text7->setFocus();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmQuoteManager::openRegister()
+{
+    // A window of its own (no parent): it stays when this window switches quotation.
+    auto* window = new RegisterWindow(m_quotation->definition(), nullptr);
+    window->show();
+    window->raise();
 }
 
 void frmQuoteManager::closeEvent(QCloseEvent* event)

@@ -26,6 +26,9 @@ class QTextEdit;
 namespace vexa {
 class Item;
 class Quotation;
+namespace app {
+class StatusDetails;
+}
 namespace store {
 struct ConnectionDefinition;
 }
@@ -71,6 +74,12 @@ public:
     void showDeletedItems();
     void restoreItem(const QString& listText);
     void viewItem();
+    // "Duplicate" and "Copy Items From..." (ItemCopyCommands.cpp): refused while
+    // an item cycle is open; the first new item is shown.
+    void duplicateShownItem();
+    void copyItemsFrom();
+    // "File" > "Quotations...": the register of every quotation.
+    void openRegister();
     // The costing window's "Save ": the quantity dialog, then the save.
     void openQuantityDialog();
     // The quantity dialog's "OK": builds the item from the design windows and
@@ -136,6 +145,7 @@ private:
     // Closes the design windows and shows the quotation again, on the saved item.
     void endCycle(int32_t savedItem);
     std::shared_ptr<Item> shownItem() const;
+    bool refuseWhileDesigning(const QString& title);
 
     std::unique_ptr<Quotation> m_quotation;
     DesignWindowsOpener m_openDesignWindows;
@@ -143,6 +153,7 @@ private:
     std::function<void()> m_endProgram;
     std::function<void(QuotationType&)> m_makeDocument;
     std::unique_ptr<QuotationType> m_quotationType;
+    StatusDetails* m_statusDetails = nullptr;
     std::array<std::string, Customer::kListSize> CustomerAccounts{};
     QString m_quantityText = QStringLiteral("1");
     bool m_displaying = false; // the display writes boxes: their handlers must not store

@@ -3,6 +3,8 @@
 #include "app/common/MessageBoxes.h"
 #include "app/quotemanager/HistoryTab.h"
 #include "app/quotemanager/QuoteText.h"
+#include "app/quotemanager/RevisionsPanel.h"
+#include "app/quotemanager/StatusDetails.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/Quotation.h"
@@ -66,7 +68,14 @@ QString drainpanText(const Item& item)
 
 bool frmQuoteManager::openQuotation(int32_t orderKey)
 {
+    // Read on a probe first: when the order cannot be opened the quotation shown
+    // stays as it was (the window's panels hold this quotation object).
     try {
+        Quotation probe(m_quotation->definition());
+        probe.setUniqueKey(orderKey);
+        if (probe.Standalone()) {
+            return false;
+        }
         m_quotation->setUniqueKey(orderKey);
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("Order %1 could not be opened.").arg(orderKey), error);
@@ -76,6 +85,8 @@ bool frmQuoteManager::openQuotation(int32_t orderKey)
         return false;
     }
     fillHeader();
+    m_statusDetails->showQuotation(m_quotation->definition(), orderKey, m_quotation->QuoteNumber());
+    m_revisionsPanel->refresh();
     loadLiveItems();
     refreshItemDisplay();
     m_tabs->setTabVisible(1, false);
@@ -133,6 +144,7 @@ void frmQuoteManager::refreshItems()
     const int32_t shown = shownItemNumber();
     loadLiveItems();
     refreshItemDisplay();
+    m_statusDetails->refresh();
     if (shown > 0) {
         showItemByKey(QString::number(shown));
     }

@@ -2,6 +2,7 @@
 #include "app/common/WindowPlacement.h"
 #include "app/quotemanager/RepriceWindow.h"
 #include "app/quotemanager/RevisionsPanel.h"
+#include "app/quotemanager/StatusDetails.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "app/quotemanager/frmQuoteManager.h"
 #include "engine/quotestore/Quotation.h"
@@ -32,6 +33,7 @@ void frmQuoteManager::repriceAllItems()
                              error);
         }
         m_revisionsPanel->refresh();
+        m_statusDetails->refresh();
     });
     centreOn(&window, this);
     if (window.exec() == QDialog::Accepted) {

@@ -2,6 +2,7 @@
 
 #include "engine/quotestore/ItemInsert.h"
 #include "engine/quotestore/ItemRow.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QSqlQuery>
@@ -42,6 +43,9 @@ std::vector<int32_t> copyInto(StoreConnection& connection, int32_t fromKey, int3
         item.setMark(item.Mark() + markSuffix);
         item.setDeleted(false);
         insertItemRow(connection, item, toKey, toNumber);
+        // Recorded as any new item is, so the history shows where every item came from.
+        recordChange(connection, {toKey, toNumber, item.ItemNo()}, QStringLiteral("Added"), QVariant(),
+                     QString::fromStdString(item.Mark()));
         numbers.push_back(item.ItemNo());
     }
     transaction.commit();

@@ -9,16 +9,15 @@ namespace vexa::store {
 
 namespace {
 
-// Live item count and total per quotation come from the NewItem_Totals index; the
-// company is the directory entry of the order's first contact.
+// Live item count and total per quotation come from QuotationTotals, which the
+// store's triggers keep; the company is the directory entry of the order's first
+// contact.
 const QString kRegisterSelect = QStringLiteral(
     "SELECT q.PrimaryKey, q.QuotationNumber, o.PROJECTDET, c.COMPANY, q.Username, q.Date, q.Status, "
     "q.ValidUntil, t.LiveItems, t.Total FROM Quotation q "
     "LEFT JOIN ArdelQuoteProg..quoteord o ON o.uniquekey = q.PrimaryKey "
     "LEFT JOIN goldmine..contact1 c ON c.ACCOUNTNO = o.contactref "
-    "LEFT JOIN (SELECT PrimaryKey, QuotationNumber, COUNT(*) AS LiveItems, SUM(TotalPrice) AS Total "
-    "FROM NewItem WHERE Deleted = ? GROUP BY PrimaryKey, QuotationNumber) t "
-    "ON t.PrimaryKey = q.PrimaryKey AND t.QuotationNumber = q.QuotationNumber");
+    "LEFT JOIN QuotationTotals t ON t.PrimaryKey = q.PrimaryKey AND t.QuotationNumber = q.QuotationNumber");
 
 // The shown status as a condition on the stored one and on "valid until".
 void addStatusCondition(QuoteStatus status, const QDate& today, QStringList& conditions, QVariantList& values)
@@ -41,16 +40,45 @@ void addStatusCondition(QuoteStatus status, const QDate& today, QStringList& con
     }
 }
 
-void addSearchCondition(const QString& search, QStringList& conditions, QVariantList& values)
+// The quotations with a live item whose mark holds the text. Through the trigram
+// index where the store has one: on SQLite the FTS5 table of version 7, for a
+// text of at least three characters (its pieces are three long), as a phrase so
+// that nothing in it is read as query syntax; on PostgreSQL the planner uses its
+// trigram index for the LIKE by itself. Otherwise every live mark is read.
+QString markCondition(StoreConnection& connection, const QString& search, QVariantList& values)
+{
+    if (connection.isSqlite() && search.toUcs4().size() >= 3) {
+        QSqlQuery index = connection.run(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+            {QStringLiteral("ItemMarkSearch")});
+        const bool indexed = index.next() && index.value(0).toInt() > 0;
+        index.finish();
+        if (indexed) {
+            QString phrase = search;
+            phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            values << QLatin1Char('"') + phrase + QLatin1Char('"');
+            return QStringLiteral("(q.PrimaryKey, q.QuotationNumber) IN (SELECT k.PrimaryKey, "
+                                  "k.QuotationNumber FROM ItemMarkSearch "
+                                  "s JOIN ItemMark k ON k.Id = s.rowid WHERE ItemMarkSearch MATCH ?)");
+        }
+    }
+    values << false << containsPattern(search);
+    return QStringLiteral(
+        "EXISTS (SELECT 1 FROM NewItem m WHERE m.PrimaryKey = q.PrimaryKey AND m.QuotationNumber = "
+        "q.QuotationNumber AND m.Deleted = ? AND LOWER(m.Mark) LIKE ? ESCAPE '\\')");
+}
+
+void addSearchCondition(StoreConnection& connection, const QString& search, QStringList& conditions,
+                        QVariantList& values)
 {
     const QString pattern = containsPattern(search);
-    conditions << QStringLiteral(
-        "(CAST(q.QuotationNumber AS VARCHAR(12)) LIKE ? ESCAPE '\\' OR LOWER(o.PROJECTDET) LIKE ? ESCAPE "
-        "'\\' "
-        "OR LOWER(c.COMPANY) LIKE ? ESCAPE '\\' OR EXISTS (SELECT 1 FROM NewItem m WHERE m.PrimaryKey = "
-        "q.PrimaryKey AND m.QuotationNumber = q.QuotationNumber AND m.Deleted = ? AND LOWER(m.Mark) LIKE ? "
-        "ESCAPE '\\'))");
-    values << pattern << pattern << pattern << false << pattern;
+    values << pattern << pattern << pattern;
+    const QString marks = markCondition(connection, search, values);
+    conditions
+        << QStringLiteral(
+               "(CAST(q.QuotationNumber AS VARCHAR(12)) LIKE ? ESCAPE '\\' OR LOWER(o.PROJECTDET) LIKE ? "
+               "ESCAPE '\\' OR LOWER(c.COMPANY) LIKE ? ESCAPE '\\' OR %1)")
+               .arg(marks);
 }
 
 RegisterRow rowOf(const QSqlQuery& query, const QDate& today)
@@ -88,7 +116,7 @@ QString containsPattern(const QString& text)
 std::vector<RegisterRow> registerRows(const ConnectionDefinition& definition, const RegisterFilter& filter)
 {
     QStringList conditions;
-    QVariantList values{false};
+    QVariantList values;
     if (filter.status) {
         addStatusCondition(*filter.status, filter.today, conditions, values);
     }
@@ -100,8 +128,9 @@ std::vector<RegisterRow> registerRows(const ConnectionDefinition& definition, co
         conditions << QStringLiteral("q.Date <= ?");
         values << filter.raisedTo;
     }
+    StoreConnection connection(definition, QStringLiteral("Listing the quotations"));
     if (!filter.search.trimmed().isEmpty()) {
-        addSearchCondition(filter.search.trimmed(), conditions, values);
+        addSearchCondition(connection, filter.search.trimmed(), conditions, values);
     }
     QString sql = kRegisterSelect;
     if (!conditions.isEmpty()) {
@@ -109,7 +138,6 @@ std::vector<RegisterRow> registerRows(const ConnectionDefinition& definition, co
     }
     sql += QStringLiteral(" ORDER BY q.Date DESC, q.QuotationNumber DESC");
 
-    StoreConnection connection(definition, QStringLiteral("Listing the quotations"));
     QSqlQuery query = connection.run(sql, values);
     std::vector<RegisterRow> rows;
     while (query.next()) {

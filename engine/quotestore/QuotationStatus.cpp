@@ -1,6 +1,7 @@
 #include "engine/quotestore/QuotationStatus.h"
 
 #include "engine/common/StoreError.h"
+#include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QSettings>
@@ -110,20 +111,30 @@ void writeStatus(const ConnectionDefinition& definition, int32_t uniqueKey, int3
     const QString reason =
         status == QuoteStatus::Lost ? checkedReason(definition, operation, lostReason) : QString();
     StoreConnection connection(definition, operation);
-    QSqlQuery query =
-        status == QuoteStatus::Issued
-            ? connection.run(QStringLiteral("UPDATE Quotation SET Status = ?, LostReason = NULL, "
-                                            "ValidUntil = ? WHERE PrimaryKey = ? AND QuotationNumber = ?"),
-                             {statusName(status), today.addDays(validDays()), uniqueKey, quoteNumber})
-            : connection.run(QStringLiteral("UPDATE Quotation SET Status = ?, LostReason = ? WHERE "
-                                            "PrimaryKey = ? AND QuotationNumber = ?"),
-                             {statusName(status),
-                              reason.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(reason),
-                              uniqueKey, quoteNumber});
-    if (query.numRowsAffected() == 0) {
+    Transaction transaction(connection);
+    const HistoryTarget target{uniqueKey, quoteNumber, 0};
+    const QStringList columns{QStringLiteral("Status"), QStringLiteral("ValidUntil"),
+                              QStringLiteral("LostReason")};
+    const std::optional<QVariantList> before = currentValues(connection, target, columns);
+    if (!before) {
         connection.fail(
             QStringLiteral("there is no quotation %1 for order %2").arg(quoteNumber).arg(uniqueKey));
     }
+    const QVariant storedReason =
+        reason.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(reason);
+    QVariant validUntil = before->value(1);
+    if (status == QuoteStatus::Issued) {
+        validUntil = today.addDays(validDays());
+        connection.run(QStringLiteral("UPDATE Quotation SET Status = ?, LostReason = NULL, ValidUntil = ? "
+                                      "WHERE PrimaryKey = ? AND QuotationNumber = ?"),
+                       {statusName(status), validUntil, uniqueKey, quoteNumber});
+    } else {
+        connection.run(QStringLiteral("UPDATE Quotation SET Status = ?, LostReason = ? WHERE PrimaryKey = ? "
+                                      "AND QuotationNumber = ?"),
+                       {statusName(status), storedReason, uniqueKey, quoteNumber});
+    }
+    recordChanges(connection, target, columns, *before, {statusName(status), validUntil, storedReason});
+    transaction.commit();
 }
 
 QStringList lostReasons(const ConnectionDefinition& definition)

@@ -1,5 +1,6 @@
 #include "engine/quotestore/StoreSchema.h"
 
+#include "engine/common/StoreError.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <optional>
 
 namespace vexa::store {
 
@@ -38,17 +40,65 @@ QString scriptText(StoreConnection& connection, const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
+// What a database may lack is tried under this savepoint and undone as a whole.
+const QString kOptionalSavepoint = QStringLiteral("optional_block");
+
+// The statements of one optional block: all of them, or (after a failure) none.
+class OptionalBlock {
+public:
+    explicit OptionalBlock(StoreConnection& connection) : m_connection(connection)
+    {
+        m_connection.run(QStringLiteral("SAVEPOINT ") + kOptionalSavepoint);
+    }
+
+    void run(const QString& statement)
+    {
+        if (m_failed) {
+            return;
+        }
+        try {
+            m_connection.run(statement);
+        } catch (const StoreError&) {
+            m_failed = true;
+            m_connection.run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kOptionalSavepoint);
+        }
+    }
+
+    void end() { m_connection.run(QStringLiteral("RELEASE SAVEPOINT ") + kOptionalSavepoint); }
+
+private:
+    StoreConnection& m_connection;
+    bool m_failed = false;
+};
+
 } // namespace
 
 void runScript(StoreConnection& connection, const QString& name)
 {
+    runScriptText(connection, scriptText(connection, name));
+}
+
+void runScriptText(StoreConnection& connection, const QString& script)
+{
     const QString onlyMarker = QStringLiteral("-- only ");
     QString statement;
     QString onlyFor;
-    for (const QString& line : scriptText(connection, name).split(QLatin1Char('\n'))) {
+    std::optional<OptionalBlock> optional;
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(onlyMarker)) {
             onlyFor = trimmed.mid(onlyMarker.size()).trimmed();
+            continue;
+        }
+        if (trimmed == QLatin1String("-- optional block")) {
+            optional.emplace(connection);
+            continue;
+        }
+        if (trimmed == QLatin1String("-- end of optional block")) {
+            if (optional) {
+                optional->end();
+                optional.reset();
+            }
             continue;
         }
         if (trimmed.startsWith(QLatin1String("--")) || (trimmed.isEmpty() && statement.isEmpty())) {
@@ -57,11 +107,19 @@ void runScript(StoreConnection& connection, const QString& name)
         statement += line + QLatin1Char('\n');
         if (trimmed.endsWith(QLatin1Char(';'))) {
             if (onlyFor.isEmpty() || onlyFor == connection.definition().driver) {
-                connection.run(statement.trimmed().chopped(1));
+                const QString sql = statement.trimmed().chopped(1);
+                if (optional) {
+                    optional->run(sql);
+                } else {
+                    connection.run(sql);
+                }
             }
             statement.clear();
             onlyFor.clear();
         }
+    }
+    if (optional) {
+        optional->end();
     }
 }
 

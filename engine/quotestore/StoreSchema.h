@@ -10,7 +10,8 @@ class StoreConnection;
 // 4: the quotation history (QuoteHistory) and row versions.
 // 5: each item's program version and engine inputs.
 // 6: quotation revisions (QuotationRevision, NewItemRevision).
-constexpr int kSchemaVersion = 6;
+// 7: a trigram index behind the search of item marks, where the database can hold one.
+constexpr int kSchemaVersion = 7;
 
 // Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
 // once per database and process: an empty database gets every table, an older
@@ -27,8 +28,14 @@ void forgetCheckedSchemas();
 int storedSchemaVersion(StoreConnection& connection);
 
 // Runs the named script of the store's SQL resources (":/sql/NAME") statement by
-// statement on the connection, within the caller's transaction.
+// statement on the connection, within the caller's transaction. A statement after
+// "-- only DRIVER" runs on that driver alone. The statements between
+// "-- optional block" and "-- end of optional block" run under a savepoint: when
+// one fails the whole block is undone and the script goes on (for what a
+// database may lack, such as an extension).
 void runScript(StoreConnection& connection, const QString& name);
+// The same for a script's text.
+void runScriptText(StoreConnection& connection, const QString& script);
 
 // The order and customer tables (schemas ardelquoteprog and goldmine on
 // PostgreSQL), for a demo or test server; existing tables are left as they are.

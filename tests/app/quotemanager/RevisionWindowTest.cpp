@@ -101,11 +101,15 @@ private slots:
         QVERIFY2(boxes.shown[0].text.startsWith(QStringLiteral("Issue revision A of quotation 4017?")),
                  qPrintable(boxes.shown[0].text));
         QVERIFY(store::listRevisions(store.definition, test::kDemoKey, test::kDemoQuoteNumber).empty());
+        QLabel* status = m.window.findChild<QLabel*>(QStringLiteral("lblStatus"));
+        QCOMPARE(status->text(), QStringLiteral("Draft"));
 
         boxes.answers = {MessageAnswer::Yes};
         issue->trigger();
         QCOMPARE(boxes.shown.back().title, QStringLiteral("Issue Revision"));
         QCOMPARE(boxes.shown.back().text, QStringLiteral("Revision A issued"));
+        // The first revision issues the draft, and the quote details say so at once.
+        QCOMPARE(status->text(), QStringLiteral("Issued"));
         boxes.answers = {MessageAnswer::Yes};
         QCOMPARE(m.window.revisionsPanel().issueRevision(), QStringLiteral("B"));
         QCOMPARE(boxes.shown.back().text, QStringLiteral("Revision B issued"));

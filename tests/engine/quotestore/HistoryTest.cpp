@@ -1,6 +1,8 @@
 #include "engine/common/StoreError.h"
+#include "engine/quotestore/ItemCopies.h"
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/QuotationStatus.h"
 #include "engine/quotestore/QuoteHistory.h"
 #include "tests/engine/quotestore/ItemSamples.h"
 #include "tests/engine/quotestore/StoreFixture.h"
@@ -110,6 +112,99 @@ TEST_P(HistoryTest, EveryKindOfWriteRecordsWhatChangedAndWho)
         EXPECT_EQ(entry.changedAt.size(), 24U) << c.write << ": " << entry.changedAt;
         count = entries.size();
     }
+}
+
+TEST_P(HistoryTest, StatusWritesRecordEachChangedHeaderValue)
+{
+    const QDate today(2026, 12, 12);
+    const std::string validUntil = today.addDays(store::validDays()).toString(Qt::ISODate).toStdString();
+    struct Row {
+        const char* field;
+        std::optional<std::string> oldValue;
+        std::optional<std::string> newValue;
+    };
+    // clang-format off
+    struct Case {
+        store::QuoteStatus status;
+        const char* reason;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {store::QuoteStatus::Issued, "",      {{"Status", "Draft", "Issued"}, {"ValidUntil", std::nullopt, validUntil}}},
+        {store::QuoteStatus::Lost,   "Price", {{"Status", "Issued", "Lost"}, {"LostReason", std::nullopt, "Price"}}},
+        {store::QuoteStatus::Lost,   "Delivery time", {{"LostReason", "Price", "Delivery time"}}},
+        {store::QuoteStatus::Won,    "",      {{"Status", "Lost", "Won"}, {"LostReason", "Delivery time", std::nullopt}}},
+        {store::QuoteStatus::Won,    "",      {}},
+        {store::QuoteStatus::Draft,  "",      {{"Status", "Won", "Draft"}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const size_t before = history().size();
+        store::writeStatus(m_definition, kKey, kQuoteNumber, c.status, QString::fromLatin1(c.reason), today);
+        const std::vector<HistoryEntry> entries = history();
+        const std::string name = store::statusName(c.status).toStdString() + " " + c.reason;
+        ASSERT_EQ(entries.size() - before, c.rows.size()) << name;
+        for (size_t index = 0; index < c.rows.size(); ++index) {
+            const HistoryEntry& entry = entries[before + index];
+            EXPECT_EQ(entry.itemNo, 0) << name;
+            EXPECT_EQ(entry.field, c.rows[index].field) << name;
+            EXPECT_EQ(entry.oldValue, c.rows[index].oldValue) << name;
+            EXPECT_EQ(entry.newValue, c.rows[index].newValue) << name;
+            EXPECT_EQ(entry.changedBy, "Jane Fielding") << name;
+        }
+    }
+
+    // A refused status and a status whose history cannot be written leave no trace.
+    const int count = historyCount();
+    EXPECT_THROW(store::writeStatus(m_definition, kKey, kQuoteNumber, store::QuoteStatus::Lost,
+                                    QString(store::kLostReasonLength + 1, QLatin1Char('x')), today),
+                 StoreError);
+    exec(QStringLiteral("ALTER TABLE QuoteHistory RENAME TO QuoteHistoryAway"));
+    EXPECT_THROW(store::writeStatus(m_definition, kKey, kQuoteNumber, store::QuoteStatus::Won, {}, today),
+                 StoreError);
+    exec(QStringLiteral("ALTER TABLE QuoteHistoryAway RENAME TO QuoteHistory"));
+    EXPECT_EQ(historyCount(), count);
+    EXPECT_EQ(store::readStatus(m_definition, kKey, kQuoteNumber).stored, store::QuoteStatus::Draft);
+}
+
+TEST_P(HistoryTest, DuplicatedAndCopiedItemsAreRecordedAsAdded)
+{
+    constexpr int32_t kOtherKey = 80312;
+    constexpr int32_t kOtherNumber = 24032;
+    addOrder(kOtherKey, kOtherNumber);
+    Quotation(m_definition).setUniqueKey(kOtherKey);
+
+    EXPECT_EQ(store::duplicateItem(m_definition, kKey, kQuoteNumber, 1), 2);
+    EXPECT_EQ(store::copyItems(m_definition, kKey, kQuoteNumber, {2, 1}, kOtherKey, kOtherNumber),
+              (std::vector<int32_t>{1, 2}));
+
+    // clang-format off
+    struct Expected { int32_t key; int32_t quoteNumber; int32_t item; const char* mark; };
+    const Expected expected[] = {
+        {kKey,      kQuoteNumber, 1, "AHU-1"},
+        {kKey,      kQuoteNumber, 2, "AHU-1 (copy)"},
+        {kOtherKey, kOtherNumber, 1, "AHU-1 (copy)"},
+        {kOtherKey, kOtherNumber, 2, "AHU-1"},
+    };
+    // clang-format on
+    std::vector<HistoryEntry> entries = history();
+    const std::vector<HistoryEntry> other = store::loadHistory(m_definition, kOtherKey);
+    entries.insert(entries.end(), other.begin(), other.end());
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (size_t index = 0; index < entries.size(); ++index) {
+        EXPECT_EQ(entries[index].uniqueKey, expected[index].key) << index;
+        EXPECT_EQ(entries[index].quoteNumber, expected[index].quoteNumber) << index;
+        EXPECT_EQ(entries[index].itemNo, expected[index].item) << index;
+        EXPECT_EQ(entries[index].field, "Added") << index;
+        EXPECT_EQ(entries[index].oldValue, std::nullopt) << index;
+        EXPECT_EQ(entries[index].newValue, expected[index].mark) << index;
+    }
+
+    // The history cannot be written: no copy arrives.
+    exec(QStringLiteral("ALTER TABLE QuoteHistory RENAME TO QuoteHistoryAway"));
+    EXPECT_THROW(store::duplicateItem(m_definition, kKey, kQuoteNumber, 1), StoreError);
+    exec(QStringLiteral("ALTER TABLE QuoteHistoryAway RENAME TO QuoteHistory"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ?"), {kKey}).toInt(), 2);
 }
 
 TEST_P(HistoryTest, AWriteThatChangesNothingRecordsNothing)

@@ -197,7 +197,23 @@ TEST_P(QuotationTest, HostileTextIsStoredAsTyped)
 TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
 {
     // A version 1 database: without the keys, the status, validity and register
-    // additions, the history and row versions, and the revisions of the later versions.
+    // additions, the history and row versions, the revisions and the search index
+    // of the later versions.
+    const QStringList searchIndex =
+        onSqlite() ? QStringList{QStringLiteral("DROP TRIGGER NewItem_MarkAdded"),
+                                 QStringLiteral("DROP TRIGGER NewItem_MarkChanged"),
+                                 QStringLiteral("DROP TRIGGER NewItem_MarkRemoved"),
+                                 QStringLiteral("DROP TABLE ItemMark"),
+                                 QStringLiteral("DROP TABLE ItemMarkSearch"),
+                                 QStringLiteral("DROP TRIGGER NewItem_CountAdded"),
+                                 QStringLiteral("DROP TRIGGER NewItem_CountChanged"),
+                                 QStringLiteral("DROP TRIGGER NewItem_CountRemoved")}
+                   : QStringList{QStringLiteral("DROP INDEX NewItem_MarkTrigram"),
+                                 QStringLiteral("DROP TRIGGER NewItem_Recount ON NewItem")};
+    for (const QString& statement : searchIndex) {
+        exec(statement);
+    }
+    exec(QStringLiteral("DROP TABLE QuotationTotals"));
     for (const char* statement :
          {"DROP INDEX Quotation_Key", "DROP INDEX NewItem_Key", "DROP INDEX Quotation_Status",
           "DROP INDEX Quotation_Date", "DROP INDEX NewItem_Totals", "DROP TABLE LostReason",

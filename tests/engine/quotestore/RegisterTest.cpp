@@ -1,8 +1,13 @@
+#include "engine/common/StoreError.h"
+#include "engine/quotestore/ItemCopies.h"
+#include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/QuotationRegister.h"
+#include "engine/quotestore/StoreSchema.h"
 #include "tests/engine/quotestore/ItemSamples.h"
 #include "tests/engine/quotestore/StoreFixture.h"
 
+#include <functional>
 #include <vector>
 
 namespace vexa::test {
@@ -192,6 +197,130 @@ TEST_P(RegisterTest, EachFilterHasAnIndexBehindIt)
                 ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?")
                 : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = LOWER(?)");
         EXPECT_EQ(scalar(sql, {QLatin1String(index)}).toInt(), 1) << index;
+    }
+}
+
+// The search of item marks through the trigram index of version 7: found by
+// what the marks say after each kind of write, in the write's own transaction.
+TEST_P(RegisterTest, TheMarkIndexFollowsEveryWriteAndAnUpgradeFillsIt)
+{
+    const auto found = [this](const char* text) {
+        std::vector<int32_t> numbers;
+        for (const store::RegisterRow& row : store::registerRows(m_definition, searching(text))) {
+            numbers.push_back(row.quoteNumber);
+        }
+        return numbers;
+    };
+    const QString indexSql =
+        onSqlite()
+            ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ItemMarkSearch', "
+                             "'NewItem_MarkAdded', 'NewItem_MarkChanged', 'NewItem_MarkRemoved')")
+            : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'newitem_marktrigram'");
+    ASSERT_EQ(scalar(indexSql).toInt(), onSqlite() ? 4 : 1) << "this machine's databases can hold the index";
+
+    // An older database gets the index at the upgrade, filled from its live items.
+    const QStringList dropped = onSqlite() ? QStringList{QStringLiteral("DROP TRIGGER NewItem_MarkAdded"),
+                                                         QStringLiteral("DROP TRIGGER NewItem_MarkChanged"),
+                                                         QStringLiteral("DROP TRIGGER NewItem_MarkRemoved"),
+                                                         QStringLiteral("DROP TABLE ItemMark"),
+                                                         QStringLiteral("DROP TABLE ItemMarkSearch")}
+                                           : QStringList{QStringLiteral("DROP INDEX NewItem_MarkTrigram")};
+    for (const QString& statement : dropped) {
+        exec(statement);
+    }
+    // Without the index (a database that cannot hold one) the search reads every mark.
+    EXPECT_EQ(found("AHU-"), std::vector<int32_t>{3001});
+    // Version 7's counts, made again by the upgrade.
+    for (const char* trigger : {"NewItem_CountAdded", "NewItem_CountChanged", "NewItem_CountRemoved"}) {
+        if (onSqlite()) {
+            exec(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger)));
+        }
+    }
+    if (!onSqlite()) {
+        exec(QStringLiteral("DROP TRIGGER NewItem_Recount ON NewItem"));
+    }
+    exec(QStringLiteral("DROP TABLE QuotationTotals"));
+    exec(QStringLiteral("UPDATE SchemaVersion SET Version = 6"));
+    store::forgetCheckedSchemas();
+    EXPECT_EQ(found("AHU-"), std::vector<int32_t>{3001});
+    EXPECT_EQ(scalar(indexSql).toInt(), onSqlite() ? 4 : 1);
+
+    // clang-format off
+    struct Case {
+        const char* write;
+        std::function<void()> run;
+        const char* search;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {"mark written",   [this] { store::writeMark(m_definition, 501, 3001, 1, "Chiller \"B\" 100%"); },
+                                                                      "\"b\" 100%", {3001}},
+        {"old mark gone",  [] {},                                     "ahu-1",      {}},
+        {"other item kept",[] {},                                     "ahu-2",      {3001}},
+        {"item deleted",   [this] { store::markItemDeleted(m_definition, 501, 3001, 2); },
+                                                                      "ahu-2",      {}},
+        {"item restored",  [this] { store::restoreItem(m_definition, 501, 3001, 2); },
+                                                                      "ahu-2",      {3001}},
+        {"deleted one back",[this] { store::restoreItem(m_definition, 501, 3001, 3); },
+                                                                      "ghost",      {3001}},
+        {"duplicate",      [this] { store::duplicateItem(m_definition, 502, 3002, 1); },
+                                                                      "(copy)",     {3002}},
+        {"case and quote", [] {},                                     "ROOF 'a'",   {3002}},
+        {"copied across",  [this] { store::copyItems(m_definition, 504, 3004, {1}, 505, 13001); },
+                                                                      "x_y",        {13001, 3004}},
+        {"SQL as a phrase",[] {},                                     "x_y\" OR \"a", {}},
+        {"failed write",   [this] {
+                               exec(QStringLiteral("ALTER TABLE QuoteHistory RENAME TO QuoteHistoryAway"));
+                               EXPECT_THROW(store::writeMark(m_definition, 501, 3001, 1, "Never"), StoreError);
+                               exec(QStringLiteral("ALTER TABLE QuoteHistoryAway RENAME TO QuoteHistory"));
+                           },                                         "never",      {}},
+        {"mark kept",      [] {},                                     "chiller",    {3001}},
+    };
+    // clang-format on
+    for (const Case& entry : cases) {
+        entry.run();
+        EXPECT_EQ(found(entry.search), entry.expected) << entry.write;
+    }
+}
+
+// The counts and totals the register reads are kept by the store's triggers:
+// after every kind of item write they equal a count of the items themselves.
+TEST_P(RegisterTest, ItemCountsAndTotalsFollowEveryItemWrite)
+{
+    Quotation riverside(m_definition);
+    riverside.setUniqueKey(501);
+    auto added = std::make_shared<Item>(sampleItem());
+    added->setExWorksPrice_UK(250.5);
+    added->setQty(3);
+    // clang-format off
+    struct Case {
+        const char* write;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"item added",      [&] { riverside.addItem(added); }},
+        {"quantity saved",  [&] { added->setQty(5);
+                                  riverside.Items().Save(*added, 501, 3001, false); }},
+        {"item deleted",    [this] { store::markItemDeleted(m_definition, 501, 3001, 1); }},
+        {"item restored",   [this] { store::restoreItem(m_definition, 501, 3001, 3); }},
+        {"duplicated",      [this] { store::duplicateItem(m_definition, 502, 3002, 1); }},
+        {"copied across",   [this] { store::copyItems(m_definition, 501, 3001, {2, 3}, 503, 3003); }},
+        {"row removed",     [this] { exec(QStringLiteral("DELETE FROM NewItem WHERE PrimaryKey = 504")); }},
+    };
+    // clang-format on
+    for (const Case& entry : cases) {
+        entry.run();
+        for (const store::RegisterRow& row : store::registerRows(m_definition, searching(""))) {
+            const QVariantList key{row.uniqueKey, row.quoteNumber};
+            const QString live = QStringLiteral(" FROM NewItem WHERE PrimaryKey = ? AND QuotationNumber = ? "
+                                                "AND NOT COALESCE(Deleted, FALSE)");
+            EXPECT_EQ(row.liveItems, scalar(QStringLiteral("SELECT COUNT(*)") + live, key).toInt())
+                << entry.write << ", quotation " << row.quoteNumber;
+            EXPECT_DOUBLE_EQ(
+                row.total,
+                scalar(QStringLiteral("SELECT COALESCE(SUM(TotalPrice), 0)") + live, key).toDouble())
+                << entry.write << ", quotation " << row.quoteNumber;
+        }
     }
 }
 

@@ -281,7 +281,8 @@ TEST_P(RevisionTest, TheFirstRevisionIssuesADraftAndLeavesOtherStatusesAlone)
     status = store::readStatus(m_definition, kKey, kQuoteNumber);
     EXPECT_EQ(status.stored, QuoteStatus::Won);
     EXPECT_EQ(revision(QStringLiteral("C")).header.status, QStringLiteral("Won"));
-    EXPECT_EQ(historyRows("Status"), 1);
+    // The second row is the Won written above: revision C adds none.
+    EXPECT_EQ(historyRows("Status"), 2);
 }
 
 TEST_P(RevisionTest, ADocumentIsRecordedWithThePathAndTheHashOfItsBytes)
