@@ -12,10 +12,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace vexa::app {
@@ -154,7 +157,26 @@ bool RepriceWindow::load()
     }
     lblSummary->setText(summary);
     cmdAccept->setEnabled(changed > 0);
+    fitTableWidth();
     return true;
+}
+
+// As wide as every column needs, so that old and new values sit side by side
+// without scrolling, within the screen.
+void RepriceWindow::fitTableWidth()
+{
+    int columns = 0;
+    for (int column = 0; column < tblItems->columnCount(); ++column) {
+        columns += tblItems->columnWidth(column);
+    }
+    const int table = columns + tblItems->verticalHeader()->width() + 2 * tblItems->frameWidth() +
+                      tblItems->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = std::max(width(), table + margins.left() + margins.right());
+    if (const QScreen* screen = this->screen()) {
+        wanted = std::min(wanted, screen->availableGeometry().width() - 40);
+    }
+    resize(wanted, height());
 }
 
 void RepriceWindow::fillTable()

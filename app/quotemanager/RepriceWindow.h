@@ -40,6 +40,7 @@ public:
 private:
     void fillTable();
     void fillTotals();
+    void fitTableWidth();
 
     store::ConnectionDefinition m_definition;
     int32_t m_uniqueKey;

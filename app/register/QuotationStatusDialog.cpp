@@ -31,6 +31,11 @@ QuotationStatusDialog::QuotationStatusDialog(store::ConnectionDefinition definit
     m_reason->setObjectName(QStringLiteral("cmbReason"));
     m_reason->setEditable(true);
     m_reason->setInsertPolicy(QComboBox::NoInsert);
+    // Room for a reason of a line, and for the whole title in the title bar (its
+    // buttons take about as much again as the text).
+    m_reason->setMinimumContentsLength(32);
+    m_reason->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
     m_validUntil->setObjectName(QStringLiteral("lblValidUntil"));
     try {
         m_reason->addItems(store::lostReasons(m_definition));
