@@ -20,6 +20,7 @@
 #include "engine/state/EngineState.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ModalScript.h"
+#include "tests/app/quotemanager/DemoStore.h"
 #include "tests/support/WorkedExamples.h"
 
 #include <QAction>
@@ -45,61 +46,19 @@ namespace {
 constexpr int32_t kKey = store::kDemoOrderKey;
 constexpr int32_t kQuoteNumber = 24017;
 
-void administer(const store::ConnectionDefinition& server, const QString& sql)
-{
-    const QString name = QStringLiteral("vexa-reprice-admin");
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        admin.setHostName(server.server);
-        admin.setPort(server.port);
-        admin.setUserName(server.user);
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (!admin.open() || !QSqlQuery(admin).exec(sql)) {
-            qFatal("cannot administer the test server: %s", qPrintable(admin.lastError().text()));
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 // The demo store with two items of the worked examples: a straight heat pipe on
-// its own (item 1) and a chilled water unit (item 2). On the private PostgreSQL
-// server when the run names one (VEXA_PG_STATE), else on SQLite.
-struct TwoItemStore {
+// its own (item 1) and a chilled water unit (item 2).
+struct TwoItemStore : test::DemoStore {
     TwoItemStore()
     {
-        const QString state = qEnvironmentVariable("VEXA_PG_STATE");
-        QFile stateFile(state);
-        if (!state.isEmpty() && stateFile.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : stateFile.readAll().split('\n')) {
-                if (const qsizetype equals = line.indexOf('='); equals > 0) {
-                    qputenv(line.left(equals).constData(), line.mid(equals + 1));
-                }
-            }
-            static int counter = 0;
-            database = QStringLiteral("vexa_rp_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-            definition = store::connectionFromSettings();
-            administer(definition, QStringLiteral("CREATE DATABASE ") + database);
-            qputenv("ARDELVEXA_DB_DATABASE", database.toUtf8());
-        } else {
-            qputenv("ARDELVEXA_DB_DRIVER", "QSQLITE");
-        }
-        qputenv("ARDELVEXA_DATA_DIR", folder.path().toUtf8());
-        definition = store::connectionFromSettings();
-        store::initialiseStore(definition);
-        store::loadDemoData(definition);
-        addItem(Heatpipe::Heat_Pipe_Only, HeatpipeStyling::Straight_Heatpipe, "AHU-1");
-        addItem(Heatpipe::Chilled_Water, HeatpipeStyling::Combination_Heatpipe, "AHU-2");
+        addWorkedItem(Heatpipe::Heat_Pipe_Only, HeatpipeStyling::Straight_Heatpipe, "AHU-1");
+        addWorkedItem(Heatpipe::Chilled_Water, HeatpipeStyling::Combination_Heatpipe, "AHU-2");
     }
-    ~TwoItemStore()
-    {
-        Costing::clearRateOverrides();
-        qunsetenv("ARDELVEXA_DATA_DIR");
-        if (!database.isEmpty()) {
-            administer(definition, QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(database));
-        }
-    }
+    ~TwoItemStore() { Costing::clearRateOverrides(); }
+    TwoItemStore(const TwoItemStore&) = delete;
+    TwoItemStore& operator=(const TwoItemStore&) = delete;
 
-    void addItem(Heatpipe type, HeatpipeStyling style, const std::string& mark)
+    void addWorkedItem(Heatpipe type, HeatpipeStyling style, const std::string& mark)
     {
         resetEngineState();
         Main main;
@@ -123,10 +82,6 @@ struct TwoItemStore {
             {kKey, itemNo});
         return query.next() ? query.value(0) : QVariant();
     }
-
-    QTemporaryDir folder;
-    QString database;
-    store::ConnectionDefinition definition;
 };
 
 QString cellText(QTableWidget* table, int row, const QString& heading)

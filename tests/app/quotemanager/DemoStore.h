@@ -37,7 +37,7 @@ struct DemoStore {
             }
             static int counter = 0;
             database =
-                QStringLiteral("vexa_rev_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+                QStringLiteral("vexa_app_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
             definition = store::connectionFromSettings();
             administer(QStringLiteral("CREATE DATABASE ") + database);
             qputenv("ARDELVEXA_DB_DATABASE", database.toUtf8());
@@ -59,25 +59,33 @@ struct DemoStore {
     DemoStore(const DemoStore&) = delete;
     DemoStore& operator=(const DemoStore&) = delete;
 
-    // Saves a heat pipe item straight into the demo quotation.
-    int32_t addItem(double price, int32_t qty)
+    // Saves an item of the given kind straight into the quotation of order key.
+    int32_t addItem(double price, int32_t qty, Heatpipe unit = Heatpipe::Heat_Pipe_Only,
+                    int32_t key = kDemoKey)
     {
         Quotation quotation(definition);
-        quotation.setUniqueKey(kDemoKey);
+        quotation.setUniqueKey(key);
         auto item = std::make_shared<Item>();
         item->setExWorksPrice_UK(price);
         item->setQty(qty);
-        item->setMark("AHU-" + std::to_string(qty));
+        item->setOptHeatpipeType(unit);
         item->setHeatpipeCode("12HP 10. 4- 20Tx 1200");
         item->setHanding(AirFlowDirection::L);
         item->setRefrigerant(Ref::R22);
         return quotation.addItem(item);
     }
 
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const
+    {
+        store::StoreConnection connection(definition, QStringLiteral("test"));
+        QSqlQuery query = connection.run(sql, values);
+        return query.next() ? query.value(0) : QVariant();
+    }
+
     // Runs one statement on the private server's own "postgres" database.
     void administer(const QString& sql) const
     {
-        const QString name = QStringLiteral("vexa-rev-admin");
+        const QString name = QStringLiteral("vexa-app-admin");
         {
             QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
             admin.setHostName(definition.server);

@@ -30,29 +30,6 @@ constexpr int32_t kQuoteNumber = 24017;
 constexpr int32_t kOtherKey = 100402;
 constexpr int32_t kOtherNumber = 24018;
 
-// Saves an item of the given kind straight into the quotation of order key.
-int32_t addItem(DemoStore& demo, int32_t key, double price, int32_t qty,
-                Heatpipe unit = Heatpipe::Heat_Pipe_Only)
-{
-    Quotation quotation(demo.definition);
-    quotation.setUniqueKey(key);
-    auto item = std::make_shared<Item>();
-    item->setExWorksPrice_UK(price);
-    item->setQty(qty);
-    item->setOptHeatpipeType(unit);
-    item->setHeatpipeCode("12HP 10. 4- 20Tx 1200");
-    item->setHanding(AirFlowDirection::L);
-    item->setRefrigerant(Ref::R22);
-    return quotation.addItem(item);
-}
-
-QVariant scalar(DemoStore& demo, const QString& sql, const QVariantList& values = {})
-{
-    store::StoreConnection connection(demo.definition, QStringLiteral("test"));
-    QSqlQuery query = connection.run(sql, values);
-    return query.next() ? query.value(0) : QVariant();
-}
-
 struct OpenManager {
     explicit OpenManager(DemoStore& store, int32_t key = kKey) : window(store.definition)
     {
@@ -184,9 +161,9 @@ private slots:
         QCOMPARE(m.label("lblStatus"), QStringLiteral("Lost"));
         QCOMPARE(m.label("lblLostReason"), QStringLiteral("Lost to a competitor"));
         QVERIFY(m.find<QLabel>("lblLostReason")->isVisible());
-        QCOMPARE(scalar(store, "SELECT Status FROM Quotation WHERE PrimaryKey = ?", {kKey}).toString(),
+        QCOMPARE(store.scalar("SELECT Status FROM Quotation WHERE PrimaryKey = ?", {kKey}).toString(),
                  QStringLiteral("Lost"));
-        QCOMPARE(scalar(store, "SELECT COUNT(*) FROM QuoteHistory WHERE Field = 'Status'").toInt(), 1);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM QuoteHistory WHERE Field = 'Status'").toInt(), 1);
 
         // Won clears the reason from the display as well as from the store.
         script.then("frmQuotationStatus", [](QWidget* dialog) {
@@ -207,8 +184,8 @@ private slots:
     void duplicateShowsTheCopyUnderTheNextNumber()
     {
         DemoStore store;
-        addItem(store, kKey, 1000, 2, Heatpipe::Chilled_Water);
-        addItem(store, kKey, 2000, 1);
+        store.addItem(1000, 2, Heatpipe::Chilled_Water);
+        store.addItem(2000, 1);
         RecordedBoxes boxes;
         OpenManager m(store);
         m.find<QScrollBar>("ItemScroll")->setValue(1);
@@ -224,16 +201,16 @@ private slots:
                                         m.label("lblExWorkPriceItem"), m.label("txtTubes")};
         QCOMPARE(shownAfter, shownBefore);
         QCOMPARE(m.label("lblExWorksPrice"), QStringLiteral("6000"));
-        QCOMPARE(scalar(store, "SELECT NoOfItems FROM Quotation WHERE PrimaryKey = ?", {kKey}).toInt(), 3);
+        QCOMPARE(store.scalar("SELECT NoOfItems FROM Quotation WHERE PrimaryKey = ?", {kKey}).toInt(), 3);
     }
 
     void copyItemsBringsTheTickedItemsOfAnotherQuotation()
     {
         DemoStore store;
-        addItem(store, kKey, 500, 1);
-        addItem(store, kOtherKey, 1500, 2);
-        addItem(store, kOtherKey, 2500, 3);
-        addItem(store, kOtherKey, 3500, 4);
+        store.addItem(500, 1);
+        store.addItem(1500, 2, Heatpipe::Heat_Pipe_Only, kOtherKey);
+        store.addItem(2500, 3, Heatpipe::Heat_Pipe_Only, kOtherKey);
+        store.addItem(3500, 4, Heatpipe::Heat_Pipe_Only, kOtherKey);
         RecordedBoxes boxes;
         OpenManager m(store);
         ModalScript script;
@@ -262,16 +239,16 @@ private slots:
         QCOMPARE(m.label("lblItemNumber"), QStringLiteral("2"));
         QCOMPARE(m.label("lblExWorkPriceItem"), QStringLiteral("1500"));
         QCOMPARE(m.label("QuoteDetails_5"), QStringLiteral(" 2 / 3"));
-        QCOMPARE(scalar(store, "SELECT ExWorksPrice FROM NewItem WHERE PrimaryKey = ? AND Item = 3", {kKey})
+        QCOMPARE(store.scalar("SELECT ExWorksPrice FROM NewItem WHERE PrimaryKey = ? AND Item = 3", {kKey})
                      .toDouble(),
                  3500.0);
-        QCOMPARE(scalar(store, "SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ?", {kOtherKey}).toInt(), 3);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ?", {kOtherKey}).toInt(), 3);
     }
 
     void copiesAreRefusedWithNothingChosenOrWhileDesigning()
     {
         DemoStore store;
-        addItem(store, kOtherKey, 1500, 2);
+        store.addItem(1500, 2, Heatpipe::Heat_Pipe_Only, kOtherKey);
         RecordedBoxes boxes;
         OpenManager m(store);
         m.find<QPushButton>("cmdDuplicate")->click();
@@ -289,10 +266,10 @@ private slots:
         });
         m.find<QPushButton>("cmdCopyItems")->click();
         QVERIFY(script.finished());
-        QCOMPARE(scalar(store, "SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ?", {kKey}).toInt(), 0);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ?", {kKey}).toInt(), 0);
 
         // An open item cycle holds the design windows: copies wait for it.
-        addItem(store, kKey, 700, 1);
+        store.addItem(700, 1);
         m.window.refreshItems();
         boxes.answers = {MessageAnswer::Yes};
         m.window.editItem();
@@ -302,7 +279,7 @@ private slots:
         m.window.copyItemsFrom();
         QCOMPARE(boxes.shown.size(), before + 2);
         QVERIFY(boxes.shown.back().text.startsWith(QStringLiteral("An item is being designed.")));
-        QCOMPARE(scalar(store, "SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ?", {kKey}).toInt(), 1);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ?", {kKey}).toInt(), 1);
         delete m.window.designWindows().main;
     }
 
@@ -344,7 +321,7 @@ private slots:
         QCOMPARE(manager->quoteNumber(), kOtherNumber);
 
         // While an item is designed the quotation does not change under it.
-        addItem(store, kOtherKey, 900, 1);
+        store.addItem(900, 1, Heatpipe::Heat_Pipe_Only, kOtherKey);
         manager->refreshItems();
         manager->setDesignWindowsOpener([](bool, std::function<void()> onSave) {
             DesignWindows windows = openDesignWindows(false, std::move(onSave));
