@@ -1,5 +1,6 @@
 #include "cli/QuoteCommands.h"
 
+#include "cli/CoreApplication.h"
 #include "cli/ItemJson.h"
 #include "cli/JobRunner.h"
 #include "engine/common/StoreError.h"
@@ -16,20 +17,6 @@
 namespace vexa::cli {
 
 namespace {
-
-// Qt SQL loads its database drivers as plugins, which needs an application object.
-// It lives for the command: its end closes the store's kept connections while Qt
-// SQL is still there to close them.
-std::unique_ptr<QCoreApplication> coreApplication()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    static int argc = 1;
-    static char name[] = "vexa";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 Json headerJson(const Quotation& quotation)
 {

@@ -4,6 +4,7 @@
 #include "app/quotedocs/QuoteDocumentFile.h"
 #include "app/quotedocs/QuoteFromStore.h"
 #include "app/quotedocs/RevisionDocument.h"
+#include "cli/CoreApplication.h"
 #include "engine/common/EngineError.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/Revisions.h"
@@ -14,23 +15,6 @@
 #include <ostream>
 
 namespace vexa::cli {
-
-namespace {
-
-// Qt SQL loads its drivers as plugins, and the PDF runs as a process: both want an
-// application object for the command's life.
-std::unique_ptr<QCoreApplication> coreApplication()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    static int argc = 1;
-    static char name[] = "vexa";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
-} // namespace
 
 int runQuoteDocument(int32_t key, const std::string& type, const std::string& user,
                      const std::string& revision, std::ostream& out, std::ostream& err)

@@ -1,5 +1,6 @@
 #include "cli/QuoteHistoryCommand.h"
 
+#include "cli/CoreApplication.h"
 #include "cli/JsonValues.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/QuoteHistory.h"
@@ -13,18 +14,6 @@
 namespace vexa::cli {
 
 namespace {
-
-// Qt SQL loads its drivers as plugins, which needs an application object.
-std::unique_ptr<QCoreApplication> coreApplication()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    static int argc = 1;
-    static char name[] = "vexa";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 Json valueJson(const std::optional<std::string>& value)
 {

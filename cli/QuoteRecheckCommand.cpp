@@ -1,5 +1,6 @@
 #include "cli/QuoteRecheckCommand.h"
 
+#include "cli/CoreApplication.h"
 #include "cli/JsonValues.h"
 #include "engine/common/NumberText.h"
 #include "engine/common/StoreError.h"
@@ -13,18 +14,6 @@
 namespace vexa::cli {
 
 namespace {
-
-// Qt SQL loads its drivers as plugins, which needs an application object.
-std::unique_ptr<QCoreApplication> coreApplication()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    static int argc = 1;
-    static char name[] = "vexa";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 // The figures an engineer compares first.
 Json figuresJson(const Item& item, const Json& foreignPrice)

@@ -1,5 +1,6 @@
 #include "cli/RegisterCommands.h"
 
+#include "cli/CoreApplication.h"
 #include "cli/JsonValues.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
@@ -36,18 +37,6 @@ Quotation/ValidDays days, 30 by default), Won or Lost (needs --reason, at most
 60 characters). vexa quote copy FROM_KEY ITEM TO_KEY copies a live item of one
 quotation into another under its next number; with FROM_KEY = TO_KEY it
 duplicates the item, its mark followed by " (copy)".)TEXT";
-
-// Qt SQL loads its drivers as plugins, which needs an application object.
-std::unique_ptr<QCoreApplication> coreApplication()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    static int argc = 1;
-    static char name[] = "vexa";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 std::string dateText(const QDate& date)
 {

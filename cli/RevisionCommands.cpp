@@ -1,5 +1,6 @@
 #include "cli/RevisionCommands.h"
 
+#include "cli/CoreApplication.h"
 #include "cli/JsonValues.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
@@ -24,18 +25,6 @@ becomes Issued. vexa quote revisions KEY [--json] lists the revisions: letter,
 issued at (UTC), by, items, total and the latest document made for it.
 vexa quote document KEY --type uk|dubai --revision B makes the document of
 revision B from its frozen values, "Quote No. 4017 Rev B".)";
-
-// Qt SQL loads its drivers as plugins, which needs an application object.
-std::unique_ptr<QCoreApplication> coreApplication()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    static int argc = 1;
-    static char name[] = "vexa";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 Json summaryJson(const store::RevisionSummary& summary)
 {

@@ -151,7 +151,7 @@ TEST_P(RepriceCaptureTest, TheKeptInputsRunAgainToTheVerySameItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, RepriceCaptureTest, ::testing::ValuesIn(unitCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& unit) { return std::string(unit.param.name); });
 
 TEST(RepriceInputsTest, TextsThatAreNotInputsAreReportedWithTheEngineMessageNotThrown)
 {
