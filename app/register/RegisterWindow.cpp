@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,8 +113,9 @@ void RegisterWindow::buildControls()
     m_new = new QPushButton(QStringLiteral("New Quotation..."));
     m_new->setObjectName(QStringLiteral("cmdNew"));
     m_new->setVisible(store::ordersOwned(m_definition));
-    auto* status = new QPushButton(QStringLiteral("Status..."));
-    status->setObjectName(QStringLiteral("cmdStatus"));
+    m_statusButton = new QPushButton(QStringLiteral("Status..."));
+    m_statusButton->setObjectName(QStringLiteral("cmdStatus"));
+    auto* status = m_statusButton;
     auto* help = new QPushButton(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("cmdHelp"));
     auto* close = new QPushButton(QStringLiteral("Close"));
@@ -155,6 +157,16 @@ void RegisterWindow::buildControls()
     connect(help, &QPushButton::clicked, this,
             [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("register.html")); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RegisterWindow::enableRowCommands);
+    enableRowCommands();
+}
+
+void RegisterWindow::enableRowCommands()
+{
+    const bool chosen = m_table->selectionModel()->hasSelection();
+    m_open->setEnabled(chosen);
+    m_statusButton->setEnabled(chosen);
 }
 
 void RegisterWindow::scheduleRefresh()
@@ -183,6 +195,7 @@ void RegisterWindow::refresh()
         inform(this, kTitle, QString::fromStdString(e.what()));
     }
     showCounts();
+    enableRowCommands();
 }
 
 void RegisterWindow::showCounts()

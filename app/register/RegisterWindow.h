@@ -34,6 +34,8 @@ public:
 
     // Opens the quotation of the selected row (nothing when none is selected).
     void openSelected();
+    // Open and Status... act on the chosen quotation: offered only while one is chosen.
+    void enableRowCommands();
     void newQuotation();
     // Changes the status of the selected quotation in the status dialog.
     void changeStatus();
@@ -55,6 +57,7 @@ private:
     QLabel* m_counts;
     QPushButton* m_open;
     QPushButton* m_new;
+    QPushButton* m_statusButton;
     QTimer* m_searchDelay;
 };
 

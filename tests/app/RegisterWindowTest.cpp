@@ -124,7 +124,10 @@ private slots:
         m_opened.clear();
         window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
         QVERIFY(m_opened.empty()); // nothing selected
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->isEnabled());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdStatus"))->isEnabled());
         table->selectRow(2);
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cmdStatus"))->isEnabled());
         window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
         QCOMPARE(m_opened, std::vector<int32_t>{window.model()->row(2).uniqueKey});
     }
