@@ -6,6 +6,7 @@
 // ARDELVEXA_DB_DRIVER=QPSQL and the other ARDELVEXA_DB_* variables name an existing
 // database (scripts/pg-test-server.sh start FILE gives one).
 
+#include "bench/StoreBenchSupport.h"
 #include "engine/quotestore/DemoData.h"
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/Quotation.h"
@@ -97,18 +98,7 @@ void registerFor(const char* backend, const BenchStore& store)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir folder;
-    vexa::store::ConnectionDefinition sqlite;
-    sqlite.dataFolder = folder.path();
-    registerFor("SQLite", preparedStore(sqlite));
-
-    const vexa::store::ConnectionDefinition configured = vexa::store::connectionFromSettings();
-    if (!configured.isSqlite()) {
-        registerFor("PostgreSQL", preparedStore(configured));
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexa::bench::runOnEachStore(argc, argv, [](const char* backend, const auto& definition) {
+        registerFor(backend, preparedStore(definition));
+    });
 }

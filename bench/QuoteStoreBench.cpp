@@ -4,6 +4,7 @@
 // well when ARDELVEXA_DB_DRIVER=QPSQL and the other ARDELVEXA_DB_* variables name
 // an existing database (scripts/pg-test-server.sh start FILE gives one).
 
+#include "bench/StoreBenchSupport.h"
 #include "engine/quotestore/Customer.h"
 #include "engine/quotestore/DemoData.h"
 #include "engine/quotestore/Quotation.h"
@@ -41,19 +42,7 @@ vexa::Item benchItem()
 // made once per back end and process.
 vexa::store::ConnectionDefinition preparedStore(const vexa::store::ConnectionDefinition& definition)
 {
-    vexa::store::loadDemoData(definition);
-    vexa::Quotation quotation(definition);
-    quotation.setUniqueKey(kOrderKey);
-    {
-        vexa::store::StoreConnection connection(definition, QStringLiteral("Emptying the bench quotation"));
-        connection.run(QStringLiteral("DELETE FROM NewItem WHERE PrimaryKey = ?"), {kOrderKey});
-        connection.run(QStringLiteral("UPDATE Quotation SET NoOfItems = 0 WHERE PrimaryKey = ?"),
-                       {kOrderKey});
-    }
-    quotation.setUniqueKey(kOrderKey);
-    for (int index = 0; index < kItems; ++index) {
-        quotation.addItem(std::make_shared<vexa::Item>(benchItem()));
-    }
+    vexa::bench::fillQuotation(definition, kOrderKey, kItems, [](int) { return benchItem(); });
     return definition;
 }
 
@@ -89,25 +78,12 @@ void saveItem(benchmark::State& state, const vexa::store::ConnectionDefinition& 
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir folder;
-    vexa::store::ConnectionDefinition sqlite;
-    sqlite.dataFolder = folder.path();
-    sqlite = preparedStore(sqlite);
-    benchmark::RegisterBenchmark("OpenQuotation200Items/SQLite", openQuotation, sqlite)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SaveOneItem/SQLite", saveItem, sqlite)->Unit(benchmark::kMillisecond);
-
-    const vexa::store::ConnectionDefinition configured = vexa::store::connectionFromSettings();
-    if (!configured.isSqlite()) {
-        const vexa::store::ConnectionDefinition postgres = preparedStore(configured);
-        benchmark::RegisterBenchmark("OpenQuotation200Items/PostgreSQL", openQuotation, postgres)
+    return vexa::bench::runOnEachStore(argc, argv, [](const char* backend, const auto& configured) {
+        const vexa::store::ConnectionDefinition definition = preparedStore(configured);
+        const std::string suffix = std::string("/") + backend;
+        benchmark::RegisterBenchmark(("OpenQuotation200Items" + suffix).c_str(), openQuotation, definition)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("SaveOneItem/PostgreSQL", saveItem, postgres)
+        benchmark::RegisterBenchmark(("SaveOneItem" + suffix).c_str(), saveItem, definition)
             ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

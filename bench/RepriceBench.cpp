@@ -5,6 +5,7 @@
 // (scripts/pg-test-server.sh start FILE gives one). The engine-only part is
 // measured on its own too.
 
+#include "bench/StoreBenchSupport.h"
 #include "engine/bindata/Bin.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
@@ -68,19 +69,7 @@ vexa::Item benchItem(int index)
 
 vexa::store::ConnectionDefinition preparedStore(const vexa::store::ConnectionDefinition& definition)
 {
-    vexa::store::loadDemoData(definition);
-    vexa::Quotation quotation(definition);
-    quotation.setUniqueKey(kOrderKey);
-    {
-        vexa::store::StoreConnection connection(definition, QStringLiteral("Emptying the bench quotation"));
-        connection.run(QStringLiteral("DELETE FROM NewItem WHERE PrimaryKey = ?"), {kOrderKey});
-        connection.run(QStringLiteral("UPDATE Quotation SET NoOfItems = 0 WHERE PrimaryKey = ?"),
-                       {kOrderKey});
-    }
-    quotation.setUniqueKey(kOrderKey);
-    for (int index = 0; index < kItems; ++index) {
-        quotation.addItem(std::make_shared<vexa::Item>(benchItem(index)));
-    }
+    vexa::bench::fillQuotation(definition, kOrderKey, kItems, benchItem);
     return definition;
 }
 
@@ -114,24 +103,14 @@ void repriceItemsInMemory(benchmark::State& state, const vexa::store::Connection
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir folder;
-    vexa::store::ConnectionDefinition sqlite;
-    sqlite.dataFolder = folder.path();
-    sqlite = preparedStore(sqlite);
-    benchmark::RegisterBenchmark("RepriceQuotation200Items/SQLite", repriceQuotation, sqlite)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Reprice200ItemsEngineOnly", repriceItemsInMemory, sqlite)
-        ->Unit(benchmark::kMillisecond);
-
-    const vexa::store::ConnectionDefinition configured = vexa::store::connectionFromSettings();
-    if (!configured.isSqlite()) {
-        const vexa::store::ConnectionDefinition postgres = preparedStore(configured);
-        benchmark::RegisterBenchmark("RepriceQuotation200Items/PostgreSQL", repriceQuotation, postgres)
+    return vexa::bench::runOnEachStore(argc, argv, [](const char* backend, const auto& configured) {
+        const vexa::store::ConnectionDefinition definition = preparedStore(configured);
+        benchmark::RegisterBenchmark(("RepriceQuotation200Items/" + std::string(backend)).c_str(),
+                                     repriceQuotation, definition)
             ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        if (definition.isSqlite()) {
+            benchmark::RegisterBenchmark("Reprice200ItemsEngineOnly", repriceItemsInMemory, definition)
+                ->Unit(benchmark::kMillisecond);
+        }
+    });
 }

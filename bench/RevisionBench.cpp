@@ -6,6 +6,7 @@
 // variables name an existing database (scripts/pg-test-server.sh start FILE gives
 // one). Goal: an issue within 100 ms on SQLite and 200 ms on PostgreSQL.
 
+#include "bench/StoreBenchSupport.h"
 #include "engine/quotestore/DemoData.h"
 #include "engine/quotestore/Items.h"
 #include "engine/quotestore/Quotation.h"
@@ -48,17 +49,11 @@ vexa::Item benchItem(int number)
     return item;
 }
 
-// The demo order's quotation with kItems live items in one transaction each, as
-// the quote manager saves them.
+// The demo order's quotation with kItems live items.
 BenchStore preparedStore(const vexa::store::ConnectionDefinition& definition)
 {
-    vexa::store::loadDemoData(definition);
-    vexa::Quotation quotation(definition);
-    quotation.setUniqueKey(kOrderKey);
-    for (int number = static_cast<int>(quotation.NumberOfItems()) + 1; number <= kItems; ++number) {
-        quotation.addItem(std::make_shared<vexa::Item>(benchItem(number)));
-    }
-    return {definition, quotation.QuoteNumber()};
+    return {definition, vexa::bench::fillQuotation(definition, kOrderKey, kItems,
+                                                   [](int index) { return benchItem(index + 1); })};
 }
 
 void issueRevision(benchmark::State& state, const BenchStore& store)
@@ -91,18 +86,7 @@ void registerFor(const char* backend, const BenchStore& store)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir folder;
-    vexa::store::ConnectionDefinition sqlite;
-    sqlite.dataFolder = folder.path();
-    registerFor("SQLite", preparedStore(sqlite));
-
-    const vexa::store::ConnectionDefinition configured = vexa::store::connectionFromSettings();
-    if (!configured.isSqlite()) {
-        registerFor("PostgreSQL", preparedStore(configured));
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexa::bench::runOnEachStore(argc, argv, [](const char* backend, const auto& definition) {
+        registerFor(backend, preparedStore(definition));
+    });
 }
