@@ -7,6 +7,7 @@
 #include "engine/quotestore/Customer.h"
 #include "engine/quotestore/DemoData.h"
 #include "engine/quotestore/ItemFromEngine.h"
+#include "engine/quotestore/ItemQuantity.h"
 #include "engine/quotestore/Quotation.h"
 
 #include <QCoreApplication>
@@ -119,7 +120,18 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
             if (name == "Mark") {
                 mark = value.get<std::string>();
             } else if (name == "Qty") {
-                qty = toInt32(value);
+                // A whole number of units, 1 to 32767: "--" or -2 would lower the
+                // quotation's total.
+                const std::optional<int32_t> units =
+                    value.is_number_integer() ? store::quantityFromText(std::to_string(value.get<int64_t>()))
+                    : value.is_string()       ? store::quantityFromText(value.get<std::string>())
+                                              : std::nullopt;
+                if (!units) {
+                    err << "vexa: Item.Qty: " << value.dump() << " is refused. " << store::kQuantityRule
+                        << "\n";
+                    return 2;
+                }
+                qty = *units;
             } else {
                 err << "vexa: Item." << name << ": no such property (expected \"Mark\" or \"Qty\")\n";
                 return 2;

@@ -375,13 +375,7 @@ bool frmAlternatives::useSelected()
     }
     const Alternatives::Candidate candidate = chosen->candidate;
     const QString offCoil = formatted(m_table.offCoilDryBulb, "0.0");
-    m_main->toolbarButton(2)->trigger(); // rating mode
-    m_main->findChild<QLineEdit*>(QStringLiteral("txtDB3"))->setText(offCoil);
-    m_main->findChild<QComboBox*>(QStringLiteral("cmbRows"))->setEditText(QString::number(candidate.rows));
-    m_main->findChild<QComboBox*>(QStringLiteral("cmbFPI"))
-        ->setEditText(QString::number(candidate.finsPerInch));
-    m_main->findChild<QComboBox*>(QStringLiteral("cmbFinType"))->setEditText(finTypeText(candidate.finType));
-    m_main->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    m_main->rateWith(offCoil, candidate.rows, candidate.finsPerInch, finTypeText(candidate.finType));
     followTheMainWindow();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "app/common/MessageBoxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vexa::app {
 
@@ -52,6 +53,11 @@ public:
             break;
         case MessageButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MessageButtons::ReplaceMineKeepTheirs:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.button(QMessageBox::Yes)->setText(QStringLiteral("Replace with mine"));
+            box.button(QMessageBox::No)->setText(QStringLiteral("Keep theirs"));
             break;
         }
         box.setDefaultButton(qtButton(request.defaultAnswer));

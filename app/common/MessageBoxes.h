@@ -7,7 +7,8 @@ class QWidget;
 namespace vexa::app {
 
 enum class MessageIcon { None, Information, Question, Warning, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// ReplaceMineKeepTheirs: "Replace with mine" answers Yes, "Keep theirs" answers No.
+enum class MessageButtons { Ok, OkCancel, YesNo, ReplaceMineKeepTheirs };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // One message box as the program asks for it.

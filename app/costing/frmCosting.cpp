@@ -343,8 +343,12 @@ QWidget* frmCosting::buildButtons()
 void frmCosting::closeEvent(QCloseEvent* event)
 {
     // Closing from the title bar returns to the main window as "Close" does:
-    // the window is only hidden, and the main window must come back.
+    // the window is only hidden, and the main window must come back. During an
+    // item cycle it may end the cycle instead.
     event->ignore();
+    if (m_cycleCloser && m_cycleCloser()) {
+        return;
+    }
     closeCostingWindow(true);
 }
 

@@ -47,6 +47,11 @@ public:
     }
     // "Save " (shown instead of "Print" while a quotation item is made) calls this.
     void setItemSaver(std::function<void()> save) { m_saveItem = std::move(save); }
+    // During an item cycle of the quote manager: asked when the window is closed
+    // from its title bar; true when the close was dealt with there.
+    void setCycleCloser(std::function<bool()> closer) { m_cycleCloser = std::move(closer); }
+    // True when the payback is worked out from weather bins ("Using Bin Data ").
+    bool usesBinPayback() const { return usingBinData(); }
     void setCostExchangeFactory(CostExchangeFactory factory) { m_exchangeFactory = std::move(factory); }
 
     // "Cal": true when the unit was costed and the results are shown.
@@ -120,6 +125,7 @@ private:
     CostExchangeFactory m_exchangeFactory;
     std::function<void()> m_openSummary;
     std::function<void()> m_saveItem;
+    std::function<bool()> m_cycleCloser;
     std::function<void(QWidget*, vexa::Main&)> m_openDimensionDialog;
     bool m_failed = false;
 

@@ -753,6 +753,9 @@ void frmMain::saveSettingsAndEnd()
 
 void frmMain::exitProgram()
 {
+    if (m_cycleCloser && m_cycleCloser()) {
+        return;
+    }
     saveSettingsAndEnd();
 }
 
@@ -764,6 +767,11 @@ void frmMain::endAtOnce()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // During an item cycle the window closes into the quote manager, not the program.
+    if (!m_ending && m_cycleCloser && m_cycleCloser()) {
+        event->ignore();
+        return;
+    }
     if (!m_ending) {
         saveSettingsAndEnd();
     }

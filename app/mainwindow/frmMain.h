@@ -19,6 +19,10 @@ class QPushButton;
 class QRadioButton;
 class QToolBar;
 
+namespace vexa {
+class Item;
+}
+
 namespace vexa::app {
 
 class CostingLink;
@@ -47,6 +51,16 @@ public:
     // The start-up action: wet-bulb input with its usual air on and off conditions,
     // then the window is shown.
     void startUpAction();
+
+    // Sets this window, its costing window and the additional information as they
+    // were when the stored item was saved (the quote manager's Edit).
+    void loadItem(const Item& item);
+    // Rates the design in rating mode at the off-coil dry bulb offCoil with the
+    // given heat pipe construction ("Use This One" of the alternatives).
+    void rateWith(const QString& offCoil, int rows, int finsPerInch, const QString& finType);
+    // During an item cycle of the quote manager: asked when this window is closed;
+    // true when the close was dealt with there (the program goes on).
+    void setCycleCloser(std::function<bool()> closer) { m_cycleCloser = std::move(closer); }
 
     // The calculate command ("Cal"); true when the design was calculated and passed
     // its judgement.
@@ -145,6 +159,7 @@ private:
     std::function<void()> m_openSummary;
     std::function<void()> m_openChart;
     std::function<void()> m_endProgram;
+    std::function<bool()> m_cycleCloser;
     CostingSettings m_costingSettings;
     bool m_ending = false;
     bool m_resultsCurrent = false;

@@ -4,8 +4,6 @@
 #include "app/mainwindow/frmMain.h"
 #include "app/quotemanager/CopyItemsDialog.h"
 #include "app/quotemanager/StoreMessages.h"
-#include "engine/quotestore/ItemCopies.h"
-#include "engine/quotestore/Quotation.h"
 
 namespace vexa::app {
 
@@ -39,17 +37,15 @@ void frmQuoteManager::duplicateShownItem()
         inform(this, kDuplicateTitle, QStringLiteral("There is no item to duplicate."));
         return;
     }
+    commitPendingEdits();
     int32_t copy = 0;
     try {
-        copy = store::duplicateItem(m_quotation->definition(), m_quotation->UniqueKey(),
-                                    m_quotation->QuoteNumber(), number);
+        copy = m_session->duplicateItem(number);
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("Item %1 was not duplicated.").arg(number), error);
         return;
     }
-    loadLiveItems();
-    refreshItemDisplay();
-    showItemByKey(QString::number(copy));
+    showItems(copy);
 }
 
 void frmQuoteManager::copyItemsFrom()
@@ -57,22 +53,20 @@ void frmQuoteManager::copyItemsFrom()
     if (refuseWhileDesigning(kCopyTitle)) {
         return;
     }
-    CopyItemsDialog dialog(m_quotation->definition(), this);
+    commitPendingEdits();
+    CopyItemsDialog dialog(m_definition, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     std::vector<int32_t> copies;
     try {
-        copies = store::copyItems(m_quotation->definition(), dialog.fromKey(), dialog.fromNumber(),
-                                  dialog.itemNumbers(), m_quotation->UniqueKey(), m_quotation->QuoteNumber());
+        copies = m_session->copyItemsFrom(dialog.fromKey(), dialog.fromNumber(), dialog.itemNumbers());
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("No item of quotation %1 was copied.").arg(dialog.fromNumber()),
                          error);
         return;
     }
-    loadLiveItems();
-    refreshItemDisplay();
-    showItemByKey(QString::number(copies.front()));
+    showItems(copies.empty() ? 0 : copies.front());
 }
 
 } // namespace vexa::app

@@ -7,11 +7,11 @@
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "app/quotemanager/ViewItem.h"
+#include "app/quotesession/QuotationSession.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
 #include "engine/quotedocs/QuotationTotals.h"
 #include "engine/quotedocs/QuoteDocument.h"
-#include "engine/quotestore/Quotation.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -61,11 +61,12 @@ QString revisionTitle(int32_t quoteNumber, const QString& letter)
            QString::fromStdString(quotedocs::quoteNumberText(quoteNumber, letter.toStdString()));
 }
 
-RevisionWindow::RevisionWindow(Quotation& quotation, store::QuotationRevision revision, QWidget* parent)
-    : QDialog(parent), m_quotation(quotation), m_revision(std::move(revision))
+RevisionWindow::RevisionWindow(std::shared_ptr<const QuotationSession> session,
+                               store::QuotationRevision revision, QWidget* parent)
+    : QDialog(parent), m_session(std::move(session)), m_revision(std::move(revision))
 {
     setObjectName(QStringLiteral("frmRevision"));
-    setWindowTitle(revisionTitle(m_quotation.QuoteNumber(), m_revision.header.letter) +
+    setWindowTitle(revisionTitle(m_session->quoteNumber(), m_revision.header.letter) +
                    QStringLiteral(" (read only)"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildHeader());
@@ -190,7 +191,7 @@ void RevisionWindow::viewItem(int row)
     }
     ViewItem window(m_revision.items[static_cast<size_t>(row)], this);
     window.setWindowTitle(window.windowTitle() + QStringLiteral(" - ") +
-                          revisionTitle(m_quotation.QuoteNumber(), m_revision.header.letter));
+                          revisionTitle(m_session->quoteNumber(), m_revision.header.letter));
     window.exec();
 }
 
@@ -208,10 +209,9 @@ QString RevisionWindow::makeDocument(bool unitedKingdom, const QString& userName
     const QString title = QString::fromUtf8(kQuoteDocumentTitle);
     quotedocs::QuoteDocumentInput input;
     try {
-        input = revisionDocumentInput(m_quotation, m_revision,
-                                      unitedKingdom ? quotedocs::QuoteType::United_Kingdom
-                                                    : quotedocs::QuoteType::Dubai,
-                                      userName.toStdString());
+        input = m_session->revisionDocumentInput(
+            m_revision, unitedKingdom ? quotedocs::QuoteType::United_Kingdom : quotedocs::QuoteType::Dubai,
+            userName.toStdString());
     } catch (const EngineError& failure) {
         inform(this, title, QString::fromStdString(failure.description()));
         return {};
@@ -221,7 +221,7 @@ QString RevisionWindow::makeDocument(bool unitedKingdom, const QString& userName
         return {};
     }
     try {
-        recordQuoteDocument(m_quotation.definition(), m_quotation.UniqueKey(), m_quotation.QuoteNumber(),
+        recordQuoteDocument(m_session->definition(), m_session->uniqueKey(), m_session->quoteNumber(),
                             m_revision.header.letter.toStdString(), outcome.document);
     } catch (const std::exception& failure) {
         reportStoreError(this,

@@ -8,12 +8,9 @@
 
 class QTableWidget;
 
-namespace vexa {
-class Quotation;
-}
-
 namespace vexa::app {
 
+class QuotationSession;
 class QuotationType;
 
 // One issued revision as it was sent, read only: its frozen header values and
@@ -23,9 +20,11 @@ class QuotationType;
 class RevisionWindow : public QDialog {
     Q_OBJECT
 public:
-    // quotation: the open quotation the revision belongs to (its customer and
-    // project go on the document); it outlives the window.
-    RevisionWindow(Quotation& quotation, store::QuotationRevision revision, QWidget* parent = nullptr);
+    // session: the quotation the revision belongs to (its customer and project go
+    // on the document). The window keeps it: whatever the quote manager opens
+    // meanwhile, the document is this quotation's and is recorded on it.
+    RevisionWindow(std::shared_ptr<const QuotationSession> session, store::QuotationRevision revision,
+                   QWidget* parent = nullptr);
     ~RevisionWindow() override;
 
     const store::QuotationRevision& revision() const { return m_revision; }
@@ -43,7 +42,7 @@ private:
     QWidget* buildHeader();
     QTableWidget* buildItems();
 
-    Quotation& m_quotation;
+    std::shared_ptr<const QuotationSession> m_session;
     store::QuotationRevision m_revision;
     QTableWidget* m_items = nullptr;
     std::unique_ptr<QuotationType> m_quotationType;

@@ -3,9 +3,9 @@
 #include "app/common/MessageBoxes.h"
 #include "app/quotemanager/RevisionWindow.h"
 #include "app/quotemanager/StoreMessages.h"
+#include "app/quotesession/QuotationSession.h"
 #include "engine/common/NumberText.h"
 #include "engine/quotedocs/QuoteDocument.h"
-#include "engine/quotestore/Quotation.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -27,8 +27,7 @@ QPushButton* button(const QString& caption, const char* name)
 
 } // namespace
 
-RevisionsPanel::RevisionsPanel(Quotation& quotation, QWidget* parent)
-    : QWidget(parent), m_quotation(quotation)
+RevisionsPanel::RevisionsPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RevisionsPanel"));
     auto* layout = new QVBoxLayout(this);
@@ -69,14 +68,20 @@ void RevisionsPanel::showEvent(QShowEvent* event)
     refresh();
 }
 
+void RevisionsPanel::setSession(std::shared_ptr<QuotationSession> session)
+{
+    m_session = std::move(session);
+    refresh();
+}
+
 void RevisionsPanel::refresh()
 {
-    if (m_quotation.UniqueKey() == 0) {
+    if (m_session == nullptr) {
         m_revisions.clear();
     } else {
         try {
-            m_revisions = store::listRevisions(m_quotation.definition(), m_quotation.UniqueKey(),
-                                               m_quotation.QuoteNumber());
+            m_revisions = store::listRevisions(m_session->definition(), m_session->uniqueKey(),
+                                               m_session->quoteNumber());
         } catch (const std::exception& failure) {
             reportStoreError(this, QStringLiteral("The revisions could not be listed."), failure);
             m_revisions.clear();
@@ -109,7 +114,7 @@ void RevisionsPanel::refresh()
 QString RevisionsPanel::issueRevision()
 {
     const QString title = QLatin1String(kIssueRevisionTitle);
-    if (m_quotation.UniqueKey() == 0) {
+    if (m_session == nullptr) {
         inform(this, title, QStringLiteral("Open a stored quotation before issuing a revision."));
         return {};
     }
@@ -119,15 +124,14 @@ QString RevisionsPanel::issueRevision()
         title,
         QStringLiteral("Issue revision %1 of quotation %2?\n\nIts header and items are kept as "
                        "they are now; later changes make the next revision.")
-            .arg(next, QString::fromStdString(quotedocs::quoteNumberText(m_quotation.QuoteNumber()))),
+            .arg(next, QString::fromStdString(quotedocs::quoteNumberText(m_session->quoteNumber()))),
         MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No};
     if (ask(this, request) != MessageAnswer::Yes) {
         return {};
     }
     QString letter;
     try {
-        letter = store::issueRevision(m_quotation.definition(), m_quotation.UniqueKey(),
-                                      m_quotation.QuoteNumber());
+        letter = m_session->issueRevision();
     } catch (const std::exception& failure) {
         reportStoreError(this, QStringLiteral("No revision was issued."), failure);
         return {};
@@ -140,16 +144,20 @@ QString RevisionsPanel::issueRevision()
 
 RevisionWindow* RevisionsPanel::openRevision(const QString& letter)
 {
+    if (m_session == nullptr) {
+        return nullptr;
+    }
     store::QuotationRevision revision;
     try {
-        revision = store::loadRevision(m_quotation.definition(), m_quotation.UniqueKey(),
-                                       m_quotation.QuoteNumber(), letter);
+        revision = store::loadRevision(m_session->definition(), m_session->uniqueKey(),
+                                       m_session->quoteNumber(), letter);
     } catch (const std::exception& failure) {
         reportStoreError(this, QStringLiteral("Revision %1 could not be opened.").arg(letter), failure);
         return nullptr;
     }
-    auto* window = new RevisionWindow(m_quotation, std::move(revision), this);
+    auto* window = new RevisionWindow(m_session, std::move(revision), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    emit revisionOpened(window);
     // Its document may have been recorded meanwhile: the list shows the path.
     connect(window, &QDialog::finished, this, &RevisionsPanel::refresh);
     window->show();

@@ -4,16 +4,14 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QTableWidget;
 
-namespace vexa {
-class Quotation;
-}
-
 namespace vexa::app {
 
+class QuotationSession;
 class RevisionWindow;
 
 // The quote manager's "Revisions" tab: the issued revisions of the open quotation
@@ -21,8 +19,10 @@ class RevisionWindow;
 class RevisionsPanel : public QWidget {
     Q_OBJECT
 public:
-    // quotation: the quote manager's open quotation; it outlives the panel.
-    explicit RevisionsPanel(Quotation& quotation, QWidget* parent = nullptr);
+    explicit RevisionsPanel(QWidget* parent = nullptr);
+
+    // The quotation whose revisions the panel lists and issues; the list is read again.
+    void setSession(std::shared_ptr<QuotationSession> session);
 
     // Reads the list again from the store.
     void refresh();
@@ -37,6 +37,8 @@ public:
 signals:
     // A revision was frozen (the quotation's status may have become Issued).
     void revisionIssued(const QString& letter);
+    // A revision window was opened for the panel's quotation.
+    void revisionOpened(QWidget* window);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,7 +46,7 @@ protected:
 private:
     QString chosenLetter() const;
 
-    Quotation& m_quotation;
+    std::shared_ptr<QuotationSession> m_session;
     std::vector<store::RevisionSummary> m_revisions;
     QTableWidget* m_list = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "app/quotemanager/frmQty.h"
 
+#include "app/common/MessageBoxes.h"
+#include "engine/quotestore/ItemQuantity.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +14,7 @@ frmQty::frmQty(const QString& quantity, std::function<bool(const QString&)> save
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Qty"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Ardel Vexa"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Please enter quantity of item required:")), 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Qty")), 1, 0);
@@ -24,6 +27,18 @@ frmQty::frmQty(const QString& quantity, std::function<bool(const QString&)> save
     ok->setDefault(true);
     grid->addWidget(ok, 2, 1);
     connect(ok, &QPushButton::clicked, this, [this, save = std::move(save)] {
+        // A quantity that is not a whole number of units never reaches the item:
+        // "--" would be stored as 0 and "-2" would lower the quotation's total.
+        if (!store::quantityFromText(txtQty->text().toStdString())) {
+            MessageRequest request;
+            request.title = QStringLiteral("Invalid Quantity");
+            request.text = QString::fromUtf8(store::kQuantityRule);
+            request.icon = MessageIcon::Critical;
+            ask(this, request);
+            txtQty->setFocus();
+            txtQty->selectAll();
+            return;
+        }
         if (save(txtQty->text())) {
             accept();
         }

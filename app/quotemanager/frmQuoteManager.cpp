@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vexa::app {
@@ -56,7 +57,7 @@ void addRow(QGridLayout* grid, int row, const QString& caption, QWidget* control
 
 frmQuoteManager::frmQuoteManager(const store::ConnectionDefinition& definition, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_quotation(std::make_unique<Quotation>(definition))
+      m_definition(definition)
 {
     setObjectName(QStringLiteral("frmQuoteManager"));
     setWindowTitle(QStringLiteral("Quotation & Order Management System v 1.0"));
@@ -76,16 +77,17 @@ frmQuoteManager::frmQuoteManager(const store::ConnectionDefinition& definition, 
     m_tabs->addTab(itemDetails, QStringLiteral("Item Details"));
     m_tabs->addTab(new QWidget, QStringLiteral("View Items"));
     m_tabs->addTab(buildQuoteNotes(), QStringLiteral("Quote Notes"));
-    m_revisionsPanel = new RevisionsPanel(*m_quotation);
+    m_revisionsPanel = new RevisionsPanel;
     m_tabs->addTab(m_revisionsPanel, QStringLiteral("Revisions"));
     connect(m_revisionsPanel, &RevisionsPanel::revisionIssued, this, [this] { m_statusDetails->refresh(); });
+    connect(m_revisionsPanel, &RevisionsPanel::revisionOpened, this,
+            [this](QWidget* window) { bindToQuotation(window); });
     m_history = named(new HistoryTab, "History");
     m_tabs->addTab(m_history, QStringLiteral("History"));
     // Read when shown: changes made since (here or by others) appear.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (m_tabs->widget(index) == m_history && !m_quotation->Standalone() &&
-            m_quotation->UniqueKey() != 0) {
-            m_history->load(m_quotation->definition(), m_quotation->UniqueKey());
+        if (m_tabs->widget(index) == m_history && m_session != nullptr) {
+            m_history->load(m_definition, m_session->uniqueKey());
         }
     });
     layout->addWidget(m_tabs, 1);
@@ -100,7 +102,12 @@ frmQuoteManager::~frmQuoteManager() = default;
 
 int32_t frmQuoteManager::quoteNumber() const
 {
-    return m_quotation->QuoteNumber();
+    return m_session != nullptr ? m_session->quoteNumber() : 0;
+}
+
+const Quotation& frmQuoteManager::quotation() const
+{
+    return m_session->quotation();
 }
 
 QuotationType& frmQuoteManager::quotationType()
@@ -127,7 +134,10 @@ void frmQuoteManager::buildMenus()
     connect(refresh, &QAction::triggered, this, &frmQuoteManager::refreshItems);
     QAction* revise = m_fileMenu->addAction(QStringLiteral("Issue Revision"));
     revise->setObjectName(QStringLiteral("mnuIssueRevision"));
-    connect(revise, &QAction::triggered, this, [this] { m_revisionsPanel->issueRevision(); });
+    connect(revise, &QAction::triggered, this, [this] {
+        commitPendingEdits();
+        m_revisionsPanel->issueRevision();
+    });
     QAction* reprice = m_fileMenu->addAction(QStringLiteral("Re-price All Items"));
     reprice->setObjectName(QStringLiteral("mnuRepriceAllItems"));
     connect(reprice, &QAction::triggered, this, &frmQuoteManager::repriceAllItems);
@@ -331,22 +341,41 @@ void frmQuoteManager::buildHiddenControls()
 
 void frmQuoteManager::wireHandlers()
 {
+    // A second without typing commits the edit, as leaving the box does.
+    m_commitTimer = new QTimer(this);
+    m_commitTimer->setSingleShot(true);
+    m_commitTimer->setInterval(1000);
+    connect(m_commitTimer, &QTimer::timeout, this, [this] {
+        if (m_pendingHeader) {
+            commitHeader(*m_pendingHeader, true);
+        }
+        commitMark(true);
+    });
     connect(ComCustomers, &QComboBox::activated, this, &frmQuoteManager::customerChosen);
     connect(ItemScroll, &QScrollBar::valueChanged, this, &frmQuoteManager::scrollMoved);
-    connect(Text7, &QLineEdit::textChanged, this, &frmQuoteManager::discountChanged);
-    connect(Text5, &QLineEdit::textChanged, this, &frmQuoteManager::freightChanged);
-    connect(Text4, &QLineEdit::textChanged, this, &frmQuoteManager::installationChanged);
-    connect(Text2, &QTextEdit::textChanged, this, &frmQuoteManager::markChanged);
-    connect(Command1, &QPushButton::clicked, Text2, &QTextEdit::clear);
-    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!m_displaying) {
-            writeThrough(QStringLiteral("The delivery time was not saved."),
-                         [&] { m_quotation->setDeliveryWeek(text.toStdString()); });
+    for (const HeaderField field : {HeaderField::Discount, HeaderField::Freight, HeaderField::Installation,
+                                    HeaderField::DeliveryWeek}) {
+        auto* line = static_cast<QLineEdit*>(box(field));
+        connect(line, &QLineEdit::textChanged, this, [this, field] { headerEdited(field); });
+        connect(line, &QLineEdit::returnPressed, this, [this, field] { commitHeader(field); });
+        line->installEventFilter(this);
+    }
+    for (const HeaderField field : {HeaderField::QuoteNote, HeaderField::DeliveryAddress}) {
+        auto* text = static_cast<QTextEdit*>(box(field));
+        connect(text, &QTextEdit::textChanged, this, [this, field] { headerEdited(field); });
+        text->installEventFilter(this);
+    }
+    connect(Text2, &QTextEdit::textChanged, this, [this] {
+        if (!m_displaying && m_markItem > 0) {
+            m_pendingMark = true;
+            m_commitTimer->start();
         }
     });
-    connect(Text1, &QTextEdit::textChanged, this, &frmQuoteManager::deliveryAddressChanged);
-    QuoteNote->installEventFilter(this);
-    Text7->installEventFilter(this);
+    Text2->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        Text2->clear();
+        commitMark();
+    });
     for (QRadioButton* handing : {Option1, Option2}) {
         connect(handing, &QRadioButton::toggled, this, [this](bool on) {
             if (on) {
@@ -370,13 +399,17 @@ void frmQuoteManager::wireHandlers()
 
 bool frmQuoteManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == QuoteNote && event->type() == QEvent::FocusOut) {
-        writeThrough(QStringLiteral("The quotation note was not saved."), [this] {
-            m_quotation->setQuotationNote(QuoteNote->toPlainText().trimmed().toStdString());
-        });
-    }
-    if (watched == Text7 && event->type() == QEvent::FocusOut && !checkDiscount()) {
-        Text7->setFocus();
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == Text2) {
+            commitMark();
+        }
+        for (const HeaderField field :
+             {HeaderField::Discount, HeaderField::Freight, HeaderField::Installation,
+              HeaderField::DeliveryWeek, HeaderField::QuoteNote, HeaderField::DeliveryAddress}) {
+            if (watched == box(field)) {
+                commitHeader(field);
+            }
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -384,7 +417,7 @@ bool frmQuoteManager::eventFilter(QObject* watched, QEvent* event)
 void frmQuoteManager::openRegister()
 {
     // A window of its own (no parent): it stays when this window switches quotation.
-    auto* window = new RegisterWindow(m_quotation->definition(), nullptr);
+    auto* window = new RegisterWindow(m_definition, nullptr);
     window->show();
     window->raise();
 }

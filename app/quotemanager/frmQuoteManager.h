@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/quotemanager/DesignWindows.h"
+#include "app/quotesession/QuotationSession.h"
 
-#include "engine/quotestore/Customer.h"
+#include "engine/quotestore/ConnectionDefinition.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
-#include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -22,15 +25,13 @@ class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 
 namespace vexa {
 class Item;
 class Quotation;
 namespace app {
 class StatusDetails;
-}
-namespace store {
-struct ConnectionDefinition;
 }
 } // namespace vexa
 
@@ -40,10 +41,12 @@ class HistoryTab;
 class QuotationType;
 class RevisionsPanel;
 
-// "Quotation & Order Management System v 1.0": one order's quotation, its customer
-// and contacts, its items one at a time and its totals; the start of every item
-// cycle through the design windows. Header boxes write through to the store at
-// once. Other windows read its controls by their object names.
+// "Quotation & Order Management System v 1.0": shows one quotation session (its
+// customer and contacts, its items one at a time and its totals) and is the start
+// of every item cycle through the design windows. An edited header box is written
+// when the edit is committed: the box is left, Enter is pressed, or typing pauses
+// for a second. Opening another quotation makes a new session; the windows that
+// were opened for the old one are closed.
 class frmQuoteManager : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,7 +54,8 @@ public:
     ~frmQuoteManager() override;
 
     // Opens order k: header, live items, customers. False (after a message naming
-    // what failed) when the store cannot give the quotation.
+    // what failed) when the store cannot give the quotation; the quotation shown
+    // before stays shown then.
     bool openQuotation(int32_t orderKey);
 
     void setDesignWindowsOpener(DesignWindowsOpener open) { m_openDesignWindows = std::move(open); }
@@ -61,7 +65,9 @@ public:
     // it cannot be made.
     void setDocumentMaker(std::function<void(QuotationType&)> make) { m_makeDocument = std::move(make); }
 
-    Quotation& quotation() { return *m_quotation; }
+    // The open quotation (nullptr before one is opened).
+    const std::shared_ptr<QuotationSession>& session() const { return m_session; }
+    const Quotation& quotation() const;
     int32_t quoteNumber() const;
     const DesignWindows& designWindows() const { return m_designWindows; }
     QuotationType& quotationType();
@@ -85,15 +91,21 @@ public:
     // The quantity dialog's "OK": builds the item from the design windows and
     // saves it; false (after a message) when it was not saved.
     bool saveItem(const QString& quantityText);
-    // Reads the live items again (other programs may have added some).
+    // "Refresh Items" (F5): reads the header and the live items again, staying on
+    // the shown item. When the store cannot be read the quotation stays as shown
+    // and a message says so.
     void refreshItems();
-    // Reads the whole quotation again, staying on the shown item and tab (after a
-    // save refused because another engineer changed the row).
-    void reloadQuotation();
+    // Writes the header box edits not yet committed (before anything reads the
+    // quotation: a document, a refresh, another quotation, the end).
+    void commitPendingEdits();
     // "Re-price All Items": the re-price window, then the items read again.
     void repriceAllItems();
     void createQuoteDocument();
     void closeProgram();
+    // Closing the design or costing window during Add or Edit: asks "Abandon this
+    // item?"; on Yes the cycle ends without a save and the quote manager comes back.
+    // True when the close was answered here (either way).
+    bool abandonCycle();
 
     // The display.
     void refreshItemDisplay();
@@ -117,44 +129,63 @@ private:
     void buildHiddenControls();
     void wireHandlers();
 
-    // Display and write-through (frmQuoteManagerDisplay.cpp).
+    // Display (frmQuoteManagerDisplay.cpp).
+    void showSession(int32_t shownItem, int tab);
     void fillHeader();
-    void loadLiveItems();
     void fillCustomers();
     void customerChosen(int position);
     void clearItemLabels();
     void showNoItems();
     void setItemControlsEnabled(bool enabled);
     void scrollMoved(int value);
-    void exWorksChanged();
-    void discountChanged();
-    void freightChanged();
-    void installationChanged();
     void showTotals();
-    bool checkDiscount();
-    void markChanged();
-    void bumpShownRowVersion();
     void handingChosen();
     void refrigerantChosen();
-    void deliveryAddressChanged();
-    // Runs one store write; on failure shows what was not saved.
-    bool writeThrough(const QString& what, const std::function<void()>& write);
+    void closeQuotationWindows();
+    // Redisplays the session after a command changed its items, on item number shown.
+    void showItems(int32_t shown);
+
+    // Header and mark edits (frmQuoteManagerHeader.cpp).
+    void headerEdited(HeaderField field);
+    // Writes the box of field; quiet: a refused value waits for the box to be left.
+    bool commitHeader(HeaderField field, bool quiet = false);
+    bool commitMark(bool quiet = false);
+    QString boxText(HeaderField field) const;
+    void setBoxText(HeaderField field, const QString& text);
+    QWidget* box(HeaderField field) const;
+    void markNotSaved(QWidget* box, const QString& reason);
+    // A write refused because another program changed the row: lists their changes
+    // and lets the engineer keep theirs or replace them with his own. True when his
+    // value was written in the end.
+    bool resolveConflict(const QString& what, int32_t itemNo, const QString& mine,
+                         const std::function<void()>& writeMine);
+    // Runs one store write; on failure shows what was not saved. True when written.
+    bool writeThrough(const QString& what, int32_t itemNo, const QString& mine,
+                      const std::function<void()>& write);
 
     // The item cycle (frmQuoteManagerItems.cpp).
     bool startCycle(bool throughSplash);
     // Closes the design windows and shows the quotation again, on the saved item.
     void endCycle(int32_t savedItem);
-    std::shared_ptr<Item> shownItem() const;
+    bool resolveItemConflict(const Item& edited);
+    std::shared_ptr<const Item> shownItem() const;
     bool refuseWhileDesigning(const QString& title);
+    // Keeps a window opened for this quotation, to be closed when another opens.
+    void bindToQuotation(QWidget* window);
 
-    std::unique_ptr<Quotation> m_quotation;
+    store::ConnectionDefinition m_definition;
+    std::shared_ptr<QuotationSession> m_session;
+    std::vector<QPointer<QWidget>> m_quotationWindows;
+    QTimer* m_commitTimer = nullptr;
+    std::optional<HeaderField> m_pendingHeader;
+    bool m_pendingMark = false;
+    int32_t m_markItem = 0; // the item whose mark the box shows
     DesignWindowsOpener m_openDesignWindows;
     DesignWindows m_designWindows;
     std::function<void()> m_endProgram;
     std::function<void(QuotationType&)> m_makeDocument;
     std::unique_ptr<QuotationType> m_quotationType;
     StatusDetails* m_statusDetails = nullptr;
-    std::array<std::string, Customer::kListSize> CustomerAccounts{};
     QString m_quantityText = QStringLiteral("1");
     bool m_displaying = false; // the display writes boxes: their handlers must not store
 

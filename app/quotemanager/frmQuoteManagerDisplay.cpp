@@ -6,9 +6,8 @@
 #include "app/quotemanager/RevisionsPanel.h"
 #include "app/quotemanager/StatusDetails.h"
 #include "app/quotemanager/StoreMessages.h"
-#include "engine/quotestore/ItemRows.h"
+#include "engine/quotestore/Items.h"
 #include "engine/quotestore/Quotation.h"
-#include "engine/quotestore/RowVersions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,12 +21,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace vexa::app {
 
 namespace {
-
-// 7 %: the customs duty charged on the net price and the freight.
-constexpr double kCustomsDutyRate = 0.07;
 
 QString wholeText(double value)
 {
@@ -68,83 +66,95 @@ QString drainpanText(const Item& item)
 
 bool frmQuoteManager::openQuotation(int32_t orderKey)
 {
-    // Read on a probe first: when the order cannot be opened the quotation shown
-    // stays as it was (the window's panels hold this quotation object).
+    commitPendingEdits();
+    std::shared_ptr<QuotationSession> opened;
     try {
-        Quotation probe(m_quotation->definition());
-        probe.setUniqueKey(orderKey);
-        if (probe.Standalone()) {
-            return false;
-        }
-        m_quotation->setUniqueKey(orderKey);
+        opened = QuotationSession::open(m_definition, orderKey);
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("Order %1 could not be opened.").arg(orderKey), error);
         return false;
     }
-    if (m_quotation->Standalone()) {
-        return false;
-    }
-    fillHeader();
-    m_statusDetails->showQuotation(m_quotation->definition(), orderKey, m_quotation->QuoteNumber());
-    m_revisionsPanel->refresh();
-    loadLiveItems();
-    refreshItemDisplay();
-    m_tabs->setTabVisible(1, false);
-    txtQuotationNumber->setText(QString::number(m_quotation->QuoteNumber()).right(4));
-    m_tabs->setCurrentIndex(0);
+    // The windows of the old quotation go with it: none of them may act on this one.
+    closeQuotationWindows();
+    m_session = std::move(opened);
+    m_revisionsPanel->setSession(m_session);
+    m_statusDetails->showQuotation(m_definition, orderKey, m_session->quoteNumber());
+    showSession(0, 0);
     fillCustomers();
-    m_history->load(m_quotation->definition(), m_quotation->UniqueKey());
+    m_history->load(m_definition, orderKey);
     return true;
+}
+
+// Shows the session's header and items, on item number shown (the last item for
+// 0) and tab.
+void frmQuoteManager::showSession(int32_t shown, int tab)
+{
+    fillHeader();
+    refreshItemDisplay();
+    if (shown > 0) {
+        showItemByKey(QString::number(shown));
+    }
+    m_tabs->setTabVisible(1, false);
+    txtQuotationNumber->setText(QString::number(m_session->quoteNumber()).right(4));
+    m_tabs->setCurrentIndex(tab);
+}
+
+void frmQuoteManager::closeQuotationWindows()
+{
+    for (const QPointer<QWidget>& window : m_quotationWindows) {
+        if (window != nullptr) {
+            window->close();
+            window->deleteLater();
+        }
+    }
+    m_quotationWindows.clear();
+}
+
+void frmQuoteManager::bindToQuotation(QWidget* window)
+{
+    m_quotationWindows.erase(std::remove(m_quotationWindows.begin(), m_quotationWindows.end(), nullptr),
+                             m_quotationWindows.end());
+    m_quotationWindows.emplace_back(window);
 }
 
 void frmQuoteManager::fillHeader()
 {
     const QScopedValueRollback<bool> displaying(m_displaying, true);
-    const Quotation& q = *m_quotation;
+    const Quotation& q = m_session->quotation();
     TxtProjectRef->setText(text(q.ProjectRef()));
     txtQuotationNumber->setText(QString::number(q.UniqueKey()));
     txtDate->setText(text(q.DateQuoteRaised()));
     Username->setText(text(q.Username()));
-    Text7->setText(QString::number(q.Discount()));
-    Text5->setText(QString::number(q.Freight()));
-    Text4->setText(QString::number(q.Installation()));
-    QuoteNote->setPlainText(text(q.QuotationNote()));
-    Text3->setText(text(q.DeliveryWeek()));
-    Text1->setPlainText(text(q.DeliveryAddress()));
-}
-
-void frmQuoteManager::loadLiveItems()
-{
-    Items& items = m_quotation->Items();
-    while (items.Count() > 0) {
-        items.Delete(items.Count());
+    for (const HeaderField field :
+         {HeaderField::Discount, HeaderField::Freight, HeaderField::Installation, HeaderField::QuoteNote,
+          HeaderField::DeliveryWeek, HeaderField::DeliveryAddress}) {
+        setBoxText(field, m_session->headerText(field));
     }
-    try {
-        m_quotation->loadLiveItems();
-    } catch (const std::exception& error) {
-        reportStoreError(this, QStringLiteral("The items of the quotation could not be read."), error);
-    }
-}
-
-void frmQuoteManager::reloadQuotation()
-{
-    const int32_t shown = shownItemNumber();
-    const int tab = m_tabs->currentIndex();
-    if (!openQuotation(m_quotation->UniqueKey())) {
-        return;
-    }
-    if (shown > 0) {
-        showItemByKey(QString::number(shown));
-    }
-    m_tabs->setCurrentIndex(tab);
+    m_pendingHeader.reset();
 }
 
 void frmQuoteManager::refreshItems()
 {
+    commitPendingEdits();
+    if (m_session == nullptr) {
+        return;
+    }
     const int32_t shown = shownItemNumber();
-    loadLiveItems();
-    refreshItemDisplay();
+    try {
+        m_session->refresh();
+    } catch (const std::exception& error) {
+        reportStoreError(
+            this, QStringLiteral("The quotation could not be refreshed. It is shown as it was last read."),
+            error);
+        return;
+    }
+    showSession(shown, m_tabs->currentIndex());
     m_statusDetails->refresh();
+}
+
+void frmQuoteManager::showItems(int32_t shown)
+{
+    refreshItemDisplay();
     if (shown > 0) {
         showItemByKey(QString::number(shown));
     }
@@ -154,19 +164,9 @@ void frmQuoteManager::fillCustomers()
 {
     ComCustomers->clear();
     ComContacts->clear();
-    CustomerAccounts.fill({});
-    try {
-        Customer customer(m_quotation->definition());
-        customer.GetCustomer(m_quotation->QuoteNumber(), m_quotation->UniqueKey());
-        const int32_t count = std::min(customer.GetCustomerCount(), Customer::kListSize - 1);
-        for (int32_t i = 0; i <= count; ++i) {
-            CustomerAccounts[i] = customer.GetAccount()[i];
-            ComCustomers->addItem(text(customer.GetCustomers()[i]));
-            ComContacts->addItem(text(customer.GetContact()[i]));
-        }
-    } catch (const std::exception& error) {
-        reportStoreError(this, QStringLiteral("The customers of the order could not be read."), error);
-        return;
+    for (const CustomerEntry& entry : m_session->customers()) {
+        ComCustomers->addItem(text(entry.company));
+        ComContacts->addItem(text(entry.contact));
     }
     ComCustomers->setCurrentIndex(0);
     customerChosen(0);
@@ -174,32 +174,22 @@ void frmQuoteManager::fillCustomers()
 
 void frmQuoteManager::customerChosen(int position)
 {
-    if (position < 0 || position >= Customer::kListSize) {
+    if (position < 0 || position >= static_cast<int>(m_session->customers().size())) {
         return;
     }
-    const std::string& account = CustomerAccounts[position];
+    // The contact listed with the company comes first, then its numbers: never the
+    // numbers of the contact chosen before.
+    ComContacts->setCurrentIndex(position);
+    lstAddress->clear();
+    txtTel->clear();
+    txtFax->clear();
     try {
-        Customer customer(m_quotation->definition());
-        customer.GetNewCompany(account);
-        customer.setGetNewContact(ComContacts->currentText().toStdString());
-        if (ComContacts->currentIndex() < 0) {
-            customer.GetMainContact(account);
-        } else {
-            customer.GetCurrentContacts(ComContacts->currentText().toStdString(), account);
+        const CustomerDetails details = m_session->chooseCustomer(position);
+        for (const std::string& line : details.address) {
+            lstAddress->addItem(text(line));
         }
-        lstAddress->clear();
-        txtTel->clear();
-        txtFax->clear();
-        ComContacts->setCurrentIndex(position);
-        for (const std::string& line :
-             {customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(), customer.GetCity(),
-              customer.GetCounty(), customer.GetPostCode()}) {
-            if (!line.empty()) {
-                lstAddress->addItem(text(line));
-            }
-        }
-        txtTel->setText(text(customer.GetTelephone()));
-        txtFax->setText(text(customer.GetFax()));
+        txtTel->setText(text(details.telephone));
+        txtFax->setText(text(details.fax));
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("The details of the company could not be read."), error);
     }
@@ -217,7 +207,7 @@ void frmQuoteManager::setItemControlsEnabled(bool enabled)
 
 void frmQuoteManager::refreshItemDisplay()
 {
-    const Items& items = m_quotation->Items();
+    const Items& items = m_session->items();
     const int32_t count = items.Count();
     if (count == 0) {
         showNoItems();
@@ -228,9 +218,12 @@ void frmQuoteManager::refreshItemDisplay()
     {
         // An empty quotation showed 0 in these boxes; the stored values come back.
         const QScopedValueRollback<bool> displaying(m_displaying, true);
-        Text7->setText(QString::number(m_quotation->Discount()));
-        Text5->setText(QString::number(m_quotation->Freight()));
-        Text4->setText(QString::number(m_quotation->Installation()));
+        for (const HeaderField field :
+             {HeaderField::Discount, HeaderField::Freight, HeaderField::Installation}) {
+            if (m_pendingHeader != field) {
+                setBoxText(field, m_session->headerText(field));
+            }
+        }
     }
     {
         const QSignalBlocker quiet(ItemScroll);
@@ -238,17 +231,14 @@ void frmQuoteManager::refreshItemDisplay()
         ItemScroll->setValue(count);
     }
     m_position->setText(QStringLiteral(" %1 / %1").arg(count));
-    double sum = 0.0;
-    for (const auto& entry : items) {
-        sum += static_cast<double>(entry.item->Qty()) * entry.item->ExWorksPrice_UK();
-    }
-    lblExWorksPrice->setText(wholeText(sum));
-    exWorksChanged();
+    showTotals();
     showItem(count);
 }
 
 void frmQuoteManager::showNoItems()
 {
+    commitMark();
+    m_markItem = 0;
     setItemControlsEnabled(false);
     for (QLabel* label : {lblItemNumber, txtGrossMargin, lblExWorkPriceItem, lblTotalPrice, lblQty}) {
         label->setText(QStringLiteral("0"));
@@ -291,14 +281,16 @@ void frmQuoteManager::showItem(int32_t position)
     if (position == 0) {
         return;
     }
-    std::shared_ptr<Item> item;
+    std::shared_ptr<const Item> item;
     try {
-        item = m_quotation->Items().Item(position);
+        item = m_session->items().Item(position);
     } catch (const std::exception&) {
         return;
     }
+    commitMark();
     const QScopedValueRollback<bool> displaying(m_displaying, true);
     clearItemLabels();
+    m_markItem = item->ItemNo();
     lblItemNumber->setText(QString::number(item->ItemNo()));
     Text2->setPlainText(text(item->Mark()).trimmed());
     txtGrossMargin->setText(plainText(item->Margin()));
@@ -336,7 +328,7 @@ void frmQuoteManager::showItem(int32_t position)
 
 void frmQuoteManager::showItemByKey(const QString& key)
 {
-    const Items& items = m_quotation->Items();
+    const Items& items = m_session->items();
     int32_t position = 0;
     for (const auto& entry : items) {
         ++position;
@@ -359,98 +351,15 @@ int32_t frmQuoteManager::shownItemNumber() const
     return leadingInt32(lblItemNumber->text());
 }
 
+// The totals are the stored quotation's, worked out as its document works them out.
 void frmQuoteManager::showTotals()
 {
-    const double exWorks = leadingInt32(lblExWorksPrice->text());
-    const int32_t discount = leadingInt32(Text7->text());
-    const double net = discount > 0 ? exWorks - exWorks * discount / 100.0 : exWorks;
-    const int32_t netWhole = num::toInt32(net);
-    const int32_t freight = leadingInt32(Text5->text());
-    const int32_t duty = num::toInt32((netWhole + static_cast<double>(freight)) * kCustomsDutyRate);
-    const double total = static_cast<double>(netWhole) + duty + freight + leadingInt32(Text4->text());
-    Label6->setText(QString::number(netWhole));
+    const quotedocs::QuotePrices prices = m_session->totals();
     const QScopedValueRollback<bool> displaying(m_displaying, true);
-    Text6->setText(QString::number(duty));
-    Label14->setText(wholeText(total));
-}
-
-void frmQuoteManager::exWorksChanged()
-{
-    showTotals();
-}
-
-void frmQuoteManager::discountChanged()
-{
-    const int32_t discount = leadingInt32(Text7->text());
-    if (!m_displaying) {
-        writeThrough(QStringLiteral("The discount was not saved."),
-                     [&] { m_quotation->setDiscount(discount); });
-    }
-    if (discount <= 0 && Text7->text() != QLatin1String("0")) {
-        Text7->setText(QStringLiteral("0"));
-        return;
-    }
-    showTotals();
-}
-
-void frmQuoteManager::freightChanged()
-{
-    if (!m_displaying) {
-        const int32_t freight = leadingInt32(Text5->text());
-        writeThrough(QStringLiteral("The freight charge was not saved."),
-                     [&] { m_quotation->setFreight(freight); });
-    }
-    showTotals();
-}
-
-void frmQuoteManager::installationChanged()
-{
-    if (!m_displaying) {
-        const int32_t installation = leadingInt32(Text4->text());
-        writeThrough(QStringLiteral("The installation charge was not saved."),
-                     [&] { m_quotation->setInstallation(installation); });
-    }
-    showTotals();
-}
-
-bool frmQuoteManager::checkDiscount()
-{
-    const double discount = num::leadingNumber(Text7->text().trimmed().toStdString());
-    if (discount < 0 || discount > 100) {
-        MessageRequest request;
-        request.title = QStringLiteral("Invalid Entry");
-        request.text = QStringLiteral("Discount must be between 0 to 100");
-        request.icon = MessageIcon::Critical;
-        ask(this, request);
-        return false;
-    }
-    return true;
-}
-
-void frmQuoteManager::markChanged()
-{
-    const int32_t number = shownItemNumber();
-    if (m_displaying || number <= 0) {
-        return;
-    }
-    const std::string mark = Text2->toPlainText().trimmed().toStdString();
-    writeThrough(QStringLiteral("The mark of item %1 was not saved.").arg(number), [&] {
-        if (auto item = shownItem()) {
-            item->setMark(mark);
-        }
-        store::writeMark(m_quotation->definition(), m_quotation->UniqueKey(), m_quotation->QuoteNumber(),
-                         number, mark);
-        bumpShownRowVersion();
-    });
-}
-
-// Each of the quote manager's own writes to an item row raises the row's version;
-// the loaded item follows, so that its next save is not taken for a stale one.
-void frmQuoteManager::bumpShownRowVersion()
-{
-    if (auto item = shownItem()) {
-        item->setRowVersion(item->RowVersion() + 1);
-    }
+    lblExWorksPrice->setText(wholeText(prices.exWorks));
+    Label6->setText(wholeText(prices.netExWorks));
+    Text6->setText(wholeText(prices.customsDuty));
+    Label14->setText(wholeText(prices.totalPrice));
 }
 
 void frmQuoteManager::handingChosen()
@@ -461,14 +370,9 @@ void frmQuoteManager::handingChosen()
     }
     const AirFlowDirection handing =
         Option2->isChecked() || !Option1->isChecked() ? AirFlowDirection::R : AirFlowDirection::L;
-    writeThrough(QStringLiteral("The handing of item %1 was not saved.").arg(number), [&] {
-        if (auto item = shownItem()) {
-            item->setHanding(handing);
-        }
-        store::writeHanding(m_quotation->definition(), m_quotation->UniqueKey(), m_quotation->QuoteNumber(),
-                            number, handing);
-        bumpShownRowVersion();
-    });
+    writeThrough(QStringLiteral("The handing of item %1 was not saved.").arg(number), number,
+                 handing == AirFlowDirection::L ? QStringLiteral("LHS") : QStringLiteral("RHS"),
+                 [&] { m_session->setHanding(number, handing); });
 }
 
 void frmQuoteManager::refrigerantChosen()
@@ -478,47 +382,14 @@ void frmQuoteManager::refrigerantChosen()
         return;
     }
     const Ref refrigerant = Option3->isChecked() || !Option4->isChecked() ? Ref::R134a : Ref::R22;
-    writeThrough(QStringLiteral("The refrigerant of item %1 was not saved.").arg(number), [&] {
-        if (auto item = shownItem()) {
-            item->setRefrigerant(refrigerant);
-        }
-        store::writeRefrigerant(m_quotation->definition(), m_quotation->UniqueKey(),
-                                m_quotation->QuoteNumber(), number, refrigerant);
-        bumpShownRowVersion();
-    });
+    writeThrough(QStringLiteral("The refrigerant of item %1 was not saved.").arg(number), number,
+                 refrigerant == Ref::R22 ? QStringLiteral("R22") : QStringLiteral("R134a"),
+                 [&] { m_session->setRefrigerant(number, refrigerant); });
 }
 
-void frmQuoteManager::deliveryAddressChanged()
+std::shared_ptr<const Item> frmQuoteManager::shownItem() const
 {
-    if (m_displaying) {
-        return;
-    }
-    writeThrough(QStringLiteral("The delivery address was not saved."),
-                 [this] { m_quotation->setDeliveryAddress(Text1->toPlainText().toStdString()); });
-}
-
-bool frmQuoteManager::writeThrough(const QString& what, const std::function<void()>& write)
-{
-    try {
-        write();
-        return true;
-    } catch (const store::StaleRowError& error) {
-        reportStaleSave(this, what, error);
-        reloadQuotation();
-        return false;
-    } catch (const std::exception& error) {
-        reportStoreError(this, what + QStringLiteral(" The box keeps what you typed."), error);
-        return false;
-    }
-}
-
-std::shared_ptr<Item> frmQuoteManager::shownItem() const
-{
-    try {
-        return m_quotation->Items().Item(QString::number(shownItemNumber()).toStdString());
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return m_session != nullptr ? m_session->item(shownItemNumber()) : nullptr;
 }
 
 } // namespace vexa::app

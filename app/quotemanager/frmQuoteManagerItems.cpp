@@ -8,7 +8,6 @@
 #include "app/quotedocs/QuoteFromStore.h"
 #include "app/quotedocs/RevisionDocument.h"
 #include "app/quotemanager/DeletedItem.h"
-#include "app/quotemanager/ItemIntoWindows.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/QuoteText.h"
 #include "app/quotemanager/StoreMessages.h"
@@ -16,14 +15,15 @@
 #include "app/quotemanager/frmQty.h"
 #include "engine/common/EngineError.h"
 #include "engine/quotestore/ItemFromEngine.h"
-#include "engine/quotestore/ItemRows.h"
+#include "engine/quotestore/ItemQuantity.h"
+#include "engine/quotestore/Items.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/RowVersions.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QTabWidget>
 
 namespace vexa::app {
 
@@ -60,6 +60,12 @@ bool frmQuoteManager::startCycle(bool throughSplash)
     }
     if (m_designWindows.main == nullptr) {
         m_designWindows = m_openDesignWindows(throughSplash, [this] { openQuantityDialog(); });
+        if (m_designWindows.main != nullptr) {
+            m_designWindows.main->setCycleCloser([this] { return abandonCycle(); });
+        }
+        if (m_designWindows.costing != nullptr) {
+            m_designWindows.costing->setCycleCloser([this] { return abandonCycle(); });
+        }
     }
     if (m_designWindows.main != nullptr) {
         m_designWindows.main->revealAdditionalInformation();
@@ -71,24 +77,49 @@ bool frmQuoteManager::startCycle(bool throughSplash)
 void frmQuoteManager::endCycle(int32_t savedItem)
 {
     if (m_designWindows.main != nullptr) {
+        m_designWindows.main->setCycleCloser({});
         m_designWindows.main->hide();
         m_designWindows.main->deleteLater(); // the costing window goes with it
     }
     if (m_designWindows.costing != nullptr) {
+        m_designWindows.costing->setCycleCloser({});
         m_designWindows.costing->hide();
     }
     m_designWindows = {};
     // Read back from the store: other programs may have added items meanwhile.
-    loadLiveItems();
-    refreshItemDisplay();
-    showItemByKey(QString::number(savedItem));
+    try {
+        m_session->refresh();
+    } catch (const std::exception& error) {
+        reportStoreError(this, QStringLiteral("The quotation could not be read again."), error);
+    }
+    showSession(savedItem, m_tabs->currentIndex());
     show();
     raise();
     activateWindow();
 }
 
+bool frmQuoteManager::abandonCycle()
+{
+    ProgramFlags& flags = programFlags();
+    if (m_designWindows.main == nullptr || (!flags.AddingItem && !flags.EditingItem)) {
+        return false;
+    }
+    QWidget* asking = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
+    const MessageAnswer answer =
+        ask(asking, question(flags.AddingItem ? QStringLiteral("Add New Item") : QStringLiteral("Edit Item"),
+                             QStringLiteral("Abandon this item?")));
+    if (answer != MessageAnswer::Yes) {
+        return true;
+    }
+    flags.AddingItem = false;
+    flags.EditingItem = false;
+    endCycle(shownItemNumber());
+    return true;
+}
+
 void frmQuoteManager::addItem()
 {
+    commitPendingEdits();
     const MessageAnswer answer = ask(this, question(QStringLiteral("Add New Item"),
                                                     QStringLiteral("Are You Sure You Want to Add New Item")));
     m_quantityText = QStringLiteral("1");
@@ -102,7 +133,8 @@ void frmQuoteManager::addItem()
 
 void frmQuoteManager::editItem()
 {
-    if (m_quotation->Items().Count() <= 0) {
+    commitPendingEdits();
+    if (m_session->items().Count() <= 0) {
         refuse(this, QStringLiteral("Cannot Edit"), QStringLiteral("There are no items to edit"));
         return;
     }
@@ -121,7 +153,7 @@ void frmQuoteManager::editItem()
         refuse(this, QString(), QStringLiteral("No Item Selected ?"));
         return;
     }
-    const std::shared_ptr<Item> item = shownItem();
+    const std::shared_ptr<const Item> item = shownItem();
     if (item == nullptr) {
         refuse(this, QString(), QStringLiteral("No Item Found ?"));
         return;
@@ -131,7 +163,7 @@ void frmQuoteManager::editItem()
     }
     m_designWindows.main->startUpAction();
     if (m_designWindows.costing != nullptr) {
-        loadItemIntoWindows(*item, *m_designWindows.main, *m_designWindows.costing);
+        m_designWindows.main->loadItem(*item);
     }
 }
 
@@ -147,52 +179,60 @@ void frmQuoteManager::openQuantityDialog()
 bool frmQuoteManager::saveItem(const QString& quantityText)
 {
     ProgramFlags& flags = programFlags();
-    const bool usedBinData = [this] {
-        auto* bin = m_designWindows.costing != nullptr
-                        ? m_designWindows.costing->findChild<QRadioButton*>(QStringLiteral("optBinPayback"))
-                        : nullptr;
-        return bin != nullptr && bin->isChecked();
-    }();
-    const int32_t quantity = leadingInt32(quantityText);
+    const bool usedBinData = m_designWindows.costing != nullptr && m_designWindows.costing->usesBinPayback();
+    const std::optional<int32_t> quantity = store::quantityFromText(quantityText.toStdString());
+    QWidget* asking = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : this;
+    if (!quantity) {
+        refuse(asking, QStringLiteral("Invalid Quantity"), QString::fromUtf8(store::kQuantityRule));
+        return false;
+    }
     int32_t saved = 0;
     try {
         if (flags.AddingItem) {
-            auto item = std::make_shared<Item>(store::itemFromEngine(std::string(), quantity, usedBinData));
-            saved = m_quotation->addItem(item);
+            saved = m_session->addItem(store::itemFromEngine(std::string(), *quantity, usedBinData));
             flags.AddingItem = false;
         } else if (flags.EditingItem) {
-            const std::shared_ptr<Item> stored = shownItem();
+            const std::shared_ptr<const Item> stored = shownItem();
             if (stored == nullptr) {
-                refuse(this, QString(), QStringLiteral("No Item Found ?"));
+                refuse(asking, QString(), QStringLiteral("No Item Found ?"));
                 return false;
             }
-            Item edited = store::itemFromEngine(stored->Mark(), quantity, usedBinData);
+            Item edited = store::itemFromEngine(stored->Mark(), *quantity, usedBinData);
             edited.setItemNo(stored->ItemNo());
-            edited.setID(stored->ID());
             // Saved over the row as it was loaded: a change by another engineer since
-            // then is refused instead of overwritten.
-            edited.setRowVersion(stored->RowVersion());
-            m_quotation->Items().Save(edited, m_quotation->UniqueKey(), m_quotation->QuoteNumber(), false);
-            *stored = edited;
+            // then is offered to keep or to replace, never silently overwritten.
+            try {
+                m_session->saveItem(edited);
+            } catch (const store::StaleRowError&) {
+                if (!resolveItemConflict(edited)) {
+                    return false;
+                }
+            }
             saved = edited.ItemNo();
             flags.EditingItem = false;
         }
-    } catch (const store::StaleRowError& error) {
-        // The design stays in the windows: saving again goes over the row as it
-        // is now, which the engineer has just been shown.
-        reportStaleSave(QApplication::activeModalWidget(), QStringLiteral("The item was not saved."), error);
-        refreshItems();
-        return false;
     } catch (const std::exception& error) {
-        reportStoreError(QApplication::activeModalWidget(), QStringLiteral("The item was not saved."), error);
+        reportStoreError(asking, QStringLiteral("The item was not saved."), error);
         return false;
     }
     endCycle(saved);
     return true;
 }
 
+// The design stays in the windows while the engineer chooses: "Keep theirs" leaves
+// the item as the other engineer saved it (the cycle stays open), "Replace with
+// mine" saves the design over it.
+bool frmQuoteManager::resolveItemConflict(const Item& edited)
+{
+    const int32_t number = edited.ItemNo();
+    return resolveConflict(QStringLiteral("Item %1 was not saved.").arg(number), number,
+                           QStringLiteral("the design in the windows"),
+                           [this, edited] { m_session->saveItem(edited, true); });
+}
+
 void frmQuoteManager::deleteItem()
 {
+    commitPendingEdits();
     const int32_t number = shownItemNumber();
     const bool known = shownItem() != nullptr;
     if (!known || number <= 0) {
@@ -210,27 +250,20 @@ void frmQuoteManager::deleteItem()
         return;
     }
     try {
-        if (!store::markItemDeleted(m_quotation->definition(), m_quotation->UniqueKey(),
-                                    m_quotation->QuoteNumber(), number)) {
-            refuse(this, QStringLiteral("Delete Item"), QStringLiteral("No Item found ?"));
-            refreshItems();
-            return;
-        }
+        m_session->deleteItem(number);
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("Item %1 was not deleted.").arg(number), error);
         return;
     }
     inform(this, QStringLiteral("Delete Item"), QStringLiteral("Item %1 Deleted").arg(number));
-    loadLiveItems();
-    refreshItemDisplay();
+    showItems(0);
 }
 
 void frmQuoteManager::showDeletedItems()
 {
     std::vector<int32_t> numbers;
     try {
-        numbers = store::deletedItemNumbers(m_quotation->definition(), m_quotation->UniqueKey(),
-                                            m_quotation->QuoteNumber());
+        numbers = m_session->deletedItemNumbers();
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("The deleted items could not be listed."), error);
         return;
@@ -242,8 +275,19 @@ void frmQuoteManager::showDeletedItems()
         ask(this, request);
         return;
     }
+    // The list belongs to this quotation: it restores into it, and it closes when
+    // the quote manager opens another one.
+    const std::weak_ptr<QuotationSession> owner = m_session;
     auto* window = new DeletedItem(
-        numbers, [this](const QString& text) { restoreItem(text); }, this);
+        numbers,
+        [this, owner](const QString& text) {
+            if (owner.lock() == m_session) {
+                restoreItem(text);
+            }
+        },
+        this);
+    window->setWindowTitle(QStringLiteral("Deleted Items - Quotation %1").arg(quoteNumber()));
+    bindToQuotation(window);
     window->show();
 }
 
@@ -255,19 +299,19 @@ void frmQuoteManager::restoreItem(const QString& listText)
         return;
     }
     try {
-        store::restoreItem(m_quotation->definition(), m_quotation->UniqueKey(), m_quotation->QuoteNumber(),
-                           number);
+        m_session->restoreItem(number);
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("Item %1 was not restored.").arg(number), error);
+        return;
     }
-    loadLiveItems();
-    refreshItemDisplay();
+    showItems(0);
     show();
 }
 
 void frmQuoteManager::viewItem()
 {
-    const std::shared_ptr<Item> item = shownItem();
+    commitPendingEdits();
+    const std::shared_ptr<const Item> item = shownItem();
     if (item == nullptr) {
         return;
     }
@@ -277,41 +321,54 @@ void frmQuoteManager::viewItem()
 
 void frmQuoteManager::createQuoteDocument()
 {
+    commitPendingEdits();
     QuotationType& dialog = quotationType();
     dialog.setUserChosen([this](const QString& name) {
-        writeThrough(QStringLiteral("The user name was not saved."),
-                     [&] { m_quotation->setUsername(name.toStdString()); });
-        Username->setText(name);
+        writeThrough(QStringLiteral("The user name was not saved."), 0, name,
+                     [&] { m_session->setHeader(HeaderField::Username, name); });
+        Username->setText(m_session->headerText(HeaderField::Username));
     });
-    dialog.setOk([this] {
+    const std::shared_ptr<QuotationSession> session = m_session;
+    dialog.setOk([this, session] {
         if (m_makeDocument) {
             m_makeDocument(quotationType());
             return;
         }
-        // The document is made from the quotation as stored: its live items and the
-        // charges the write-through boxes have saved.
+        // The document is made from the quotation as stored now: read again, and
+        // shown so, before it is made.
+        try {
+            session->refresh();
+        } catch (const std::exception& error) {
+            reportStoreError(
+                this, QStringLiteral("The quotation could not be read, so no document was made."), error);
+            return;
+        }
+        if (session == m_session) {
+            showSession(shownItemNumber(), m_tabs->currentIndex());
+        }
         const quotedocs::QuoteType type = quotationType().unitedKingdom()
                                               ? quotedocs::QuoteType::United_Kingdom
                                               : quotedocs::QuoteType::Dubai;
         try {
             const quotedocs::QuoteDocumentInput input =
-                quoteDocumentInput(*m_quotation, type, m_quotation->Username());
+                session->documentInput(type, session->quotation().Username());
             const QuoteDocumentOutcome outcome = vexa::app::createQuoteDocument(this, input);
             if (!outcome.document.isEmpty()) {
-                recordQuoteDocument(m_quotation->definition(), m_quotation->UniqueKey(),
-                                    m_quotation->QuoteNumber(), {}, outcome.document);
+                recordQuoteDocument(session->definition(), session->uniqueKey(), session->quoteNumber(), {},
+                                    outcome.document);
             }
         } catch (const EngineError& failure) {
             inform(this, QString::fromUtf8(kQuoteDocumentTitle),
                    QString::fromStdString(failure.description()));
         }
     });
-    dialog.selectUser(QString::fromStdString(m_quotation->Username()));
+    dialog.selectUser(m_session->headerText(HeaderField::Username));
     dialog.exec();
 }
 
 void frmQuoteManager::closeProgram()
 {
+    commitPendingEdits();
     MessageRequest request = question(QString(), QStringLiteral("Are You Sure You Want To Quit ?"));
     if (ask(this, request) != MessageAnswer::Yes) {
         return;

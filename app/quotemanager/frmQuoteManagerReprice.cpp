@@ -12,18 +12,20 @@ namespace vexa::app {
 
 void frmQuoteManager::repriceAllItems()
 {
-    if (m_quotation->Standalone()) {
+    if (m_session == nullptr) {
         return;
     }
-    RepriceWindow window(m_quotation->definition(), m_quotation->UniqueKey(), quoteNumber(), this);
+    commitPendingEdits();
+    // The window and what follows its "Accept" belong to this quotation.
+    const std::shared_ptr<QuotationSession> session = m_session;
+    RepriceWindow window(m_definition, session->uniqueKey(), session->quoteNumber(), this);
     if (!window.load()) {
         return;
     }
     // The customer holds the issued prices: the new ones go out as a new revision.
-    window.setAfterAccept([this] {
+    window.setAfterAccept([this, session] {
         try {
-            const QString letter =
-                store::issueRevision(m_quotation->definition(), m_quotation->UniqueKey(), quoteNumber());
+            const QString letter = session->issueRevision();
             inform(this, QStringLiteral("Re-price All Items"),
                    QStringLiteral("The new prices are saved as revision %1.").arg(letter));
         } catch (const std::exception& error) {

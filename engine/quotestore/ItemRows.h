@@ -16,6 +16,9 @@ namespace vexa::store {
 std::vector<Item> loadLiveItems(const ConnectionDefinition& definition, int32_t uniqueKey,
                                 int32_t quoteNumber);
 
+// One item of a quotation, live or deleted. Throws StoreError when there is none.
+Item loadItem(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber, int32_t itemNo);
+
 // The numbers of the quotation's deleted items, in order.
 std::vector<int32_t> deletedItemNumbers(const ConnectionDefinition& definition, int32_t uniqueKey,
                                         int32_t quoteNumber);
@@ -26,12 +29,13 @@ bool markItemDeleted(const ConnectionDefinition& definition, int32_t uniqueKey, 
 bool restoreItem(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
                  int32_t itemNo);
 
-// Write one item's handing ("LHS"/"RHS"), refrigerant ("R22"/"R134a") or mark.
-void writeHanding(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
-                  int32_t itemNo, AirFlowDirection handing);
-void writeRefrigerant(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
-                      int32_t itemNo, Ref refrigerant);
-void writeMark(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber, int32_t itemNo,
-               const std::string& mark);
+// Write one item's handing ("LHS"/"RHS"), refrigerant ("R22"/"R134a") or mark and
+// return the row's new version. Throws StoreError when the quotation has no such item.
+int32_t writeHanding(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
+                     int32_t itemNo, AirFlowDirection handing);
+int32_t writeRefrigerant(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
+                         int32_t itemNo, Ref refrigerant);
+int32_t writeMark(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
+                  int32_t itemNo, const std::string& mark);
 
 } // namespace vexa::store

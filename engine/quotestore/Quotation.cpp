@@ -134,15 +134,20 @@ void Quotation::writeHeader(const char* operation, const char* column, const QVa
     const store::HistoryTarget target{m_UniqueKey, m_QuoteNumber, 0};
     const std::optional<QVariantList> before =
         store::currentValues(connection, target, {QLatin1String(column)});
-    const QSqlQuery query = connection.run(
+    // The new version comes back from the write itself, so that this object's next
+    // write is never taken for another program's.
+    QSqlQuery query = connection.run(
         QStringLiteral("UPDATE Quotation SET %1 = ?, RowVersion = RowVersion + 1 WHERE PrimaryKey = ? "
-                       "AND QuotationNumber = ? AND RowVersion = ?")
+                       "AND QuotationNumber = ? AND RowVersion = ? RETURNING RowVersion")
             .arg(QLatin1String(column)),
         {value, m_UniqueKey, m_QuoteNumber, m_RowVersion});
-    if (query.numRowsAffected() == 0 && before) {
+    const bool written = query.next();
+    const int32_t version = written ? query.value(0).toInt() : 0;
+    query.finish();
+    if (!written && before) {
         store::refuseStaleSave(connection, target);
     }
-    if (query.numRowsAffected() == 0) {
+    if (!written) {
         connection.fail(
             QStringLiteral("there is no quotation %1 for order %2").arg(m_QuoteNumber).arg(m_UniqueKey));
     }
@@ -150,7 +155,7 @@ void Quotation::writeHeader(const char* operation, const char* column, const QVa
         store::recordChange(connection, target, QLatin1String(column), before->value(0), value);
     }
     transaction.commit();
-    ++m_RowVersion;
+    m_RowVersion = version;
 }
 
 void Quotation::setNumberOfItems(int32_t count)
@@ -159,50 +164,50 @@ void Quotation::setNumberOfItems(int32_t count)
         throw StoreError("Writing the number of items", m_definition.describe().toStdString(),
                          "a quotation holds at most 32767 items; " + std::to_string(count) + " is refused");
     }
-    m_NumberOfItems = count;
     writeHeader("Writing the number of items", "NoOfItems", count);
+    m_NumberOfItems = count;
 }
 
 void Quotation::setUsername(const std::string& name)
 {
-    m_Username = name;
     writeHeader("Writing the user name", "Username", QString::fromStdString(name));
+    m_Username = name;
 }
 
 void Quotation::setDiscount(int32_t percent)
 {
-    m_Discount = percent;
     writeHeader("Writing the discount", "Discount", percent);
+    m_Discount = percent;
 }
 
 void Quotation::setFreight(int32_t pounds)
 {
-    m_Freight = pounds;
     writeHeader("Writing the freight charge", "Carriage", pounds);
+    m_Freight = pounds;
 }
 
 void Quotation::setInstallation(int32_t pounds)
 {
-    m_Installation = pounds;
     writeHeader("Writing the installation charge", "Installation", pounds);
+    m_Installation = pounds;
 }
 
 void Quotation::setQuotationNote(const std::string& note)
 {
-    m_QuotationNote = note;
     writeHeader("Writing the quotation note", "QuoteNote", QString::fromStdString(note).trimmed());
+    m_QuotationNote = note;
 }
 
 void Quotation::setDeliveryWeek(const std::string& weeks)
 {
-    m_DeliveryWeek = weeks;
     writeHeader("Writing the delivery week", "DeliveryWeek", QString::fromStdString(weeks));
+    m_DeliveryWeek = weeks;
 }
 
 void Quotation::setDeliveryAddress(const std::string& address)
 {
-    m_DeliveryAddress = address;
     writeHeader("Writing the delivery address", "DeliveryAddress", QString::fromStdString(address));
+    m_DeliveryAddress = address;
 }
 
 int32_t Quotation::addItem(const std::shared_ptr<Item>& item)

@@ -12,8 +12,8 @@ namespace vexa {
 // The quotation of one order: setting UniqueKey reads the order record and finds
 // or creates the quotation's header row; every header let then writes straight
 // through to the database (a standalone quotation keeps them in the object only).
-// Store failures throw StoreError, with the new value already kept in the object;
-// a header row that is not there (any more) is such a failure, and so is a header
+// Store failures throw StoreError and leave the object with the stored value; a
+// header row that is not there (any more) is such a failure, and so is a header
 // another program changed since this object loaded it (store::StaleRowError).
 class Quotation {
 public:
@@ -77,6 +77,8 @@ public:
     void loadLiveItems();
 
     const store::ConnectionDefinition& definition() const { return m_definition; }
+    // The header row's version as this object last read or wrote it.
+    int32_t RowVersion() const { return m_RowVersion; }
 
 private:
     void writeHeader(const char* operation, const char* column, const QVariant& value);

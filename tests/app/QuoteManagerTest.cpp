@@ -61,6 +61,18 @@ struct OpenManager {
     }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    // Leaves a box, as the engineer does: its edit is committed.
+    void commit(const char* name) const
+    {
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(find<QWidget>(name), &leaving);
+    }
+    // Types into a box and leaves it.
+    void enter(const char* name, const QString& text) const
+    {
+        box(name)->setText(text);
+        commit(name);
+    }
 
     frmQuoteManager window;
     int ended = 0;
@@ -188,9 +200,9 @@ private slots:
         store.addItem(price, 1);
         RecordedBoxes boxes;
         OpenManager m(store);
-        m.box("Text7")->setText(discount);
-        m.box("Text5")->setText(freight);
-        m.box("Text4")->setText(installation);
+        m.enter("Text7", discount);
+        m.enter("Text5", freight);
+        m.enter("Text4", installation);
         QTEST(m.box("Text7")->text(), "shownDiscount");
         QTEST(m.label("Label6"), "net");
         QTEST(m.box("Text6")->text(), "duty");
@@ -258,10 +270,12 @@ private slots:
         RecordedBoxes boxes;
         OpenManager m(store);
         m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("AHU 1 O'Brien"));
+        m.commit("Text2");
         m.find<QRadioButton>("Option2")->setChecked(true);
         m.find<QRadioButton>("Option3")->setChecked(true);
         m.find<QTextEdit>("Text1")->setPlainText(QStringLiteral("Gate 3\nDock Road"));
-        m.box("Text3")->setText(QStringLiteral("6-8"));
+        m.commit("Text1");
+        m.enter("Text3", QStringLiteral("6-8"));
         m.find<QTextEdit>("QuoteNote")->setPlainText(QStringLiteral("  Prices valid 30 days.  "));
         QCOMPARE(store.scalar("SELECT QuoteNote FROM Quotation").toString(), QString());
         QFocusEvent leaving(QEvent::FocusOut);
@@ -291,7 +305,7 @@ private slots:
         RecordedBoxes boxes;
         OpenManager m(store);
         store.scalar("DELETE FROM Quotation");
-        m.box("Text5")->setText(QStringLiteral("450"));
+        m.enter("Text5", QStringLiteral("450"));
         QCOMPARE(boxes.shown.size(), size_t{1});
         QCOMPARE(boxes.shown[0].title, QStringLiteral("Quotation Store Error"));
         QVERIFY(boxes.shown[0].text.contains("The freight charge was not saved."));
@@ -377,6 +391,7 @@ private slots:
         RecordedBoxes boxes;
         OpenManager m(store);
         m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Roof unit"));
+        m.commit("Text2");
         programFlags().EditingItem = true;
         QVERIFY2(m.window.saveItem(QStringLiteral("3")),
                  qPrintable(boxes.shown.empty() ? QString() : boxes.shown.back().text));
@@ -713,14 +728,17 @@ private slots:
     // Two engineers on one quotation: a save over a row the other changed since
     // it was loaded is refused, names who changed what, and the window shows the
     // stored values again; the next save goes through.
-    void aStaleSaveIsRefusedNamedAndReloaded()
+    // Two engineers on one quotation: a write over a row the other changed since it
+    // was read lists every change of theirs, and the engineer keeps theirs or
+    // (confirmed) replaces them with his own. Nothing is reverted silently.
+    void aConflictListsTheirChangesAndLetsTheEngineerChoose()
     {
         DemoStore store;
         store.addItem(100, 1);
         RecordedBoxes boxes;
         OpenManager alice(store);
         OpenManager bob(store);
-        const auto staleMessages = [&boxes] {
+        const auto conflicts = [&boxes] {
             return std::count_if(boxes.shown.begin(), boxes.shown.end(),
                                  [](const vexa::app::MessageRequest& box) {
                                      return box.title == QStringLiteral("Changed by Another User");
@@ -728,28 +746,47 @@ private slots:
         };
 
         store::setHistoryUser(QStringLiteral("Alice"));
-        alice.box("Text3")->setText(QStringLiteral("6-8"));
+        alice.enter("Text3", QStringLiteral("6-8"));
+        alice.enter("Text5", QStringLiteral("300"));
         store::setHistoryUser(QStringLiteral("Bob"));
-        bob.box("Text3")->setText(QStringLiteral("10"));
-        QCOMPARE(staleMessages(), 1);
-        QVERIFY(boxes.shown.back().text.contains("The delivery time was not saved."));
-        QVERIFY(boxes.shown.back().text.contains("changed by Alice"));
-        QVERIFY(boxes.shown.back().text.contains("DeliveryWeek"));
+        bob.enter("Text3", QStringLiteral("10")); // "Keep theirs" is the default answer
+        QCOMPARE(conflicts(), 1);
+        const vexa::app::MessageRequest& asked = boxes.shown.back();
+        QVERIFY(asked.text.contains("The delivery time was not saved."));
+        QVERIFY2(asked.text.contains("Alice changed DeliveryWeek from \"0\" to \"6-8\" at "),
+                 qPrintable(asked.text));
+        QVERIFY(asked.text.contains("Alice changed Carriage from \"0\" to \"300\" at "));
+        QVERIFY(asked.text.contains("\"10\""));
+        QCOMPARE(asked.buttons, MessageButtons::ReplaceMineKeepTheirs);
         QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("6-8"));
         QCOMPARE(bob.box("Text3")->text(), QStringLiteral("6-8"));
-        bob.box("Text3")->setText(QStringLiteral("10"));
-        QCOMPARE(staleMessages(), 1);
+        QCOMPARE(bob.box("Text5")->text(), QStringLiteral("300"));
+        QCOMPARE(bob.label("Label14"), QStringLiteral("428")); // 100 + 28 duty + 300 freight
+        bob.enter("Text3", QStringLiteral("10"));
+        QCOMPARE(conflicts(), 1);
         QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("10"));
+
+        // Alice replaces Bob's value with hers, after confirming with both shown.
+        store::setHistoryUser(QStringLiteral("Alice"));
+        boxes.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        alice.enter("Text3", QStringLiteral("12"));
+        QCOMPARE(conflicts(), 1 + 1);
+        QCOMPARE(boxes.shown.back().title, QStringLiteral("Replace with mine"));
+        QVERIFY(boxes.shown.back().text.contains("\"12\""));
+        QVERIFY(boxes.shown.back().text.contains("Bob changed DeliveryWeek from \"6-8\" to \"10\""));
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("12"));
+        QCOMPARE(alice.box("Text3")->text(), QStringLiteral("12"));
 
         // An item: Bob renames it, Alice then saves her edit of the row she loaded.
         store::setHistoryUser(QStringLiteral("Bob"));
         bob.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Bob's AHU"));
+        bob.commit("Text2");
         store::setHistoryUser(QStringLiteral("Alice"));
         programFlags().EditingItem = true;
         QVERIFY(!alice.window.saveItem(QStringLiteral("3")));
-        QCOMPARE(staleMessages(), 2);
-        QVERIFY(boxes.shown.back().text.contains("The item was not saved."));
-        QVERIFY(boxes.shown.back().text.contains("item 1 of quotation 24017 was changed by Bob"));
+        QCOMPARE(conflicts(), 3);
+        QVERIFY(boxes.shown.back().text.contains("Item 1 was not saved."));
+        QVERIFY(boxes.shown.back().text.contains("Bob changed Mark from (empty) to \"Bob's AHU\""));
         QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 1);
         QCOMPARE(alice.find<QTextEdit>("Text2")->toPlainText(), QStringLiteral("Bob's AHU"));
         QVERIFY(alice.window.saveItem(QStringLiteral("3")));
@@ -767,8 +804,9 @@ private slots:
         RecordedBoxes boxes;
         OpenManager m(store);
         store::setHistoryUser(QStringLiteral("Carol"));
-        m.box("Text5")->setText(QStringLiteral("450"));
+        m.enter("Text5", QStringLiteral("450"));
         m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Plant room \"B\""));
+        m.commit("Text2");
         store::setHistoryUser(QString());
         auto* tabs = m.find<QTabWidget>("SSTab1");
         auto* table = m.find<QTableWidget>("tblHistory");
@@ -785,7 +823,7 @@ private slots:
 
         const int rows = table->rowCount();
         tabs->setCurrentIndex(0);
-        m.box("Text4")->setText(QStringLiteral("75"));
+        m.enter("Text4", QStringLiteral("75"));
         tabs->setCurrentWidget(m.find("History"));
         QCOMPARE(table->rowCount(), rows + 1);
         QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Installation"));

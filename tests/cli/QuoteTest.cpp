@@ -57,6 +57,45 @@ TEST_F(QuoteCommandTest, AddedItemsGetTheNextNumbersAndShowAsObjects)
     EXPECT_EQ(item["DB2"], 27.1);
 }
 
+// Only a whole number of units from 1 to 32767 is added: "--" stored as 0 or -2
+// would lower the quotation's total.
+TEST_F(QuoteCommandTest, TheQuantityIsAWholeNumberFrom1To32767)
+{
+    struct Case {
+        const char* qty;
+        int status;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {R"("--")",  2},
+        {"-2",       2},
+        {"0",        2},
+        {"32768",    2},
+        {"2.5",      2},
+        {"null",     2},
+        {R"("3")",   0},
+        {"32767",    0},
+    };
+    // clang-format on
+    ASSERT_EQ(vexa("db demo").status, 0);
+    int added = 0;
+    for (const Case& row : cases) {
+        std::string job = kJob;
+        job.replace(job.find("\"Qty\": 2"), 8, std::string("\"Qty\": ") + row.qty);
+        const CommandRun run = vexa("quote add 100401", job);
+        EXPECT_EQ(run.status, row.status) << row.qty << ": " << run.err;
+        if (row.status == 2) {
+            EXPECT_NE(run.err.find("The quantity must be a whole number from 1 to 32767."), std::string::npos)
+                << run.err;
+        } else {
+            ++added;
+        }
+    }
+    const nlohmann::json quotation = nlohmann::json::parse(vexa("quote show 100401").out);
+    ASSERT_EQ(quotation["Items"].size(), static_cast<size_t>(added));
+    EXPECT_EQ(quotation["Items"][0]["Qty"], 3);
+}
+
 TEST_F(QuoteCommandTest, HistoryListsTheAddedItemsWithWhoAndWhen)
 {
     ASSERT_EQ(vexa("db demo").status, 0);

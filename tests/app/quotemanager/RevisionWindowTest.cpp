@@ -130,7 +130,7 @@ private slots:
                  QStringLiteral("A"));
         RecordedBoxes boxes;
         OpenManager m(store);
-        m.window.quotation().setDiscount(15);
+        m.window.session()->setHeader(HeaderField::Discount, QStringLiteral("15"));
         store.addItem(700, 1);
 
         RevisionWindow* window = m.window.revisionsPanel().openRevision(QStringLiteral("A"));

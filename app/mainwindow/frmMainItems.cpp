@@ -1,0 +1,31 @@
+#include "app/costing/frmCosting.h"
+#include "app/mainwindow/frmMain.h"
+#include "app/quotemanager/ItemIntoWindows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vexa::app {
+
+void frmMain::loadItem(const Item& item)
+{
+    // The costing window of the program is the one frmCosting; a test's stand-in
+    // link has no boxes to fill.
+    if (auto* costing = dynamic_cast<frmCosting*>(m_costing)) {
+        loadItemIntoWindows(item, *this, *costing);
+    }
+}
+
+void frmMain::rateWith(const QString& offCoil, int rows, int finsPerInch, const QString& finType)
+{
+    toolbarButton(2)->trigger(); // rating mode
+    txtDB[3]->setText(offCoil);
+    cmbRows->setEditText(QString::number(rows));
+    cmbFPI->setEditText(QString::number(finsPerInch));
+    cmbFinType->setEditText(finType);
+    Command1->click();
+}
+
+} // namespace vexa::app

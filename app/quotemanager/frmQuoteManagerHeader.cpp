@@ -1,0 +1,268 @@
+#include "app/common/MessageBoxes.h"
+#include "app/quotemanager/StoreMessages.h"
+#include "app/quotemanager/frmQuoteManager.h"
+#include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/RowVersions.h"
+
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace vexa::app {
+
+namespace {
+
+QString fieldName(HeaderField field)
+{
+    switch (field) {
+    case HeaderField::Discount:
+        return QStringLiteral("discount");
+    case HeaderField::Freight:
+        return QStringLiteral("freight charge");
+    case HeaderField::Installation:
+        return QStringLiteral("installation charge");
+    case HeaderField::QuoteNote:
+        return QStringLiteral("quotation note");
+    case HeaderField::DeliveryWeek:
+        return QStringLiteral("delivery time");
+    case HeaderField::DeliveryAddress:
+        return QStringLiteral("delivery address");
+    case HeaderField::Username:
+        return QStringLiteral("user name");
+    }
+    return {};
+}
+
+QString shown(const QString& value)
+{
+    return value.isEmpty() ? QStringLiteral("(empty)") : QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+} // namespace
+
+QWidget* frmQuoteManager::box(HeaderField field) const
+{
+    switch (field) {
+    case HeaderField::Discount:
+        return Text7;
+    case HeaderField::Freight:
+        return Text5;
+    case HeaderField::Installation:
+        return Text4;
+    case HeaderField::QuoteNote:
+        return QuoteNote;
+    case HeaderField::DeliveryWeek:
+        return Text3;
+    case HeaderField::DeliveryAddress:
+        return Text1;
+    case HeaderField::Username:
+        return Username;
+    }
+    return nullptr;
+}
+
+QString frmQuoteManager::boxText(HeaderField field) const
+{
+    QWidget* widget = box(field);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        return line->text();
+    }
+    return static_cast<QTextEdit*>(widget)->toPlainText();
+}
+
+void frmQuoteManager::setBoxText(HeaderField field, const QString& text)
+{
+    const QScopedValueRollback<bool> displaying(m_displaying, true);
+    QWidget* widget = box(field);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(text);
+    } else {
+        static_cast<QTextEdit*>(widget)->setPlainText(text);
+    }
+    widget->setStyleSheet(QString());
+    widget->setToolTip(QString());
+}
+
+void frmQuoteManager::markNotSaved(QWidget* widget, const QString& reason)
+{
+    widget->setStyleSheet(QStringLiteral("background-color: #ffd7d7;"));
+    widget->setToolTip(QStringLiteral("Not saved: ") + reason);
+}
+
+// Typing only marks the box: the value is written when the edit is committed.
+void frmQuoteManager::headerEdited(HeaderField field)
+{
+    if (m_displaying || m_session == nullptr) {
+        return;
+    }
+    if (m_pendingHeader && *m_pendingHeader != field) {
+        commitHeader(*m_pendingHeader, true);
+    }
+    m_pendingHeader = field;
+    m_commitTimer->start();
+}
+
+bool frmQuoteManager::commitHeader(HeaderField field, bool quiet)
+{
+    if (m_session == nullptr) {
+        return false;
+    }
+    if (m_pendingHeader == field) {
+        m_pendingHeader.reset();
+    }
+    const QString mine = boxText(field);
+    if (mine == m_session->headerText(field)) {
+        box(field)->setStyleSheet(QString());
+        box(field)->setToolTip(QString());
+        return true;
+    }
+    try {
+        m_session->setHeader(field, mine);
+    } catch (const EditRefused& refused) {
+        if (quiet) {
+            markNotSaved(box(field), refused.text());
+            return false;
+        }
+        MessageRequest request;
+        request.title = QStringLiteral("Invalid Entry");
+        request.text = refused.text();
+        request.icon = MessageIcon::Critical;
+        ask(this, request);
+        // The box shows what is stored again; the engineer stays in it.
+        setBoxText(field, m_session->headerText(field));
+        box(field)->setFocus();
+        return false;
+    } catch (const store::StaleRowError&) {
+        return resolveConflict(QStringLiteral("The %1 was not saved.").arg(fieldName(field)), 0, mine,
+                               [this, field, mine] { m_session->setHeader(field, mine); });
+    } catch (const std::exception& error) {
+        reportStoreError(this,
+                         QStringLiteral("The %1 was not saved. The box keeps what you typed; the totals and "
+                                        "documents use the stored value.")
+                             .arg(fieldName(field)),
+                         error);
+        markNotSaved(box(field), QString::fromUtf8(error.what()));
+        return false;
+    }
+    {
+        // The stored text (a number by its leading digits) replaces what was typed.
+        const QString stored = m_session->headerText(field);
+        if (stored != mine && field != HeaderField::QuoteNote && field != HeaderField::Username) {
+            setBoxText(field, stored);
+        }
+        box(field)->setStyleSheet(QString());
+        box(field)->setToolTip(QString());
+    }
+    showTotals();
+    return true;
+}
+
+bool frmQuoteManager::commitMark(bool quiet)
+{
+    Q_UNUSED(quiet);
+    if (!m_pendingMark || m_session == nullptr) {
+        return true;
+    }
+    m_pendingMark = false;
+    const int32_t number = m_markItem;
+    if (number <= 0) {
+        return true;
+    }
+    const QString mine = Text2->toPlainText().trimmed();
+    return writeThrough(QStringLiteral("The mark of item %1 was not saved.").arg(number), number, mine,
+                        [this, number, mine] { m_session->setMark(number, mine.toStdString()); });
+}
+
+void frmQuoteManager::commitPendingEdits()
+{
+    m_commitTimer->stop();
+    if (m_pendingHeader) {
+        commitHeader(*m_pendingHeader, true);
+    }
+    commitMark(true);
+}
+
+bool frmQuoteManager::writeThrough(const QString& what, int32_t itemNo, const QString& mine,
+                                   const std::function<void()>& write)
+{
+    try {
+        write();
+        return true;
+    } catch (const store::StaleRowError&) {
+        return resolveConflict(what, itemNo, mine, write);
+    } catch (const std::exception& error) {
+        reportStoreError(this, what, error);
+        return false;
+    }
+}
+
+bool frmQuoteManager::resolveConflict(const QString& what, int32_t itemNo, const QString& mine,
+                                      const std::function<void()>& writeMine)
+{
+    std::vector<OtherChange> changes;
+    try {
+        changes = m_session->changesByOthers(itemNo);
+    } catch (const std::exception&) {
+        // The choice is still offered; only the list is missing.
+    }
+    QString list;
+    for (const OtherChange& change : changes) {
+        list += QStringLiteral("\n  %1 changed %2 from %3 to %4 at %5")
+                    .arg(change.changedBy, change.field, shown(change.oldValue), shown(change.newValue),
+                         change.changedAt);
+    }
+    if (list.isEmpty()) {
+        list = QStringLiteral("\n  (the history does not say what was changed)");
+    }
+    const QString row =
+        itemNo == 0 ? QStringLiteral("the quotation's header") : QStringLiteral("item %1").arg(itemNo);
+    MessageRequest request;
+    request.title = QStringLiteral("Changed by Another User");
+    request.text =
+        what + QStringLiteral("\n\nSince you opened it, %1 was changed:").arg(row) + list +
+        QStringLiteral("\n\nKeep their changes, or replace them with yours (%1)?").arg(shown(mine));
+    request.icon = MessageIcon::Warning;
+    request.buttons = MessageButtons::ReplaceMineKeepTheirs;
+    request.defaultAnswer = MessageAnswer::No;
+    const bool replace = ask(this, request) == MessageAnswer::Yes;
+    if (replace) {
+        MessageRequest confirm;
+        confirm.title = QStringLiteral("Replace with mine");
+        confirm.text =
+            QStringLiteral("Replace their changes to %1 with your value %2?").arg(row, shown(mine)) + list;
+        confirm.icon = MessageIcon::Question;
+        confirm.buttons = MessageButtons::YesNo;
+        confirm.defaultAnswer = MessageAnswer::No;
+        if (ask(this, confirm) != MessageAnswer::Yes) {
+            return resolveConflict(what, itemNo, mine, writeMine);
+        }
+    }
+    // Either way the quotation is read again first: theirs is kept, or mine goes
+    // over the row as it is now.
+    const int32_t shownNumber = shownItemNumber();
+    const int tab = m_tabs->currentIndex();
+    try {
+        m_session->refresh();
+    } catch (const std::exception& error) {
+        reportStoreError(this, what, error);
+        return false;
+    }
+    bool written = false;
+    if (replace) {
+        try {
+            writeMine();
+            written = true;
+        } catch (const store::StaleRowError&) {
+            showSession(shownNumber, tab);
+            return resolveConflict(what, itemNo, mine, writeMine);
+        } catch (const std::exception& error) {
+            reportStoreError(this, what, error);
+        }
+    }
+    showSession(shownNumber, tab);
+    return written;
+}
+
+} // namespace vexa::app

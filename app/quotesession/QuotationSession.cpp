@@ -1,0 +1,450 @@
+#include "app/quotesession/QuotationSession.h"
+
+#include "app/quotedocs/QuoteFromStore.h"
+#include "app/quotedocs/RevisionDocument.h"
+#include "engine/common/NumberText.h"
+#include "engine/common/StoreError.h"
+#include "engine/quotedocs/QuotationTotals.h"
+#include "engine/quotestore/Customer.h"
+#include "engine/quotestore/ItemCopies.h"
+#include "engine/quotestore/ItemRows.h"
+#include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/Revisions.h"
+#include "engine/quotestore/StoreConnection.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace vexa::app {
+
+namespace {
+
+int32_t leadingWhole(const QString& text)
+{
+    return num::toInt32(num::leadingNumber(text.trimmed().toStdString()));
+}
+
+// 2147483647: the largest whole number a header charge is stored as.
+constexpr double kLargestCharge = 2147483647.0;
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+void refuseOutside(HeaderField field, double value)
+{
+    switch (field) {
+    case HeaderField::Discount:
+        if (value < 0 || value > 100) {
+            throw EditRefused(QStringLiteral("Discount must be between 0 to 100"));
+        }
+        break;
+    case HeaderField::Freight:
+        if (value < 0) {
+            throw EditRefused(QStringLiteral("Freight must not be negative."));
+        }
+        if (value > kLargestCharge) {
+            throw EditRefused(QStringLiteral("Freight must not be above 2147483647."));
+        }
+        break;
+    case HeaderField::Installation:
+        if (value < 0) {
+            throw EditRefused(QStringLiteral("Installation must not be negative."));
+        }
+        if (value > kLargestCharge) {
+            throw EditRefused(QStringLiteral("Installation must not be above 2147483647."));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+std::unique_ptr<Quotation> readQuotation(const store::ConnectionDefinition& definition, int32_t orderKey)
+{
+    auto quotation = std::make_unique<Quotation>(definition);
+    quotation->setUniqueKey(orderKey);
+    if (quotation->Standalone()) {
+        throw StoreError("Opening a quotation", definition.describe().toStdString(),
+                         "an order key of 0 names no quotation");
+    }
+    quotation->loadLiveItems();
+    return quotation;
+}
+
+} // namespace
+
+QuotationSession::QuotationSession(const store::ConnectionDefinition& definition, int32_t orderKey)
+    : m_quotation(readQuotation(definition, orderKey))
+{
+    Customer customer(definition);
+    customer.GetCustomer(quoteNumber(), uniqueKey());
+    const int32_t count = std::min(customer.GetCustomerCount(), Customer::kListSize - 1);
+    for (int32_t i = 0; i <= count; ++i) {
+        m_customers.push_back(
+            {customer.GetAccount()[i], customer.GetCustomers()[i], customer.GetContact()[i]});
+    }
+    readHistoryMarks();
+}
+
+QuotationSession::~QuotationSession() = default;
+
+std::shared_ptr<QuotationSession> QuotationSession::open(const store::ConnectionDefinition& definition,
+                                                         int32_t orderKey)
+{
+    return std::shared_ptr<QuotationSession>(new QuotationSession(definition, orderKey));
+}
+
+const store::ConnectionDefinition& QuotationSession::definition() const
+{
+    return m_quotation->definition();
+}
+
+int32_t QuotationSession::uniqueKey() const
+{
+    return m_quotation->UniqueKey();
+}
+
+int32_t QuotationSession::quoteNumber() const
+{
+    return m_quotation->QuoteNumber();
+}
+
+const Items& QuotationSession::items() const
+{
+    return m_quotation->Items();
+}
+
+std::shared_ptr<Item> QuotationSession::liveItem(int32_t itemNo) const
+{
+    for (const auto& entry : m_quotation->Items()) {
+        if (entry.item->ItemNo() == itemNo) {
+            return entry.item;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Item> QuotationSession::item(int32_t itemNo) const
+{
+    return liveItem(itemNo);
+}
+
+quotedocs::QuotePrices QuotationSession::totals() const
+{
+    std::vector<quotedocs::QuoteItem> priced;
+    for (const auto& entry : m_quotation->Items()) {
+        quotedocs::QuoteItem line;
+        line.Qty = entry.item->Qty();
+        line.ExWorksPrice_UK = entry.item->ExWorksPrice_UK();
+        priced.push_back(line);
+    }
+    return quotedocs::quotationTotals(priced, m_quotation->Discount(), m_quotation->Freight(),
+                                      m_quotation->Installation());
+}
+
+QString QuotationSession::headerText(HeaderField field) const
+{
+    const Quotation& q = *m_quotation;
+    switch (field) {
+    case HeaderField::Discount:
+        return QString::number(q.Discount());
+    case HeaderField::Freight:
+        return QString::number(q.Freight());
+    case HeaderField::Installation:
+        return QString::number(q.Installation());
+    case HeaderField::QuoteNote:
+        return text(q.QuotationNote());
+    case HeaderField::DeliveryWeek:
+        return text(q.DeliveryWeek());
+    case HeaderField::DeliveryAddress:
+        return text(q.DeliveryAddress());
+    case HeaderField::Username:
+        return text(q.Username());
+    }
+    return {};
+}
+
+void QuotationSession::setHeader(HeaderField field, const QString& value)
+{
+    Quotation& q = *m_quotation;
+    switch (field) {
+    case HeaderField::Discount:
+    case HeaderField::Freight:
+    case HeaderField::Installation: {
+        refuseOutside(field, num::leadingNumber(value.trimmed().toStdString()));
+        const int32_t whole = leadingWhole(value);
+        if (QString::number(whole) == headerText(field)) {
+            return;
+        }
+        if (field == HeaderField::Discount) {
+            q.setDiscount(whole);
+        } else if (field == HeaderField::Freight) {
+            q.setFreight(whole);
+        } else {
+            q.setInstallation(whole);
+        }
+        break;
+    }
+    case HeaderField::QuoteNote:
+        if (value.trimmed() == text(q.QuotationNote()).trimmed()) {
+            return;
+        }
+        q.setQuotationNote(value.trimmed().toStdString());
+        break;
+    case HeaderField::DeliveryWeek:
+        if (value == text(q.DeliveryWeek())) {
+            return;
+        }
+        q.setDeliveryWeek(value.toStdString());
+        break;
+    case HeaderField::DeliveryAddress:
+        if (value == text(q.DeliveryAddress())) {
+            return;
+        }
+        q.setDeliveryAddress(value.toStdString());
+        break;
+    case HeaderField::Username:
+        if (value.trimmed() == text(q.Username())) {
+            return;
+        }
+        q.setUsername(value.trimmed().toStdString());
+        break;
+    }
+    noteOwnWrite(0);
+}
+
+// A single-column write of another program in between leaves a gap in the
+// versions: the item keeps its old version then, so that its next whole save
+// still finds the other change.
+void QuotationSession::takeItemVersion(Item& item, int32_t newVersion)
+{
+    if (newVersion == item.RowVersion() + 1) {
+        item.setRowVersion(newVersion);
+    }
+}
+
+void QuotationSession::setMark(int32_t itemNo, const std::string& mark)
+{
+    const std::shared_ptr<Item> shown = liveItem(itemNo);
+    if (shown != nullptr && shown->Mark() == mark) {
+        return;
+    }
+    const int32_t version = store::writeMark(definition(), uniqueKey(), quoteNumber(), itemNo, mark);
+    if (shown != nullptr) {
+        shown->setMark(mark);
+        takeItemVersion(*shown, version);
+    }
+    noteOwnWrite(itemNo);
+}
+
+void QuotationSession::setHanding(int32_t itemNo, AirFlowDirection handing)
+{
+    const std::shared_ptr<Item> shown = liveItem(itemNo);
+    const int32_t version = store::writeHanding(definition(), uniqueKey(), quoteNumber(), itemNo, handing);
+    if (shown != nullptr) {
+        shown->setHanding(handing);
+        takeItemVersion(*shown, version);
+    }
+    noteOwnWrite(itemNo);
+}
+
+void QuotationSession::setRefrigerant(int32_t itemNo, Ref refrigerant)
+{
+    const std::shared_ptr<Item> shown = liveItem(itemNo);
+    const int32_t version =
+        store::writeRefrigerant(definition(), uniqueKey(), quoteNumber(), itemNo, refrigerant);
+    if (shown != nullptr) {
+        shown->setRefrigerant(refrigerant);
+        takeItemVersion(*shown, version);
+    }
+    noteOwnWrite(itemNo);
+}
+
+int32_t QuotationSession::addItem(Item item)
+{
+    const int32_t number = m_quotation->addItem(std::make_shared<Item>(std::move(item)));
+    noteOwnWrite(number);
+    return number;
+}
+
+void QuotationSession::saveItem(Item edited, bool overwrite)
+{
+    const std::shared_ptr<Item> stored = liveItem(edited.ItemNo());
+    if (stored == nullptr) {
+        throw StoreError("Saving an item", definition().describe().toStdString(),
+                         "quotation " + std::to_string(quoteNumber()) + " has no live item " +
+                             std::to_string(edited.ItemNo()));
+    }
+    edited.setID(stored->ID());
+    edited.setRowVersion(stored->RowVersion());
+    if (overwrite) {
+        for (const Item& now : store::loadLiveItems(definition(), uniqueKey(), quoteNumber())) {
+            if (now.ItemNo() == edited.ItemNo()) {
+                edited.setRowVersion(now.RowVersion());
+            }
+        }
+    }
+    m_quotation->Items().Save(edited, uniqueKey(), quoteNumber(), false);
+    *stored = edited;
+    noteOwnWrite(edited.ItemNo());
+}
+
+void QuotationSession::deleteItem(int32_t itemNo)
+{
+    if (!store::markItemDeleted(definition(), uniqueKey(), quoteNumber(), itemNo)) {
+        throw StoreError("Deleting item " + std::to_string(itemNo), definition().describe().toStdString(),
+                         "quotation " + std::to_string(quoteNumber()) + " has no item " +
+                             std::to_string(itemNo));
+    }
+    noteOwnWrite(itemNo);
+    reloadItems();
+}
+
+void QuotationSession::restoreItem(int32_t itemNo)
+{
+    if (!store::restoreItem(definition(), uniqueKey(), quoteNumber(), itemNo)) {
+        throw StoreError("Restoring item " + std::to_string(itemNo), definition().describe().toStdString(),
+                         "quotation " + std::to_string(quoteNumber()) + " has no item " +
+                             std::to_string(itemNo));
+    }
+    noteOwnWrite(itemNo);
+    reloadItems();
+}
+
+std::vector<int32_t> QuotationSession::deletedItemNumbers() const
+{
+    return store::deletedItemNumbers(definition(), uniqueKey(), quoteNumber());
+}
+
+int32_t QuotationSession::duplicateItem(int32_t itemNo)
+{
+    const int32_t copy = store::duplicateItem(definition(), uniqueKey(), quoteNumber(), itemNo);
+    // Only the new row is read: the rest of the quotation is as this session has it
+    // (F5 brings in what others changed).
+    m_quotation->Items().Add(
+        std::make_shared<Item>(store::loadItem(definition(), uniqueKey(), quoteNumber(), copy)));
+    noteOwnWrite(copy);
+    return copy;
+}
+
+std::vector<int32_t> QuotationSession::copyItemsFrom(int32_t fromKey, int32_t fromNumber,
+                                                     const std::vector<int32_t>& itemNos)
+{
+    std::vector<int32_t> copies =
+        store::copyItems(definition(), fromKey, fromNumber, itemNos, uniqueKey(), quoteNumber());
+    reloadItems();
+    return copies;
+}
+
+QString QuotationSession::issueRevision()
+{
+    return store::issueRevision(definition(), uniqueKey(), quoteNumber());
+}
+
+void QuotationSession::reloadItems()
+{
+    std::unique_ptr<Quotation> fresh = readQuotation(definition(), uniqueKey());
+    m_quotation = std::move(fresh);
+}
+
+void QuotationSession::refresh()
+{
+    reloadItems();
+    readHistoryMarks();
+}
+
+void QuotationSession::readHistoryMarks()
+{
+    store::StoreConnection connection(
+        definition(), QStringLiteral("Reading the history of quotation %1").arg(quoteNumber()));
+    QSqlQuery query =
+        connection.run(QStringLiteral("SELECT Item, MAX(Id) FROM QuoteHistory WHERE PrimaryKey = ? "
+                                      "AND QuotationNumber = ? GROUP BY Item"),
+                       {uniqueKey(), quoteNumber()});
+    std::map<int32_t, qint64> marks;
+    while (query.next()) {
+        marks[query.value(0).toInt()] = query.value(1).toLongLong();
+    }
+    m_historySeen = std::move(marks);
+}
+
+void QuotationSession::noteOwnWrite(int32_t itemNo)
+{
+    try {
+        store::StoreConnection connection(
+            definition(), QStringLiteral("Reading the history of quotation %1").arg(quoteNumber()));
+        QSqlQuery query =
+            connection.run(QStringLiteral("SELECT MAX(Id) FROM QuoteHistory WHERE PrimaryKey = ? AND "
+                                          "QuotationNumber = ? AND Item = ?"),
+                           {uniqueKey(), quoteNumber(), itemNo});
+        if (query.next()) {
+            m_historySeen[itemNo] = query.value(0).toLongLong();
+        }
+    } catch (const StoreError&) {
+        // The write itself is done; only the list of later changes may then name it.
+    }
+}
+
+std::vector<OtherChange> QuotationSession::changesByOthers(int32_t itemNo) const
+{
+    const auto seen = m_historySeen.find(itemNo);
+    const qint64 after = seen == m_historySeen.end() ? 0 : seen->second;
+    store::StoreConnection connection(
+        definition(), QStringLiteral("Reading the history of quotation %1").arg(quoteNumber()));
+    QSqlQuery query = connection.run(
+        QStringLiteral("SELECT ChangedBy, ChangedAt, Field, OldValue, NewValue FROM QuoteHistory WHERE "
+                       "PrimaryKey = ? AND QuotationNumber = ? AND Item = ? AND Id > ? ORDER BY Id"),
+        {uniqueKey(), quoteNumber(), itemNo, after});
+    std::vector<OtherChange> changes;
+    while (query.next()) {
+        const QDateTime at = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
+        changes.push_back({query.value(0).toString(),
+                           at.isValid() ? at.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+                                        : query.value(1).toString(),
+                           query.value(2).toString(), query.value(3).toString(), query.value(4).toString()});
+    }
+    return changes;
+}
+
+CustomerDetails QuotationSession::chooseCustomer(int position)
+{
+    if (position < 0 || position >= static_cast<int>(m_customers.size())) {
+        return {};
+    }
+    const CustomerEntry& entry = m_customers[static_cast<size_t>(position)];
+    CustomerDetails details;
+    // The contact is the one listed with the company, never the one chosen before.
+    Customer customer(definition());
+    customer.GetNewCompany(entry.account);
+    customer.setGetNewContact(entry.contact);
+    if (entry.contact.empty()) {
+        customer.GetMainContact(entry.account);
+    } else {
+        customer.GetCurrentContacts(entry.contact, entry.account);
+    }
+    details.address = addressLines(customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(),
+                                   customer.GetCity(), customer.GetCounty(), customer.GetPostCode());
+    details.telephone = customer.GetTelephone();
+    details.fax = customer.GetFax();
+    m_chosenCustomer = position;
+    return details;
+}
+
+quotedocs::QuoteDocumentInput QuotationSession::documentInput(quotedocs::QuoteType type,
+                                                              const std::string& userName) const
+{
+    return quoteDocumentInput(*m_quotation, type, userName);
+}
+
+quotedocs::QuoteDocumentInput
+QuotationSession::revisionDocumentInput(const store::QuotationRevision& revision, quotedocs::QuoteType type,
+                                        const std::string& userName) const
+{
+    return app::revisionDocumentInput(*m_quotation, revision, type, userName);
+}
+
+} // namespace vexa::app

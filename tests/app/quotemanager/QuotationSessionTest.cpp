@@ -1,0 +1,407 @@
+// The quote manager on one quotation session: what the window shows is what is
+// stored, header edits are written when committed, and no window acts on another
+// quotation than its own. Runs on SQLite and, as a second CTest entry, on the
+// private PostgreSQL server; two managers on one store stand for two engineers.
+
+#include "app/quotesession/QuotationSession.h"
+#include "app/common/ProgramFlags.h"
+#include "app/costing/frmCosting.h"
+#include "app/mainwindow/StartUp.h"
+#include "app/mainwindow/frmMain.h"
+#include "app/quotemanager/DeletedItem.h"
+#include "app/quotemanager/RevisionWindow.h"
+#include "app/quotemanager/RevisionsPanel.h"
+#include "app/quotemanager/frmQty.h"
+#include "app/quotemanager/frmQuoteManager.h"
+#include "engine/ga/WordDocument.h"
+#include "engine/quotestore/ItemQuantity.h"
+#include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/Revisions.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ModalScript.h"
+#include "tests/app/quotemanager/DemoStore.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace vexa;
+using namespace vexa::app;
+using vexa::test::DemoStore;
+
+namespace {
+
+// 100402: a second order of the demo store, quotation 24018.
+constexpr int32_t kOtherKey = 100402;
+
+struct OpenManager {
+    explicit OpenManager(DemoStore& store, int32_t key = test::kDemoKey) : window(store.definition)
+    {
+        window.setProgramEnd([this] { ++ended; });
+        QVERIFY(window.openQuotation(key));
+        window.show();
+    }
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    void commit(const char* name) const
+    {
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(find<QWidget>(name), &leaving);
+    }
+    void enter(const char* name, const QString& text) const
+    {
+        box(name)->setText(text);
+        commit(name);
+    }
+    frmQuoteManager window;
+    int ended = 0;
+};
+
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int historyRows(DemoStore& store, const QString& field)
+{
+    return store.scalar("SELECT COUNT(*) FROM QuoteHistory WHERE Field = ?", {field}).toInt();
+}
+
+// Sets the output folder for documents and keeps other programs closed.
+struct DocumentOutput {
+    DocumentOutput() : path(qgetenv("PATH"))
+    {
+        qputenv("ARDELVEXA_OUTPUT_DIR", folder.path().toUtf8());
+        qputenv("ARDELVEXA_NO_OPEN", "1");
+        qputenv("PATH", "/nonexistent");
+    }
+    ~DocumentOutput()
+    {
+        qputenv("PATH", path);
+        qunsetenv("ARDELVEXA_OUTPUT_DIR");
+    }
+    QTemporaryDir folder;
+    QByteArray path;
+};
+
+} // namespace
+
+class QuotationSessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { programFlags() = ProgramFlags{}; }
+
+    // A revision window left open while the quote manager switches quotation: the
+    // panel's windows close with their quotation, and a window still holding the old
+    // session makes that quotation's document and records it there.
+    void aRevisionWindowStaysWithItsQuotation()
+    {
+        DemoStore store;
+        store.addItem(1000, 2);
+        store.addItem(5000, 1, Heatpipe::Heat_Pipe_Only, kOtherKey);
+        store::issueRevision(store.definition, test::kDemoKey, test::kDemoQuoteNumber);
+        DocumentOutput output;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        const QPointer<RevisionWindow> fromPanel =
+            m.window.revisionsPanel().openRevision(QStringLiteral("A"));
+        QVERIFY(fromPanel != nullptr);
+        auto kept = std::make_unique<RevisionWindow>(
+            m.window.session(), store::loadRevision(store.definition, test::kDemoKey, test::kDemoQuoteNumber,
+                                                    QStringLiteral("A")));
+
+        QVERIFY(m.window.openQuotation(kOtherKey));
+        deleteClosedWindows();
+        QVERIFY(fromPanel.isNull());
+        QCOMPARE(m.label("txtQuotationNumber"), QStringLiteral("4018"));
+
+        const QString document = kept->makeDocument(true, QString());
+        QVERIFY2(document.endsWith(QStringLiteral("/Quotation 4017 Rev A.docx")),
+                 qPrintable(document + boxes.titles().join(QStringLiteral(", "))));
+        const ga::WordDocument docx = ga::WordDocument::fromTemplate(document.toStdString());
+        QCOMPARE(QString::fromStdString(docx.bookmarkText("QuoteNumber")), QStringLiteral("4017 Rev A"));
+        QCOMPARE(store::listRevisions(store.definition, test::kDemoKey, test::kDemoQuoteNumber)
+                     .front()
+                     .documentPath,
+                 document);
+        QVERIFY(store::listRevisions(store.definition, kOtherKey, 24018).empty());
+    }
+
+    // Deleted Items belongs to the quotation it lists: it closes when the quote
+    // manager opens another one, so it can never restore that one's item of the same
+    // number. A restore that matches no row is reported.
+    void deletedItemsCloseWithTheirQuotationAndAMissedRestoreIsReported()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        store.addItem(200, 1);
+        store.addItem(300, 1, Heatpipe::Heat_Pipe_Only, kOtherKey);
+        store.addItem(400, 1, Heatpipe::Heat_Pipe_Only, kOtherKey);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        boxes.answers = {MessageAnswer::Yes};
+        m.find<QPushButton>("CmdDelete")->click(); // item 2 of 24017
+        m.find<QPushButton>("CmdRestore")->click();
+        QPointer<DeletedItem> list = m.window.findChild<DeletedItem*>();
+        QVERIFY(list != nullptr && list->isVisible());
+
+        QVERIFY(m.window.openQuotation(kOtherKey));
+        deleteClosedWindows();
+        QVERIFY(list.isNull());
+        const QString deleted =
+            QStringLiteral("SELECT Deleted FROM NewItem WHERE PrimaryKey = ? AND Item = 2");
+        QVERIFY(store.scalar(deleted, {test::kDemoKey}).toBool());
+        QVERIFY(!store.scalar(deleted, {kOtherKey}).toBool());
+
+        boxes.shown.clear();
+        m.window.restoreItem(QStringLiteral("9"));
+        QCOMPARE(boxes.shown.size(), size_t{1});
+        QVERIFY(boxes.shown[0].text.contains("Item 9 was not restored."));
+        QVERIFY(boxes.shown[0].text.contains("has no item 9"));
+    }
+
+    // Issuing a revision and making a document are this engineer's own writes: the
+    // next header edit is not taken for another user's change.
+    void afterARevisionAndADocumentTheNextEditIsNoConflict()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        DocumentOutput output;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.enter("Text5", QStringLiteral("100"));
+        boxes.answers = {MessageAnswer::Yes};
+        m.find<QAction>("mnuIssueRevision")->trigger();
+        ModalScript script;
+        script.then(QStringLiteral("frmQuoteType"), [](QWidget* dialog) { pressLater(dialog, "cmdOK"); });
+        m.window.createQuoteDocument();
+        QVERIFY(script.finished());
+        m.enter("Text5", QStringLiteral("450"));
+        m.enter("Text3", QStringLiteral("6"));
+        QVERIFY2(!boxes.titles().contains(QStringLiteral("Changed by Another User")),
+                 qPrintable(boxes.titles().join(QStringLiteral(", "))));
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 450);
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("6"));
+    }
+
+    // Typing writes nothing: one committed edit is one write and one history row.
+    void typingWritesOnlyWhenTheEditIsCommitted()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        auto* mark = m.find<QTextEdit>("Text2");
+        mark->setFocus();
+        QTest::keyClicks(mark, QStringLiteral("AHU-12 roof"));
+        m.box("Text5")->selectAll();
+        QTest::keyClicks(m.box("Text5"), QStringLiteral("150"));
+        QCOMPARE(historyRows(store, QStringLiteral("Mark")), 0);
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 0);
+        QCOMPARE(m.label("Label14"), QStringLiteral("1070")); // the stored freight, 0
+        QTest::keyClick(m.box("Text5"), Qt::Key_Return);
+        m.commit("Text2");
+        QCOMPARE(historyRows(store, QStringLiteral("Mark")), 1);
+        QCOMPARE(historyRows(store, QStringLiteral("Carriage")), 1);
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("AHU-12 roof"));
+        // 1000 + 81 duty + 150: (1000 + 150) x 0.07 is 80.50000000000001 in binary, so 81
+        QCOMPARE(m.label("Label14"), QStringLiteral("1231"));
+        // A pause in typing commits too.
+        m.box("Text4")->selectAll();
+        QTest::keyClicks(m.box("Text4"), QStringLiteral("75"));
+        QTRY_COMPARE_WITH_TIMEOUT(store.scalar("SELECT Installation FROM Quotation").toInt(), 75, 5000);
+        QCOMPARE(historyRows(store, QStringLiteral("Installation")), 1);
+        QVERIFY(boxes.shown.empty());
+    }
+
+    void outOfRangeChargesAreRefusedBeforeAnythingIsWritten_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("discount above 100")  << "Text7" << "150" << "Discount must be between 0 to 100";
+        QTest::newRow("negative discount")   << "Text7" << "-5"  << "Discount must be between 0 to 100";
+        QTest::newRow("negative freight")    << "Text5" << "-1"  << "Freight must not be negative.";
+        QTest::newRow("negative install.")   << "Text4" << "-20" << "Installation must not be negative.";
+        QTest::newRow("huge freight")        << "Text5" << "99999999999" << "Freight must not be above 2147483647.";
+        // clang-format on
+    }
+    void outOfRangeChargesAreRefusedBeforeAnythingIsWritten()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        DemoStore store;
+        store.addItem(1000, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.enter(qPrintable(box), typed);
+        QCOMPARE(boxes.shown.size(), size_t{1});
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Invalid Entry"));
+        QCOMPARE(boxes.shown[0].text, message);
+        QCOMPARE(m.box(qPrintable(box))->text(), QStringLiteral("0"));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM QuoteHistory WHERE Item = 0").toInt(), 0);
+        QCOMPARE(m.label("Label14"), QStringLiteral("1070"));
+    }
+
+    // A store outage while typing gives one message for the committed edit, the box
+    // is shown as not saved, and the totals and the document keep the stored value.
+    void aValueTheStoreRefusedIsShownNotSavedAndNeverReachesTheDocument()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        store.scalar("ALTER TABLE Quotation RENAME TO QuotationAway");
+        m.box("Text5")->selectAll();
+        QTest::keyClicks(m.box("Text5"), QStringLiteral("150"));
+        QVERIFY(boxes.shown.empty());
+        m.commit("Text5");
+        store.scalar("ALTER TABLE QuotationAway RENAME TO Quotation");
+        QCOMPARE(boxes.shown.size(), size_t{1});
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Quotation Store Error"));
+        QVERIFY(boxes.shown[0].text.contains("The freight charge was not saved."));
+        QCOMPARE(m.box("Text5")->text(), QStringLiteral("150"));
+        QVERIFY(m.box("Text5")->toolTip().startsWith(QStringLiteral("Not saved: ")));
+        QCOMPARE(m.label("Label14"), QStringLiteral("1070"));
+        const quotedocs::QuoteDocumentInput input =
+            m.window.session()->documentInput(quotedocs::QuoteType::Dubai, std::string());
+        QCOMPARE(input.prices.freight, 0.0);
+        QCOMPARE(input.prices.totalPrice, 1070.0);
+        // Leaving the box again, with the store back, saves it.
+        m.commit("Text5");
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 150);
+        QVERIFY(m.box("Text5")->toolTip().isEmpty());
+    }
+
+    // F5 reads the header as well as the items; during an outage it keeps the
+    // quotation as shown and says it could not be refreshed.
+    void refreshReadsTheHeaderAndSurvivesAnOutage()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        store.addItem(500, 2);
+        RecordedBoxes boxes;
+        OpenManager alice(store);
+        OpenManager bob(store);
+        bob.enter("Text5", QStringLiteral("300"));
+        bob.enter("Text7", QStringLiteral("10"));
+        alice.find<QAction>("mnuRefreshItems")->trigger();
+        QCOMPARE(alice.box("Text5")->text(), QStringLiteral("300"));
+        QCOMPARE(alice.box("Text7")->text(), QStringLiteral("10"));
+        QCOMPARE(alice.label("Label14"), QStringLiteral("2247")); // net 1800 + 147 duty + 300
+        QVERIFY(boxes.shown.empty());
+
+        store.scalar("ALTER TABLE NewItem RENAME TO NewItemAway");
+        alice.find<QAction>("mnuRefreshItems")->trigger();
+        store.scalar("ALTER TABLE NewItemAway RENAME TO NewItem");
+        QCOMPARE(boxes.shown.size(), size_t{1});
+        QVERIFY(boxes.shown[0].text.contains("The quotation could not be refreshed."));
+        QCOMPARE(alice.label("QuoteDetails_5"), QStringLiteral(" 2 / 2"));
+        QCOMPARE(alice.label("lblExWorksPrice"), QStringLiteral("2000"));
+        QCOMPARE(alice.label("Label14"), QStringLiteral("2247"));
+    }
+
+    // Closing the design window during Add asks to abandon the item and comes back
+    // to the quote manager; the program goes on and nothing is saved.
+    void closingTheDesignWindowAbandonsTheItem_data()
+    {
+        QTest::addColumn<bool>("costingWindow");
+        QTest::newRow("main window") << false;
+        QTest::newRow("costing window") << true;
+    }
+    void closingTheDesignWindowAbandonsTheItem()
+    {
+        QFETCH(bool, costingWindow);
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.setDesignWindowsOpener([](bool, std::function<void()> onSave) {
+            DesignWindows windows = openDesignWindows(false, std::move(onSave));
+            windows.main->startUpAction();
+            return windows;
+        });
+        boxes.answers = {MessageAnswer::Yes};
+        m.find<QPushButton>("CmdAddItem")->click();
+        QPointer<frmMain> main = m.window.designWindows().main;
+        QPointer<frmCosting> costing = m.window.designWindows().costing;
+        QVERIFY(main != nullptr && costing != nullptr);
+        QWidget* closed = costingWindow ? static_cast<QWidget*>(costing) : static_cast<QWidget*>(main);
+        if (costingWindow) {
+            QVERIFY(main->calculate());
+            main->findChild<QPushButton*>("cmdcosting")->click();
+        }
+        boxes.answers = {MessageAnswer::No};
+        closed->close();
+        QCOMPARE(boxes.shown.back().text, QStringLiteral("Abandon this item?"));
+        QVERIFY(closed->isVisible());
+        QVERIFY(programFlags().AddingItem);
+        boxes.answers = {MessageAnswer::Yes};
+        closed->close();
+        QTRY_VERIFY(m.window.isVisible());
+        QCOMPARE(m.ended, 0);
+        QVERIFY(!programFlags().AddingItem);
+        QVERIFY(m.window.designWindows().main == nullptr);
+        QTRY_VERIFY(main.isNull());
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 0);
+    }
+
+    void theQuantityIsAWholeNumberFrom1To32767_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("saved"); // 0: refused
+        // clang-format off
+        QTest::newRow("one")          << "1"      << 1;
+        QTest::newRow("largest")      << " 32767 " << 32767;
+        QTest::newRow("plus sign")    << "+3"     << 3;
+        QTest::newRow("dashes")       << "--"     << 0;
+        QTest::newRow("negative")     << "-2"     << 0;
+        QTest::newRow("zero")         << "0"      << 0;
+        QTest::newRow("too many")     << "32768"  << 0;
+        QTest::newRow("fraction")     << "2.5"    << 0;
+        QTest::newRow("words")        << "3 units" << 0;
+        QTest::newRow("empty")        << ""       << 0;
+        // clang-format on
+    }
+    void theQuantityIsAWholeNumberFrom1To32767()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, saved);
+        RecordedBoxes boxes;
+        QString handed;
+        frmQty dialog(typed, [&handed](const QString& quantity) {
+            handed = quantity;
+            return true;
+        });
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Ardel Vexa"));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        if (saved == 0) {
+            QVERIFY(handed.isNull());
+            QCOMPARE(boxes.shown.size(), size_t{1});
+            QCOMPARE(boxes.shown[0].text,
+                     QStringLiteral("The quantity must be a whole number from 1 to 32767."));
+        } else {
+            QVERIFY(boxes.shown.empty());
+            QCOMPARE(store::quantityFromText(handed.toStdString()).value_or(0), saved);
+        }
+    }
+};
+
+VEXA_QTEST_MAIN(QuotationSessionTest)
+
+#include "QuotationSessionTest.moc"
