@@ -147,7 +147,9 @@ TEST_P(QuotationTest, ALetOnAHeaderThatIsGoneRaisesAStoreError)
         EXPECT_EQ(e.operation(), "Writing the freight charge");
         EXPECT_EQ(e.reason(), "there is no quotation 24017 for order 70412");
     }
-    EXPECT_EQ(quotation.Freight(), 120);
+    // The object keeps the stored value: a freight the store never took must not
+    // reach the totals or a document.
+    EXPECT_EQ(quotation.Freight(), 0);
 }
 
 TEST_P(QuotationTest, NumberOfItemsIsASixteenBitCount)
