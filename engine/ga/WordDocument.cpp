@@ -387,6 +387,26 @@ void WordDocument::addTable(std::string_view bookmark, const WordTable& table)
     }
 }
 
+int WordDocument::removeTableRowsOf(std::string_view bookmark)
+{
+    std::vector<pugi::xml_node> rows;
+    for (pugi::xml_node start : m->bookmarkStarts(bookmark)) {
+        const pugi::xml_node row = xml::ancestor(start, "w:tr");
+        if (row && std::find(rows.begin(), rows.end(), row) == rows.end()) {
+            rows.push_back(row);
+        }
+    }
+    for (pugi::xml_node row : rows) {
+        pugi::xml_node table = row.parent();
+        table.remove_child(row);
+        // A table without rows is no table: it goes too.
+        if (!table.child("w:tr")) {
+            table.parent().remove_child(table);
+        }
+    }
+    return static_cast<int>(rows.size());
+}
+
 std::filesystem::path WordDocument::saveAs(const std::filesystem::path& folder, std::string_view stem) const
 {
     std::error_code ec;

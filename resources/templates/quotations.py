@@ -85,8 +85,10 @@ KINDS = {
                      (None, "Construction"), *construction(False)],
     "Ref": [(None, "Heat pipe"), *HEAT_PIPE, (None, "Refrigerant cooling coil"), *REFRIGERANT_COIL,
             (None, "Construction"), *construction(False)],
-    "Any": [(None, "Heat pipe"), *HEAT_PIPE, (None, "Cooling coil"), *ANY_COIL, (None, "Construction"),
-            *construction(True)],
+    # The program removes the rows that do not apply to the quotation's item kind
+    # (the heading bookmark CoilHeading names the cooling coil heading's row).
+    "Any": [(None, "Heat pipe"), *HEAT_PIPE, (None, "Cooling coil", "CoilHeading"), *ANY_COIL,
+            (None, "Construction"), *construction(True)],
 }
 
 LABEL_W, UNIT_W = 40.0, 19.0
@@ -118,6 +120,8 @@ def schedule(flow: Flow, rows):
     for row in [(None, "Performance"), *AIR, *rows]:
         if row[0] is None:
             heading = run(row[1], bold=True, size=SIZE, colour=NAVY)
+            if len(row) > 2:
+                heading = flow.bookmark(row[2], size=SIZE) + heading
             out.append([cell(para(heading, after=0, size=SIZE, bold=True), LABEL_W + UNIT_W + 5 * ITEM_W,
                              span=7, shade="F2F2F2")])
             continue
@@ -190,12 +194,14 @@ def letter(flow: Flow, dubai: bool, office, contact_block):
     terms = ("50 % with order by telegraphic transfer or irrevocable letter of credit, the balance before despatch."
              if dubai else "30 days net from the date of invoice, subject to credit approval.")
     flow.add(para(run(terms), after=1))
+    # From the validity on, the letter's end stays on one page: the closing and the
+    # signature never stand alone on a page of their own.
     heading(flow, "VALIDITY")
     flow.add(para(run("This quotation is valid for 30 days from the date above and is subject to our standard "
-                      "conditions of sale, a copy of which is available on request."), after=1))
+                      "conditions of sale, a copy of which is available on request."), after=1, keep_next=True))
 
     flow.add(para(run("We trust that our offer meets your requirements and look forward to receiving your order."),
-                  before=4, after=3))
+                  before=4, after=3, keep_next=True))
     flow.add(para(run("Yours faithfully,"), after=11, keep_next=True))
     contact_block(flow)
 
