@@ -11,7 +11,7 @@ its cooling-coil labels and units are bookmarks too (CoilLabel30-37, CoilUnit30-
 written by kind.
 """
 
-from quoteflow import (NAVY, SHADE, TEXT_W, Flow, cell, logo, page_field, para, run, table)
+from quoteflow import (NAVY, SHADE, TEXT_W, Flow, cell, logo, page_field, para, run, style_para, table)
 
 LETTERS = "ABCDE"
 
@@ -98,39 +98,36 @@ SIZE = 7.5
 
 def schedule(flow: Flow, rows):
     """The item data of five items side by side: a label column, a unit column and
-    one column per item position."""
+    one column per item position. Its cells take their size and spacing from the
+    Schedule style (SIZE points)."""
     def label_cells(label, unit, shade=None, bold=False):
-        if label.startswith("CoilLabel"):
-            label_xml = flow.bookmark(label, size=SIZE)
-        else:
-            label_xml = run(label, size=SIZE, bold=bold)
-        unit_xml = flow.bookmark(unit, size=SIZE) if unit.startswith("CoilUnit") else run(unit, size=SIZE)
-        return [cell(para(label_xml, after=0, size=SIZE, bold=bold), LABEL_W, shade=shade),
-                cell(para(unit_xml, after=0, size=SIZE), UNIT_W, shade=shade)]
+        label_xml = flow.bookmark(label) if label.startswith("CoilLabel") else run(label, bold=bold)
+        unit_xml = flow.bookmark(unit) if unit.startswith("CoilUnit") else run(unit)
+        return [cell(style_para(label_xml, "Schedule", bold=bold), LABEL_W, shade=shade),
+                cell(style_para(unit_xml, "Schedule"), UNIT_W, shade=shade)]
 
     out = []
     top = label_cells("Item", "", shade=SHADE, bold=True)
-    top += [cell(para(flow.bookmark(f"Item{p}", bold=True, size=SIZE), align="centre", after=0, size=SIZE,
-                      bold=True), ITEM_W, shade=SHADE) for p in range(1, 6)]
+    top += [cell(style_para(flow.bookmark(f"Item{p}", bold=True), "Schedule", align="centre", bold=True), ITEM_W,
+                 shade=SHADE) for p in range(1, 6)]
     out.append(top)
     marks = label_cells("Unit reference", "", shade=SHADE, bold=True)
-    marks += [cell(para(flow.bookmark(f"Mark{p}", bold=True, size=SIZE), align="centre", after=0, size=SIZE,
-                        bold=True), ITEM_W, shade=SHADE) for p in range(1, 6)]
+    marks += [cell(style_para(flow.bookmark(f"Mark{p}", bold=True), "Schedule", align="centre", bold=True), ITEM_W,
+                   shade=SHADE) for p in range(1, 6)]
     out.append(marks)
     for row in [(None, "Performance"), *AIR, *rows]:
         if row[0] is None:
-            heading = run(row[1], bold=True, size=SIZE, colour=NAVY)
+            heading = run(row[1], bold=True, colour=NAVY)
             if len(row) > 2:
-                heading = flow.bookmark(row[2], size=SIZE) + heading
-            out.append([cell(para(heading, after=0, size=SIZE, bold=True), LABEL_W + UNIT_W + 5 * ITEM_W,
-                             span=7, shade="F2F2F2")])
+                heading = flow.bookmark(row[2]) + heading
+            out.append([cell(style_para(heading, "Schedule", bold=True), LABEL_W + UNIT_W + 5 * ITEM_W, span=7,
+                             shade="F2F2F2")])
             continue
         label, unit, numbers = row
         cells = label_cells(label, unit)
         for letter in LETTERS:
-            bookmarks = [flow.bookmark(f"{letter}{n}", size=SIZE) for n in numbers]
-            cells.append(cell(para(run(" ", size=SIZE).join(bookmarks), align="centre", after=0, size=SIZE),
-                              ITEM_W))
+            bookmarks = [flow.bookmark(f"{letter}{n}") for n in numbers]
+            cells.append(cell(style_para(run(" ").join(bookmarks), "Schedule", align="centre"), ITEM_W))
         out.append(cells)
     flow.add(table(out, [LABEL_W, UNIT_W] + [ITEM_W] * 5, lines=True, header_rows=2, row_height=4.2))
 
