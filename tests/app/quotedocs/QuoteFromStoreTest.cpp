@@ -125,7 +125,6 @@ TEST_P(QuoteFromStoreTest, TheLetterGoesToTheChosenCompanyAndContact)
     quotation.setUniqueKey(7002);
     quotation.setUsername("Priya Menon");
     quotation.addItem(item("AHU-1", 1000, 1));
-    quotation.loadLiveItems();
 
     struct Case {
         const char* name;
