@@ -4,26 +4,54 @@
 #include "app/quotedocs/QuoteDocumentFile.h"
 #include "app/quotedocs/QuoteFromStore.h"
 #include "app/quotedocs/RevisionDocument.h"
+#include "app/quotedocs/SalesContactSettings.h"
 #include "cli/CoreApplication.h"
 #include "engine/common/EngineError.h"
+#include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/Revisions.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
 namespace vexa::cli {
 
-int runQuoteDocument(int32_t key, const std::string& type, const std::string& user,
-                     const std::string& revision, std::ostream& out, std::ostream& err)
+namespace {
+
+// The user names of the sales contacts, as the "Quotation Type" dialog lists them.
+std::string namesText(const std::vector<quotedocs::SalesContact>& contacts)
 {
+    std::string text;
+    for (const quotedocs::SalesContact& contact : contacts) {
+        text += "\n  " + contact.userName;
+    }
+    return text;
+}
+
+} // namespace
+
+int runQuoteDocument(int32_t key, const QuoteDocumentOptions& options, std::ostream& out, std::ostream& err)
+{
+    const std::string& type = options.type;
+    const std::string& revision = options.revision;
     if (type != "uk" && type != "dubai") {
         err << "vexa: the quotation type is uk or dubai, not \"" << type << "\"\n";
         return 2;
     }
     const auto application = coreApplication();
+    const std::string user = quotedocs::trimmed(options.user);
+    if (!options.user.empty()) {
+        const std::vector<quotedocs::SalesContact> contacts = app::salesContacts();
+        if (std::none_of(contacts.begin(), contacts.end(),
+                         [&](const quotedocs::SalesContact& c) { return c.userName == user; })) {
+            err << "vexa: no sales contact has the user name \"" << user
+                << "\"; the user names are:" << namesText(contacts) << "\n";
+            return 2;
+        }
+    }
     QString document;
     try {
         Quotation quotation;
@@ -33,12 +61,12 @@ int runQuoteDocument(int32_t key, const std::string& type, const std::string& us
         quotedocs::QuoteDocumentInput input;
         if (revision.empty()) {
             quotation.loadLiveItems();
-            input = app::quoteDocumentInput(quotation, quoteType, user);
+            input = app::quoteDocumentInput(quotation, quoteType, user, options.customer);
         } else {
             const store::QuotationRevision frozen =
                 store::loadRevision(quotation.definition(), key, quotation.QuoteNumber(),
                                     QString::fromStdString(revision).trimmed().toUpper());
-            input = app::revisionDocumentInput(quotation, frozen, quoteType, user);
+            input = app::revisionDocumentInput(quotation, frozen, quoteType, user, options.customer);
         }
         document = app::writeQuoteDocument(input);
         out << document.toStdString() << "\n";

@@ -23,9 +23,12 @@ namespace {
 
 constexpr const char* kRegisterHelp =
     R"TEXT(vexa quote list prints every quotation of the store, newest first, one a line
-(tab-separated: quote number, order key, project, company, engineer, date raised,
-status, valid until, live items, total) and a last line with the count and the
-sum of the totals; --json prints them as a JSON object instead. --search finds
+(tab-separated: quote number, order key, project, company, engineer, the day the
+quotation was first opened, status, valid until, live items, total) and a last
+line with the count and the sum of the totals; --json prints them as a JSON
+object instead (with the order's own date as OrderDate). The orders of the order
+system never opened come first, as Draft "(not yet opened)"; opening one (vexa
+quote show KEY, or the program) creates its quotation. --search finds
 the text, in any case and literally, in the quote number, project, company or a
 live item's mark; --status keeps one status (Draft, Issued, Won, Lost, Expired:
 an open quotation past its "valid until" date).
@@ -50,6 +53,8 @@ Json rowJson(const store::RegisterRow& row)
                 {"Project", row.project.toStdString()},
                 {"Company", row.company.toStdString()},
                 {"Engineer", row.engineer.toStdString()},
+                {"OrderDate", row.orderDate.toStdString()},
+                {"Opened", row.opened},
                 {"DateRaised", dateText(row.raised)},
                 {"Status", store::statusName(row.status).toStdString()},
                 {"ValidUntil", dateText(row.validUntil)},
@@ -140,7 +145,8 @@ int RegisterCommands::run(std::ostream& out, std::ostream& err) const
                 out << row["QuoteNumber"] << '\t' << row["UniqueKey"] << '\t'
                     << row["Project"].get<std::string>() << '\t' << row["Company"].get<std::string>() << '\t'
                     << row["Engineer"].get<std::string>() << '\t' << row["DateRaised"].get<std::string>()
-                    << '\t' << row["Status"].get<std::string>() << '\t'
+                    << '\t' << row["Status"].get<std::string>()
+                    << (row["Opened"].get<bool>() ? "" : " (not yet opened)") << '\t'
                     << row["ValidUntil"].get<std::string>() << '\t' << row["LiveItems"] << '\t'
                     << num::format(row["Total"].get<double>(), "0.00") << "\n";
             }

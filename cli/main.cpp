@@ -109,9 +109,13 @@ constexpr const char* kQuoteHelp =
 customers and its live items) as JSON. vexa quote add KEY [FILE] reads a job as
 vexa calc does plus "Item": {"Mark": "AHU-1", "Qty": 2}, calculates and costs it,
 saves the item under the quotation's next item number and prints that number.
-vexa quote document KEY --type uk|dubai [--user NAME] [--revision B] makes the quotation
-document in the output folder and prints its path, then its PDF's when
-LibreOffice is installed.
+vexa quote document KEY --type uk|dubai [--user NAME] [--revision B] [--company N]
+[--contact N] makes the quotation document in the output folder and prints its
+path, then its PDF's when LibreOffice is installed. NAME is one of the sales
+contacts' user names (settings Quotation/SalesContacts); an unknown name is
+refused with the list. --company and --contact choose the addressee by position
+in the order's lists as vexa quote show prints them, from 0; without them the
+letter goes to the first company and its main contact.
 
 vexa quote history KEY [--json] lists every recorded change of the quotation of
 the order KEY, oldest first: when, who, program version, header or item, field,
@@ -235,14 +239,19 @@ int main(int argc, char** argv)
     quoteAdd->add_option("KEY", quoteKey, "the order's unique key")->required();
     quoteAdd->add_option("FILE", quoteFile, "JSON job file; standard input when missing or -");
     const vexa::cli::RegisterCommands registerCommands(*quote);
-    std::string documentType;
-    std::string documentUser;
+    vexa::cli::QuoteDocumentOptions document;
     CLI::App* quoteDocument = quote->add_subcommand("document", "Makes the quotation document of an order");
     quoteDocument->add_option("KEY", quoteKey, "the order's unique key")->required();
-    quoteDocument->add_option("--type", documentType, "uk or dubai")->required();
-    quoteDocument->add_option("--user", documentUser, "the sales contact's user name (Dubai)");
-    std::string documentRevision;
-    quoteDocument->add_option("--revision", documentRevision, "the letter of an issued revision");
+    quoteDocument->add_option("--type", document.type, "uk or dubai")->required();
+    quoteDocument->add_option("--user", document.user, "the sales contact's user name (Dubai)");
+    quoteDocument->add_option("--revision", document.revision, "the letter of an issued revision");
+    quoteDocument
+        ->add_option("--company", document.customer.company, "the addressee's company by position, from 0")
+        ->check(CLI::NonNegativeNumber);
+    quoteDocument
+        ->add_option("--contact", document.customer.contact,
+                     "the addressee's contact by position, from 0 (default: the company's main contact)")
+        ->check(CLI::NonNegativeNumber);
     const vexa::cli::RevisionCommands revisionCommands(*quote);
 
     bool historyJson = false;
@@ -305,8 +314,7 @@ int main(int argc, char** argv)
         return vexa::cli::runQuoteShow(quoteKey, std::cout, std::cerr);
     }
     if (quoteDocument->parsed()) {
-        return vexa::cli::runQuoteDocument(quoteKey, documentType, documentUser, documentRevision, std::cout,
-                                           std::cerr);
+        return vexa::cli::runQuoteDocument(quoteKey, document, std::cout, std::cerr);
     }
     if (quoteAdd->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(quoteFile);

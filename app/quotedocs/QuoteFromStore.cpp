@@ -84,12 +84,77 @@ std::vector<std::string> addressLines(const std::string& address1, const std::st
     return lines;
 }
 
+namespace {
+
+// "0 Qatar Cool Engineering (Hamad Al Thani)", one line per position.
+std::string positionsText(const Customer& customer)
+{
+    if (customer.GetCustomerCount() == 0) {
+        return "The order names no company.";
+    }
+    std::string text = "The order's companies and their contacts by position:";
+    for (int32_t i = 0; i < customer.GetCustomerCount(); ++i) {
+        text += "\n" + std::to_string(i) + " " + customer.GetCustomers()[static_cast<size_t>(i)] + " (" +
+                customer.GetContact()[static_cast<size_t>(i)] + ")";
+    }
+    return text;
+}
+
+void checkPosition(const Customer& customer, int position, const char* what)
+{
+    if (position < 0 || position >= customer.GetCustomerCount()) {
+        throw CustomerChoiceError("The order has no " + std::string(what) + " at position " +
+                                  std::to_string(position) + ". " + positionsText(customer));
+    }
+}
+
+} // namespace
+
+quotedocs::QuoteHeader addressee(Quotation& quotation, const CustomerChoice& choice)
+{
+    using quotedocs::trimmed;
+    quotedocs::QuoteHeader h;
+    Customer customer(quotation.definition());
+    customer.GetCustomer(quotation.QuoteNumber(), quotation.UniqueKey());
+    const bool defaultChoice = choice.company == 0 && choice.contact == -1;
+    if (defaultChoice && customer.GetCustomerCount() == 0) {
+        return h;
+    }
+    checkPosition(customer, choice.company, "company");
+    if (choice.contact != -1) {
+        checkPosition(customer, choice.contact, "contact");
+    }
+    const auto company = static_cast<size_t>(choice.company);
+    const std::string account = customer.GetAccount()[company];
+    customer.GetNewCompany(account);
+    if (choice.contact == -1) {
+        customer.setGetNewContact(customer.GetContact()[company]);
+        customer.GetMainContact(account);
+    } else {
+        const std::string& name = customer.GetContact()[static_cast<size_t>(choice.contact)];
+        customer.setGetNewContact(name);
+        customer.GetCurrentContacts(name, account);
+    }
+    h.companyName = trimmed(customer.GetCustomers()[company]);
+    h.contactName = trimmed(customer.GetNewContact());
+    h.telephone = trimmed(customer.GetTelephone());
+    h.fax = trimmed(customer.GetFax());
+    const std::vector<std::string> lines =
+        addressLines(customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(),
+                     customer.GetCity(), customer.GetCounty(), customer.GetPostCode());
+    for (size_t i = 0; i < lines.size() && i < 4; ++i) {
+        h.addressLines[i] = lines[i];
+    }
+    return h;
+}
+
 quotedocs::QuoteDocumentInput quoteDocumentInput(Quotation& quotation, quotedocs::QuoteType type,
-                                                 const std::string& userName)
+                                                 const std::string& userName, const CustomerChoice& choice)
 {
     using quotedocs::trimmed;
     quotedocs::QuoteDocumentInput input;
     input.type = type;
+    input.header = addressee(quotation, choice);
     input.items = quoteItems(quotation.Items());
     input.prices = quotedocs::quotationTotals(input.items, quotation.Discount(), quotation.Freight(),
                                               quotation.Installation());
@@ -100,24 +165,6 @@ quotedocs::QuoteDocumentInput quoteDocumentInput(Quotation& quotation, quotedocs
     h.quoteNumber = quotation.QuoteNumber();
     h.projectRef = trimmed(quotation.ProjectRef());
     h.deliveryWeek = trimmed(quotation.DeliveryWeek());
-    Customer customer(quotation.definition());
-    customer.GetCustomer(quotation.QuoteNumber(), quotation.UniqueKey());
-    if (customer.GetCustomerCount() > 0) {
-        const std::string account = customer.GetAccount()[0];
-        customer.GetNewCompany(account);
-        customer.setGetNewContact(customer.GetContact()[0]);
-        customer.GetMainContact(account);
-        h.companyName = trimmed(customer.GetCustomers()[0]);
-        h.contactName = trimmed(customer.GetNewContact());
-        h.telephone = trimmed(customer.GetTelephone());
-        h.fax = trimmed(customer.GetFax());
-        const std::vector<std::string> lines =
-            addressLines(customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(),
-                         customer.GetCity(), customer.GetCounty(), customer.GetPostCode());
-        for (size_t i = 0; i < lines.size() && i < 4; ++i) {
-            h.addressLines[i] = lines[i];
-        }
-    }
     return input;
 }
 

@@ -11,11 +11,12 @@ namespace vexa::app {
 
 quotedocs::QuoteDocumentInput revisionDocumentInput(Quotation& quotation,
                                                     const store::QuotationRevision& revision,
-                                                    quotedocs::QuoteType type, const std::string& userName)
+                                                    quotedocs::QuoteType type, const std::string& userName,
+                                                    const CustomerChoice& choice)
 {
     const store::RevisionHeader& frozen = revision.header;
     const std::string signer = userName.empty() ? frozen.username.toStdString() : userName;
-    quotedocs::QuoteDocumentInput input = quoteDocumentInput(quotation, type, signer);
+    quotedocs::QuoteDocumentInput input = quoteDocumentInput(quotation, type, signer, choice);
     input.items.clear();
     for (const Item& item : revision.items) {
         input.items.push_back(quoteItem(item));

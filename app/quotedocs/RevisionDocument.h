@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/quotedocs/QuoteFromStore.h"
 #include "engine/quotedocs/QuoteDocumentData.h"
 #include "engine/quotestore/ConnectionDefinition.h"
 
@@ -22,10 +23,12 @@ namespace vexa::app {
 // The input for the document of a revision: the customer and project of the
 // quotation as quoteDocumentInput reads them; the delivery week, charges and items
 // as the revision froze them, and its letter. The sales contact is userName's, or
-// that of the revision's user name when empty. Throws StoreError.
+// that of the revision's user name when empty. Throws CustomerChoiceError and
+// StoreError.
 quotedocs::QuoteDocumentInput revisionDocumentInput(Quotation& quotation,
                                                     const store::QuotationRevision& revision,
-                                                    quotedocs::QuoteType type, const std::string& userName);
+                                                    quotedocs::QuoteType type, const std::string& userName,
+                                                    const CustomerChoice& choice = {});
 
 // Records a made document: a history row of the quotation naming its path and,
 // for a document of revision `revision` (a letter; empty for the live quotation),

@@ -25,7 +25,11 @@ std::vector<quotedocs::SalesContact> salesContacts()
         quotedocs::SalesContact contact{text(settings, "UserName"), text(settings, "DisplayName"),
                                         text(settings, "JobTitle"), text(settings, "Email"),
                                         text(settings, "Mobile")};
-        // An entry without a name would sign the letter with nobody.
+        // An entry without a name would sign the letter with nobody; one without a
+        // user name is chosen by its display name.
+        if (contact.userName.empty()) {
+            contact.userName = contact.displayName;
+        }
         if (!contact.displayName.empty()) {
             contacts.push_back(std::move(contact));
         }

@@ -1,23 +1,22 @@
 #include "app/quotemanager/QuotationType.h"
 
+#include "app/quotedocs/SalesContactSettings.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace vexa::app {
 
 QStringList QuotationType::userNames()
 {
-    const QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
-    QStringList users = settings.value(QStringLiteral("Quotation/Users")).toStringList();
-    if (users.isEmpty()) {
-        users = {QStringLiteral("Sales Office"), QStringLiteral("Technical Sales"),
-                 QStringLiteral("Export Sales")};
+    QStringList users;
+    for (const quotedocs::SalesContact& contact : salesContacts()) {
+        users << QString::fromStdString(contact.userName);
     }
     return users;
 }

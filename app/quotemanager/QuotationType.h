@@ -17,7 +17,8 @@ class QuotationType : public QDialog {
 public:
     explicit QuotationType(QWidget* parent = nullptr);
 
-    // The user names of the list (settings Quotation/Users, three by default).
+    // The user names of the list: the sales contacts who sign the letters (settings
+    // Quotation/SalesContacts, the program's three by default), in their order.
     static QStringList userNames();
 
     void setUserChosen(std::function<void(const QString&)> chosen) { m_userChosen = std::move(chosen); }

@@ -31,9 +31,9 @@ RevisionsPanel::RevisionsPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RevisionsPanel"));
     auto* layout = new QVBoxLayout(this);
-    const QStringList captions = {QStringLiteral("Revision"), QStringLiteral("Issued"),
-                                  QStringLiteral("By"),       QStringLiteral("Items"),
-                                  QStringLiteral("Total"),    QStringLiteral("Document")};
+    const QStringList captions = {
+        QStringLiteral("Revision"), QStringLiteral("Issued"),          QStringLiteral("By"),
+        QStringLiteral("Items"),    QStringLiteral("Items total (£)"), QStringLiteral("Document")};
     m_list = new QTableWidget(0, static_cast<int>(captions.size()));
     m_list->setObjectName(QStringLiteral("tblRevisions"));
     m_list->setHorizontalHeaderLabels(captions);

@@ -26,6 +26,8 @@ QVariant sortKey(const store::RegisterRow& row, int column)
         return row.company.toLower();
     case RegisterModel::Engineer:
         return row.engineer.toLower();
+    case RegisterModel::OrderDate:
+        return QDate::fromString(row.orderDate, QStringLiteral("dd/MM/yyyy"));
     case RegisterModel::DateRaised:
         return row.raised;
     case RegisterModel::Status:
@@ -94,10 +96,13 @@ QVariant RegisterModel::data(const QModelIndex& index, int role) const
         return shown.company;
     case Engineer:
         return shown.engineer;
+    case OrderDate:
+        return shown.orderDate;
     case DateRaised:
         return dateText(shown.raised);
     case Status:
-        return store::statusName(shown.status);
+        return shown.opened ? store::statusName(shown.status)
+                            : store::statusName(shown.status) + QStringLiteral(" (not yet opened)");
     case ValidUntil:
         return dateText(shown.validUntil);
     case Items:
@@ -114,8 +119,10 @@ QVariant RegisterModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    static const char* const kTitles[] = {"Quote No.", "Project",     "Company", "Engineer", "Date Raised",
-                                          "Status",    "Valid Until", "Items",   "Total"};
+    // Two dates, each named: the order's own (the quote manager's "Date.") and the day
+    // the quotation was first opened in this program.
+    static const char* const kTitles[] = {"Quote No.", "Project", "Company",     "Engineer", "Order Date",
+                                          "Opened",    "Status",  "Valid Until", "Items",    "Total"};
     return section >= 0 && section < ColumnCount ? QVariant(QLatin1String(kTitles[section])) : QVariant();
 }
 

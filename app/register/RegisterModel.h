@@ -19,6 +19,7 @@ public:
         Project,
         Company,
         Engineer,
+        OrderDate,
         DateRaised,
         Status,
         ValidUntil,

@@ -68,7 +68,7 @@ void RegisterWindow::buildControls()
     m_status->setObjectName(QStringLiteral("cmbStatus"));
     m_status->addItems({QStringLiteral("All"), QStringLiteral("Draft"), QStringLiteral("Issued"),
                         QStringLiteral("Won"), QStringLiteral("Lost"), QStringLiteral("Expired")});
-    m_useFrom = new QCheckBox(QStringLiteral("Raised from"));
+    m_useFrom = new QCheckBox(QStringLiteral("Opened from"));
     m_useFrom->setObjectName(QStringLiteral("chkFrom"));
     m_from = dateEdit("dtFrom", QDate::currentDate().addMonths(-3));
     m_useTo = new QCheckBox(QStringLiteral("to"));
@@ -100,7 +100,7 @@ void RegisterWindow::buildControls()
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(false);
     // Widths that show every column in the window's first size; Project takes what is left.
-    const int widths[RegisterModel::ColumnCount] = {80, 200, 170, 110, 90, 70, 90, 50, 100};
+    const int widths[RegisterModel::ColumnCount] = {80, 200, 170, 110, 90, 90, 150, 90, 50, 100};
     for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
         m_table->setColumnWidth(column, widths[column]);
     }
@@ -164,9 +164,11 @@ void RegisterWindow::buildControls()
 
 void RegisterWindow::enableRowCommands()
 {
-    const bool chosen = m_table->selectionModel()->hasSelection();
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    const bool chosen = !selected.isEmpty();
     m_open->setEnabled(chosen);
-    m_statusButton->setEnabled(chosen);
+    // An order never opened has no quotation to give a status yet: Open creates it.
+    m_statusButton->setEnabled(chosen && m_model->row(selected.front().row()).opened);
 }
 
 void RegisterWindow::scheduleRefresh()
@@ -213,7 +215,12 @@ void RegisterWindow::openSelected()
     if (selected.isEmpty()) {
         return;
     }
-    quoteOpener()(m_model->row(selected.front().row()).uniqueKey, this);
+    const store::RegisterRow& row = m_model->row(selected.front().row());
+    const bool wasOpened = row.opened;
+    quoteOpener()(row.uniqueKey, this);
+    if (!wasOpened) {
+        refresh(); // its quotation now exists (or soon will, in the program started for it)
+    }
 }
 
 void RegisterWindow::changeStatus()

@@ -62,14 +62,7 @@ void carryNamespaces(xml_node from, xml_node to)
     }
 }
 
-// What the receiving document already uses, found in one pass: its bookmark names
-// (in lower case) and its largest bookmark and drawing ids.
-struct UsedNames {
-    std::set<std::string> bookmarks;
-    int largestBookmarkId = 0;
-    int largestDrawingId = 0;
-};
-
+// What the receiving document already uses, found in one pass.
 UsedNames usedNames(const WordDocument::Impl& doc)
 {
     UsedNames used;
@@ -91,8 +84,8 @@ UsedNames usedNames(const WordDocument::Impl& doc)
 }
 
 // Every copied bookmark gets a new id above the receiving document's; one whose name
-// is taken there is dropped.
-void fixBookmarks(const UsedNames& used, const std::vector<xml_node>& copied)
+// is taken there is dropped. The names and ids kept join the used ones.
+void fixBookmarks(UsedNames& used, const std::vector<xml_node>& copied)
 {
     std::vector<xml_node> markers;
     for (xml_node node : copied) {
@@ -101,10 +94,16 @@ void fixBookmarks(const UsedNames& used, const std::vector<xml_node>& copied)
         }
     }
     std::set<std::string> dropped;
+    std::vector<std::string> kept;
     for (xml_node m : markers) {
-        if (xml::name(m) == "w:bookmarkStart" &&
-            used.bookmarks.count(lower(m.attribute("w:name").value())) != 0) {
+        if (xml::name(m) != "w:bookmarkStart") {
+            continue;
+        }
+        std::string name = lower(m.attribute("w:name").value());
+        if (used.bookmarks.count(name) != 0) {
             dropped.insert(m.attribute("w:id").value());
+        } else {
+            kept.push_back(std::move(name));
         }
     }
     int next = used.largestBookmarkId + 1;
@@ -120,9 +119,11 @@ void fixBookmarks(const UsedNames& used, const std::vector<xml_node>& copied)
         }
         m.attribute("w:id") = renumbered[id];
     }
+    used.largestBookmarkId = next - 1;
+    used.bookmarks.insert(kept.begin(), kept.end());
 }
 
-void fixDrawingIds(const UsedNames& used, const std::vector<xml_node>& copied)
+void fixDrawingIds(UsedNames& used, const std::vector<xml_node>& copied)
 {
     auto isDocPr = [](xml_node n) { return xml::name(n) == "wp:docPr"; };
     std::vector<xml_node> mine;
@@ -135,6 +136,21 @@ void fixDrawingIds(const UsedNames& used, const std::vector<xml_node>& copied)
     for (xml_node n : mine) {
         n.attribute("id") = next++;
     }
+    used.largestDrawingId = next - 1;
+}
+
+// The element after n in document order within root, or an empty node at the end.
+xml_node nextInTree(xml_node n, xml_node root)
+{
+    if (xml_node child = n.first_child()) {
+        return child;
+    }
+    for (; n && n != root; n = n.parent()) {
+        if (xml_node sibling = n.next_sibling()) {
+            return sibling;
+        }
+    }
+    return {};
 }
 
 class RelationshipCarrier {
@@ -150,10 +166,12 @@ public:
     void carry(const std::vector<xml_node>& copied)
     {
         std::map<std::string, std::string> newIds;
+        // Every element's attributes, visited in place: a page is thousands of elements.
         for (xml_node node : copied) {
-            for (xml_node n : xml::collect(node, [](xml_node) { return true; })) {
+            for (xml_node n = node; n;) {
                 for (pugi::xml_attribute a : n.attributes()) {
-                    if (std::string_view(a.name()).rfind("r:", 0) != 0) {
+                    const char* name = a.name();
+                    if (name[0] != 'r' || name[1] != ':') {
                         continue;
                     }
                     if (newIds.count(a.value()) == 0) {
@@ -161,6 +179,7 @@ public:
                     }
                     a = newIds[a.value()].c_str();
                 }
+                n = nextInTree(n, node);
             }
         }
         if (!newIds.empty()) {
@@ -273,7 +292,9 @@ void WordDocument::append(const WordDocument& other)
     if (xml::name(sectPr) != "w:sectPr") {
         sectPr = {};
     }
-    const UsedNames used = usedNames(*m);
+    if (!m->usedNames) {
+        m->usedNames = usedNames(*m);
+    }
     std::vector<xml_node> copied;
     for (xml_node child : other.m->body().children()) {
         if (xml::name(child) == "w:sectPr" && !child.next_sibling()) {
@@ -290,8 +311,8 @@ void WordDocument::append(const WordDocument& other)
             ref.parent().remove_child(ref);
         }
     }
-    fixBookmarks(used, copied);
-    fixDrawingIds(used, copied);
+    fixBookmarks(*m->usedNames, copied);
+    fixDrawingIds(*m->usedNames, copied);
     carrier.carry(copied);
 }
 

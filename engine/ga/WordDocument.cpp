@@ -12,7 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,11 +160,31 @@ pugi::xml_node ancestor(pugi::xml_node node, std::string_view elementName)
     return {};
 }
 
+namespace {
+
+// Appends pugixml's output to a string: a page of a long document is megabytes,
+// which a string stream would copy each time it outgrows its buffer and once more
+// at the end.
+class StringWriter : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& text) : m_text(text) {}
+    void write(const void* data, size_t size) override
+    {
+        m_text.append(static_cast<const char*>(data), size);
+    }
+
+private:
+    std::string& m_text;
+};
+
+} // namespace
+
 std::string toString(const pugi::xml_document& doc)
 {
-    std::ostringstream out;
-    doc.save(out, "", kSaveFlags, pugi::encoding_utf8);
-    return std::move(out).str();
+    std::string text;
+    StringWriter writer(text);
+    doc.save(writer, "", kSaveFlags, pugi::encoding_utf8);
+    return text;
 }
 
 void parse(pugi::xml_document& doc, const std::string& bytes, const std::string& partName)
@@ -329,6 +348,7 @@ int WordDocument::setBookmarkText(std::string_view name, std::string_view text)
 
 int WordDocument::setBookmarkTextIfPresent(std::string_view name, std::string_view text)
 {
+    m->changed();
     const std::string safe = xmlSafe(text);
     auto starts = m->bookmarkStarts(name);
     if (starts.size() == 1) {
@@ -348,6 +368,7 @@ int WordDocument::setBookmarkTextIfPresent(std::string_view name, std::string_vi
 std::vector<std::string>
 WordDocument::setBookmarkTexts(const std::vector<std::pair<std::string, std::string>>& texts)
 {
+    m->changed();
     std::map<std::string, std::vector<pugi::xml_node>> starts;
     auto index = [&] {
         starts.clear();
@@ -378,6 +399,7 @@ WordDocument::setBookmarkTexts(const std::vector<std::pair<std::string, std::str
 
 void WordDocument::addTable(std::string_view bookmark, const WordTable& table)
 {
+    m->changed();
     setBookmarkText(bookmark, "");
     const int width = textWidth(m->body());
     for (pugi::xml_node start : m->bookmarkStarts(bookmark)) {
@@ -385,6 +407,27 @@ void WordDocument::addTable(std::string_view bookmark, const WordTable& table)
         const pugi::xml_node before = paragraph ? paragraph : start;
         insertTableXml(before.parent(), before, table, width);
     }
+}
+
+int WordDocument::removeTableRowsOf(std::string_view bookmark)
+{
+    m->changed();
+    std::vector<pugi::xml_node> rows;
+    for (pugi::xml_node start : m->bookmarkStarts(bookmark)) {
+        const pugi::xml_node row = xml::ancestor(start, "w:tr");
+        if (row && std::find(rows.begin(), rows.end(), row) == rows.end()) {
+            rows.push_back(row);
+        }
+    }
+    for (pugi::xml_node row : rows) {
+        pugi::xml_node table = row.parent();
+        table.remove_child(row);
+        // A table without rows is no table: it goes too.
+        if (!table.child("w:tr")) {
+            table.parent().remove_child(table);
+        }
+    }
+    return static_cast<int>(rows.size());
 }
 
 std::filesystem::path WordDocument::saveAs(const std::filesystem::path& folder, std::string_view stem) const

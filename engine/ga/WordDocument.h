@@ -56,6 +56,11 @@ public:
     // DocumentError BookmarkMissing.
     void addTable(std::string_view bookmark, const WordTable& table);
 
+    // Removes every table row that holds a bookmark of that name, with all the row
+    // holds (other bookmarks too): a template's row that does not apply. Returns
+    // the number of rows removed; a bookmark outside a table removes nothing.
+    int removeTableRowsOf(std::string_view bookmark);
+
     // Appends the body of another document at the end of this one. Its bookmarks
     // come along unless this document already has one of the same name; its
     // pictures and links come along; its styles and numbering do not (its

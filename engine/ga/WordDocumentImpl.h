@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +27,24 @@ struct Story {
     pugi::xml_document xml;
 };
 
+// What a document already uses that appended content must not clash with: its
+// bookmark names (in lower case) and its largest bookmark and drawing ids.
+struct UsedNames {
+    std::set<std::string> bookmarks;
+    int largestBookmarkId = 0;
+    int largestDrawingId = 0;
+};
+
 struct WordDocument::Impl {
     OoxmlPackage package;
     std::string mainPart;                        // "word/document.xml"
     std::vector<std::unique_ptr<Story>> stories; // the main document first
+    // Found by the first append and kept up to date by the appends after it, so
+    // that appending page after page does not walk the whole document each time;
+    // every other change drops it (changed()).
+    std::optional<UsedNames> usedNames;
+
+    void changed() { usedNames.reset(); }
 
     pugi::xml_node body() const;
     std::vector<pugi::xml_node> bookmarkStarts(std::string_view name) const;

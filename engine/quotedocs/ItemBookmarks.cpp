@@ -209,4 +209,22 @@ std::vector<Bookmark> coilLabels(Heatpipe kind)
     return labels;
 }
 
+std::vector<std::string> unusedScheduleRows(Heatpipe kind)
+{
+    switch (kind) {
+    case Heatpipe::Heat_Pipe_Only: {
+        std::vector<std::string> rows = {"CoilHeading"};
+        for (int n = 30; n <= 37; ++n) {
+            rows.push_back("CoilLabel" + std::to_string(n));
+        }
+        return rows;
+    }
+    case Heatpipe::Refrigerant:
+        return {"CoilLabel37", "A24"};
+    case Heatpipe::Chilled_Water:
+        break;
+    }
+    return {"A24"};
+}
+
 } // namespace vexa::quotedocs

@@ -26,6 +26,12 @@ std::vector<Bookmark> itemBookmarks(const QuoteItem& item, int place);
 // 37) of the letter that serves every kind of item; empty for a heat-pipe-only item.
 std::vector<Bookmark> coilLabels(Heatpipe kind);
 
+// The rows of the United Kingdom letter's schedule that do not apply to the item
+// kind, each named by a bookmark it holds: the cooling coil heading and rows of a
+// heat-pipe-only quotation, the eighth coil row a refrigerant coil does not use,
+// and the orientation a combination unit does not have.
+std::vector<std::string> unusedScheduleRows(Heatpipe kind);
+
 // The drain pan as printed: "No Drainpan", "Flat Drainpan", "Sloping Drainpan" or
 // "Perforated Base".
 std::string drainpanName(Drainpan type);

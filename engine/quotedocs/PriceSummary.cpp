@@ -89,15 +89,19 @@ ga::WordTable summaryTable(const PriceLines& lines, const QuotePrices& prices)
         table.cell(r, 1).align = ga::HAlign::Left;
         table.cell(r, 4).align = ga::HAlign::Right;
     }
+    // The heading and item cells form one grid of the table's own lines: a line
+    // round each cell's paragraph as well would draw a second, offset box inside
+    // every cell (a double line where the text is empty) and cut into the last
+    // digit of a right-aligned amount.
     for (int r = 1; r <= itemRows + 1; ++r) {
         table.setRowHeight(r, kItemRowHeight_pt);
         for (int c = 1; c <= 4; ++c) {
             table.cell(r, c).verticalAlign = ga::VAlign::Centre;
-            table.cell(r, c).paragraphBorder = true;
         }
     }
-    // The lines under the items read as boxed label and amount, the middle open.
-    for (int r = itemRows + 1; r <= table.rows(); ++r) {
+    // The lines under the items read as boxed label and amount, the middle open;
+    // the last item keeps its grid like every other item.
+    for (int r = itemRows + 2; r <= table.rows(); ++r) {
         for (int c = 1; c <= 4; ++c) {
             ga::CellBorders& b = table.cell(r, c).borders;
             if (c == 2 || c == 3) {

@@ -68,6 +68,12 @@ public:
             m_document->setBookmarkTextIfPresent(b.name, b.text);
         }
     }
+    void removeRowsIfPresent(const std::vector<std::string>& bookmarks)
+    {
+        for (const std::string& b : bookmarks) {
+            m_document->removeTableRowsOf(b);
+        }
+    }
     void addTable(const std::string& bookmark, const ga::WordTable& table)
     {
         if (!m_document->hasBookmark(bookmark)) {
@@ -173,6 +179,7 @@ WordDocument buildQuoteDocument(const QuoteDocumentInput& input, const std::file
         writeDubaiPrices(first, input, lines);
     } else {
         first.writeIfPresent(coilLabels(kind));
+        first.removeRowsIfPresent(unusedScheduleRows(kind));
     }
 
     std::optional<Page> continuation;

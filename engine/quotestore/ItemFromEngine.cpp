@@ -155,6 +155,9 @@ Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
         item.setFluidPressureDrop(shown(design.fluidPressureDrop_kPa));
         item.setConnectionSize(design.connectionSize);
     } else if (design.refrigerant && !heatPipeOnly) {
+        // The view window and the letter print a refrigerant coil's air pressure
+        // drop too, so it is kept as the chilled water coil's is.
+        item.setAirPressureDrop(shown(design.airPressureDrop_Pa));
         item.setEvaporatingTemp(shown(design.evaporatingTemp_C));
         item.setInletConnectionSize(design.inletConnectionSize);
         item.setOutletConnectionSize(design.outletConnectionSize);

@@ -14,10 +14,19 @@ namespace {
 // contact.
 const QString kRegisterSelect = QStringLiteral(
     "SELECT q.PrimaryKey, q.QuotationNumber, o.PROJECTDET, c.COMPANY, q.Username, q.Date, q.Status, "
-    "q.ValidUntil, t.LiveItems, t.Total FROM Quotation q "
+    "q.ValidUntil, t.LiveItems, t.Total, o.DATEQRXED FROM Quotation q "
     "LEFT JOIN ArdelQuoteProg..quoteord o ON o.uniquekey = q.PrimaryKey "
     "LEFT JOIN goldmine..contact1 c ON c.ACCOUNTNO = o.contactref "
     "LEFT JOIN QuotationTotals t ON t.PrimaryKey = q.PrimaryKey AND t.QuotationNumber = q.QuotationNumber");
+
+// The orders no quotation header names yet: the quote manager has never opened
+// them. An anti-join, which both stores answer with one pass over each table.
+const QString kUnopenedSelect =
+    QStringLiteral("SELECT o.uniquekey, o.QUOTENUM, o.PROJECTDET, c.COMPANY, o.DATEQRXED "
+                   "FROM ArdelQuoteProg..quoteord o "
+                   "LEFT JOIN Quotation q ON q.PrimaryKey = o.uniquekey "
+                   "LEFT JOIN goldmine..contact1 c ON c.ACCOUNTNO = o.contactref "
+                   "WHERE q.PrimaryKey IS NULL");
 
 // The shown status as a condition on the stored one and on "valid until".
 void addStatusCondition(QuoteStatus status, const QDate& today, QStringList& conditions, QVariantList& values)
@@ -95,7 +104,52 @@ RegisterRow rowOf(const QSqlQuery& query, const QDate& today)
                              row.validUntil, today);
     row.liveItems = query.value(8).toInt();
     row.total = query.value(9).toDouble();
+    row.orderDate = query.value(10).toString().trimmed();
     return row;
+}
+
+RegisterRow unopenedRowOf(const QSqlQuery& query)
+{
+    RegisterRow row;
+    row.uniqueKey = query.value(0).toInt();
+    row.quoteNumber = query.value(1).toInt();
+    row.project = query.value(2).toString().trimmed();
+    row.company = query.value(3).toString().trimmed();
+    row.orderDate = query.value(4).toString().trimmed();
+    row.opened = false;
+    row.status = QuoteStatus::Draft;
+    return row;
+}
+
+// An order never opened is a draft without "valid until", items or marks.
+bool unopenedPasses(const RegisterFilter& filter)
+{
+    if (filter.raisedFrom.isValid() || filter.raisedTo.isValid()) {
+        return false;
+    }
+    return !filter.status || *filter.status == QuoteStatus::Draft;
+}
+
+void addUnopenedRows(StoreConnection& connection, const RegisterFilter& filter,
+                     std::vector<RegisterRow>& rows)
+{
+    if (!unopenedPasses(filter)) {
+        return;
+    }
+    QString sql = kUnopenedSelect;
+    QVariantList values;
+    if (const QString search = filter.search.trimmed(); !search.isEmpty()) {
+        const QString pattern = containsPattern(search);
+        values << pattern << pattern << pattern;
+        sql +=
+            QStringLiteral(" AND (CAST(o.QUOTENUM AS VARCHAR(12)) LIKE ? ESCAPE '\\' OR LOWER(o.PROJECTDET) "
+                           "LIKE ? ESCAPE '\\' OR LOWER(c.COMPANY) LIKE ? ESCAPE '\\')");
+    }
+    sql += QStringLiteral(" ORDER BY o.QUOTENUM DESC, o.uniquekey DESC");
+    QSqlQuery query = connection.run(sql, values);
+    while (query.next()) {
+        rows.push_back(unopenedRowOf(query));
+    }
 }
 
 } // namespace
@@ -138,8 +192,9 @@ std::vector<RegisterRow> registerRows(const ConnectionDefinition& definition, co
     }
     sql += QStringLiteral(" ORDER BY q.Date DESC, q.QuotationNumber DESC");
 
-    QSqlQuery query = connection.run(sql, values);
     std::vector<RegisterRow> rows;
+    addUnopenedRows(connection, filter, rows);
+    QSqlQuery query = connection.run(sql, values);
     while (query.next()) {
         rows.push_back(rowOf(query, filter.today));
     }

@@ -11,7 +11,7 @@ its cooling-coil labels and units are bookmarks too (CoilLabel30-37, CoilUnit30-
 written by kind.
 """
 
-from quoteflow import (NAVY, SHADE, TEXT_W, Flow, cell, logo, page_field, para, run, table)
+from quoteflow import (NAVY, SHADE, TEXT_W, Flow, cell, logo, page_field, para, run, style_para, table)
 
 LETTERS = "ABCDE"
 
@@ -85,8 +85,10 @@ KINDS = {
                      (None, "Construction"), *construction(False)],
     "Ref": [(None, "Heat pipe"), *HEAT_PIPE, (None, "Refrigerant cooling coil"), *REFRIGERANT_COIL,
             (None, "Construction"), *construction(False)],
-    "Any": [(None, "Heat pipe"), *HEAT_PIPE, (None, "Cooling coil"), *ANY_COIL, (None, "Construction"),
-            *construction(True)],
+    # The program removes the rows that do not apply to the quotation's item kind
+    # (the heading bookmark CoilHeading names the cooling coil heading's row).
+    "Any": [(None, "Heat pipe"), *HEAT_PIPE, (None, "Cooling coil", "CoilHeading"), *ANY_COIL,
+            (None, "Construction"), *construction(True)],
 }
 
 LABEL_W, UNIT_W = 40.0, 19.0
@@ -96,37 +98,36 @@ SIZE = 7.5
 
 def schedule(flow: Flow, rows):
     """The item data of five items side by side: a label column, a unit column and
-    one column per item position."""
+    one column per item position. Its cells take their size and spacing from the
+    Schedule style (SIZE points)."""
     def label_cells(label, unit, shade=None, bold=False):
-        if label.startswith("CoilLabel"):
-            label_xml = flow.bookmark(label, size=SIZE)
-        else:
-            label_xml = run(label, size=SIZE, bold=bold)
-        unit_xml = flow.bookmark(unit, size=SIZE) if unit.startswith("CoilUnit") else run(unit, size=SIZE)
-        return [cell(para(label_xml, after=0, size=SIZE, bold=bold), LABEL_W, shade=shade),
-                cell(para(unit_xml, after=0, size=SIZE), UNIT_W, shade=shade)]
+        label_xml = flow.bookmark(label) if label.startswith("CoilLabel") else run(label, bold=bold)
+        unit_xml = flow.bookmark(unit) if unit.startswith("CoilUnit") else run(unit)
+        return [cell(style_para(label_xml, "Schedule", bold=bold), LABEL_W, shade=shade),
+                cell(style_para(unit_xml, "Schedule"), UNIT_W, shade=shade)]
 
     out = []
     top = label_cells("Item", "", shade=SHADE, bold=True)
-    top += [cell(para(flow.bookmark(f"Item{p}", bold=True, size=SIZE), align="centre", after=0, size=SIZE,
-                      bold=True), ITEM_W, shade=SHADE) for p in range(1, 6)]
+    top += [cell(style_para(flow.bookmark(f"Item{p}", bold=True), "Schedule", align="centre", bold=True), ITEM_W,
+                 shade=SHADE) for p in range(1, 6)]
     out.append(top)
     marks = label_cells("Unit reference", "", shade=SHADE, bold=True)
-    marks += [cell(para(flow.bookmark(f"Mark{p}", bold=True, size=SIZE), align="centre", after=0, size=SIZE,
-                        bold=True), ITEM_W, shade=SHADE) for p in range(1, 6)]
+    marks += [cell(style_para(flow.bookmark(f"Mark{p}", bold=True), "Schedule", align="centre", bold=True), ITEM_W,
+                   shade=SHADE) for p in range(1, 6)]
     out.append(marks)
     for row in [(None, "Performance"), *AIR, *rows]:
         if row[0] is None:
-            heading = run(row[1], bold=True, size=SIZE, colour=NAVY)
-            out.append([cell(para(heading, after=0, size=SIZE, bold=True), LABEL_W + UNIT_W + 5 * ITEM_W,
-                             span=7, shade="F2F2F2")])
+            heading = run(row[1], bold=True, colour=NAVY)
+            if len(row) > 2:
+                heading = flow.bookmark(row[2]) + heading
+            out.append([cell(style_para(heading, "Schedule", bold=True), LABEL_W + UNIT_W + 5 * ITEM_W, span=7,
+                             shade="F2F2F2")])
             continue
         label, unit, numbers = row
         cells = label_cells(label, unit)
         for letter in LETTERS:
-            bookmarks = [flow.bookmark(f"{letter}{n}", size=SIZE) for n in numbers]
-            cells.append(cell(para(run(" ", size=SIZE).join(bookmarks), align="centre", after=0, size=SIZE),
-                              ITEM_W))
+            bookmarks = [flow.bookmark(f"{letter}{n}") for n in numbers]
+            cells.append(cell(style_para(run(" ").join(bookmarks), "Schedule", align="centre"), ITEM_W))
         out.append(cells)
     flow.add(table(out, [LABEL_W, UNIT_W] + [ITEM_W] * 5, lines=True, header_rows=2, row_height=4.2))
 
@@ -190,12 +191,14 @@ def letter(flow: Flow, dubai: bool, office, contact_block):
     terms = ("50 % with order by telegraphic transfer or irrevocable letter of credit, the balance before despatch."
              if dubai else "30 days net from the date of invoice, subject to credit approval.")
     flow.add(para(run(terms), after=1))
+    # From the validity on, the letter's end stays on one page: the closing and the
+    # signature never stand alone on a page of their own.
     heading(flow, "VALIDITY")
     flow.add(para(run("This quotation is valid for 30 days from the date above and is subject to our standard "
-                      "conditions of sale, a copy of which is available on request."), after=1))
+                      "conditions of sale, a copy of which is available on request."), after=1, keep_next=True))
 
     flow.add(para(run("We trust that our offer meets your requirements and look forward to receiving your order."),
-                  before=4, after=3))
+                  before=4, after=3, keep_next=True))
     flow.add(para(run("Yours faithfully,"), after=11, keep_next=True))
     contact_block(flow)
 

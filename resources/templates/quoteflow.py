@@ -103,8 +103,20 @@ def para(content, align="left", before=0.0, after=1.5, size=None, bold=False, ke
     return f"<w:p><w:pPr>{ppr}</w:pPr>{content}</w:p>"
 
 
-def cell(paragraphs, width, shade=None, borders=None, valign="center", span=1, margin=1.2):
-    """A table cell of paragraph XML; borders: dict side -> 'single'|'nil'."""
+def style_para(content, style, align="left", bold=False):
+    """A paragraph whose spacing and size come from a paragraph style (STYLES): a
+    schedule of many cells stays small, so that a long document is quick to make."""
+    ppr = f'<w:pStyle w:val="{style}"/>'
+    if align != "left":
+        ppr += f'<w:jc w:val="{ {"centre": "center", "right": "right"}[align]}"/>'
+    if bold:
+        ppr += "<w:rPr><w:b/></w:rPr>"
+    return f"<w:p><w:pPr>{ppr}</w:pPr>{content}</w:p>"
+
+
+def cell(paragraphs, width, shade=None, borders=None, valign="center", span=1, margin=None):
+    """A table cell of paragraph XML; borders: dict side -> 'single'|'nil'. Without
+    a margin of its own it takes the table's (table())."""
     tcpr = f'<w:tcW w:w="{twips(width)}" w:type="dxa"/>'
     if span > 1:
         tcpr += f'<w:gridSpan w:val="{span}"/>'
@@ -114,15 +126,18 @@ def cell(paragraphs, width, shade=None, borders=None, valign="center", span=1, m
             else f'<w:{side} w:val="nil"/>' for side, kind in borders.items()) + "</w:tcBorders>"
     if shade:
         tcpr += f'<w:shd w:val="clear" w:color="auto" w:fill="{shade}"/>'
-    tcpr += f'<w:tcMar><w:left w:w="{twips(margin)}" w:type="dxa"/><w:right w:w="{twips(margin)}" w:type="dxa"/></w:tcMar>'
+    if margin is not None:
+        tcpr += (f'<w:tcMar><w:left w:w="{twips(margin)}" w:type="dxa"/>'
+                 f'<w:right w:w="{twips(margin)}" w:type="dxa"/></w:tcMar>')
     tcpr += f'<w:vAlign w:val="{valign}"/>'
     body = "".join(paragraphs) if isinstance(paragraphs, (list, tuple)) else paragraphs
     return f"<w:tc><w:tcPr>{tcpr}</w:tcPr>{body}</w:tc>"
 
 
-def table(rows, widths, lines=False, header_rows=0, row_height=None):
+def table(rows, widths, lines=False, header_rows=0, row_height=None, margin=1.2):
     """rows: lists of cell XML; widths in mm; lines draws single borders all round
-    and inside. header_rows repeat at the top of a following page."""
+    and inside. header_rows repeat at the top of a following page. margin: the
+    cells' left and right margin in mm."""
     borders = ("top", "left", "bottom", "right", "insideH", "insideV")
     if lines:
         border_xml = "".join(f'<w:{b} w:val="single" w:sz="4" w:space="0" w:color="808080"/>' for b in borders)
@@ -130,7 +145,8 @@ def table(rows, widths, lines=False, header_rows=0, row_height=None):
         border_xml = "".join(f'<w:{b} w:val="nil"/>' for b in borders)
     tblpr = (f'<w:tblW w:w="{twips(sum(widths))}" w:type="dxa"/><w:tblLayout w:type="fixed"/>'
              f'<w:tblBorders>{border_xml}</w:tblBorders>'
-             '<w:tblCellMar><w:top w:w="0" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/></w:tblCellMar>')
+             f'<w:tblCellMar><w:top w:w="0" w:type="dxa"/><w:left w:w="{twips(margin)}" w:type="dxa"/>'
+             f'<w:bottom w:w="0" w:type="dxa"/><w:right w:w="{twips(margin)}" w:type="dxa"/></w:tblCellMar>')
     grid = "".join(f'<w:gridCol w:w="{twips(w)}"/>' for w in widths)
     out = [f"<w:tbl><w:tblPr>{tblpr}</w:tblPr><w:tblGrid>{grid}</w:tblGrid>"]
     for i, cells in enumerate(rows):
@@ -208,6 +224,10 @@ STYLES = (
     '<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr></w:pPrDefault>'
     '</w:docDefaults>'
     '<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>'
+    # The technical schedule's cells: no space around, 7.5 points.
+    '<w:style w:type="paragraph" w:customStyle="1" w:styleId="Schedule"><w:name w:val="Schedule"/>'
+    '<w:basedOn w:val="Normal"/><w:pPr><w:spacing w:before="0" w:after="0"/></w:pPr>'
+    '<w:rPr><w:sz w:val="15"/><w:szCs w:val="15"/></w:rPr></w:style>'
     '<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>'
     '<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/>'
     '<w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/><w:right w:w="108" w:type="dxa"/>'

@@ -72,6 +72,58 @@ TEST_F(QuoteDocumentCommandTest, WritesTheDocumentOfAnOrderAndPrintsItsPath)
     EXPECT_NE(lines(uk.out).front(), docx.string()) << "a second document gets a new name";
 }
 
+// Order 100404 names Qatar Cool Engineering (Hamad Al Thani) and Al Noor Cooling
+// Systems (Anil Menon, who has a telephone and fax of his own).
+TEST_F(QuoteDocumentCommandTest, TheAddresseeAndTheSignerAreChosen)
+{
+    ASSERT_EQ(vexa("db demo").status, 0);
+    ASSERT_EQ(vexa("quote add 100404", kJob).status, 0);
+    struct Case {
+        const char* options;
+        const char* company;
+        const char* contact;
+        const char* telephone;
+        const char* signer;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"",                                     "Qatar Cool Engineering W.L.L.", "Hamad Al Thani", "+974 4455 0290",  "Sales Office"},
+        {"--company 1",                          "Al Noor Cooling Systems LLC",   "Anil Menon",     "+971 4 555 0143", "Sales Office"},
+        {"--company 1 --contact 1 --user 'Rashid Hamdan'",
+                                                 "Al Noor Cooling Systems LLC",   "Anil Menon",     "+971 4 555 0150", "Rashid Hamdan"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const CommandRun made = vexa(std::string("quote document 100404 --type dubai ") + c.options);
+        ASSERT_EQ(made.status, 0) << made.err;
+        const vexa::ga::WordDocument doc = vexa::ga::WordDocument::fromTemplate(lines(made.out).front());
+        EXPECT_EQ(doc.bookmarkText("CompanyName"), c.company);
+        EXPECT_EQ(doc.bookmarkText("ContactName"), c.contact);
+        EXPECT_EQ(doc.bookmarkText("Telephone"), c.telephone);
+        EXPECT_EQ(doc.bookmarkText("Name"), c.signer);
+    }
+
+    auto documents = [this] {
+        return std::distance(std::filesystem::directory_iterator(output()),
+                             std::filesystem::directory_iterator());
+    };
+    const auto made = documents();
+    const CommandRun noCompany = vexa("quote document 100404 --type dubai --company 2");
+    EXPECT_EQ(noCompany.status, 1);
+    EXPECT_NE(noCompany.err.find("no company at position 2"), std::string::npos) << noCompany.err;
+    EXPECT_NE(noCompany.err.find("1 Al Noor Cooling Systems LLC (Anil Menon)"), std::string::npos)
+        << noCompany.err;
+    EXPECT_EQ(vexa("quote document 100404 --type dubai --contact -1").status, 2);
+
+    const CommandRun unknown = vexa("quote document 100404 --type dubai --user 'Technical Sales'");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err,
+              "vexa: no sales contact has the user name \"Technical Sales\"; the user names are:\n"
+              "  Rashid Hamdan\n  Priya Menon\n  Sales Office\n");
+    EXPECT_EQ(documents(), made) << "nothing is made for a refused choice";
+}
+
 TEST_F(QuoteDocumentCommandTest, RefusalsAndBadInput)
 {
     ASSERT_EQ(vexa("db demo").status, 0);

@@ -3,11 +3,16 @@
 // the document made from them.
 
 #include "app/quotedocs/QuoteFromStore.h"
+#include "engine/common/NumberText.h"
+#include "engine/costing/Cost.h"
 #include "engine/ga/WordDocument.h"
 #include "engine/quotedocs/QuoteDocument.h"
+#include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/state/EngineState.h"
 #include "tests/engine/quotestore/ItemSamples.h"
 #include "tests/engine/quotestore/StoreFixture.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <QTemporaryDir>
 
@@ -87,6 +92,112 @@ TEST_P(QuoteFromStoreTest, TheQuotationAsTheQuoteManagerShowsIt)
     EXPECT_EQ(doc.bookmarkText("Mark2"), "AHU-2");
     EXPECT_EQ(doc.bookmarkText("Price"), "Total Supply Price for 5 Heat Pipe(s) is \xC2\xA3"
                                          "5988.00");
+}
+
+// The document made from the input, opened again to read its bookmarks.
+ga::WordDocument madeDocument(const quotedocs::QuoteDocumentInput& input, const QTemporaryDir& output)
+{
+    return ga::WordDocument::fromTemplate(
+        quotedocs::saveQuoteDocument(quotedocs::buildQuoteDocument(input, VEXA_TEMPLATES_DIR),
+                                     output.path().toStdString(), input.header.quoteNumber));
+}
+
+// An order of two companies, the second one's slot contact with a telephone and
+// fax of her own in the directory: the letter goes to the company and contact
+// chosen, with the address and numbers that go with them.
+TEST_P(QuoteFromStoreTest, TheLetterGoesToTheChosenCompanyAndContact)
+{
+    addOrder(7002, 12346, QStringLiteral("Doha Metro Depot"),
+             {QStringLiteral("G0102"), QStringLiteral("Faisal Al Khalifa"), QStringLiteral("G0105"),
+              QStringLiteral("Layla Haddad")});
+    addCompany(QStringLiteral("G0105"), QStringLiteral("Al Noor Cooling Systems LLC"),
+               QStringLiteral("Omar Saeed"), QStringLiteral("+971 4 111 2222"),
+               QStringLiteral("+971 4 111 2223"));
+    exec(QStringLiteral(
+             "UPDATE goldmine..contact1 SET ADDRESS1 = ?, CITY = ?, STATE = ?, ZIP = ? WHERE ACCOUNTNO = ?"),
+         {QStringLiteral("PO Box 5521"), QStringLiteral("Dubai"), QString(), QString(),
+          QStringLiteral("G0105")});
+    exec(
+        QStringLiteral("INSERT INTO goldmine..contsupp (AccountNo, Contact, PHONE, FAX) VALUES (?, ?, ?, ?)"),
+        {QStringLiteral("G0105"), QStringLiteral("Layla Haddad"), QStringLiteral("+971 50 333 4444"),
+         QString()});
+    Quotation quotation(m_definition);
+    quotation.setUniqueKey(7002);
+    quotation.setUsername("Priya Menon");
+    quotation.addItem(item("AHU-1", 1000, 1));
+
+    struct Case {
+        const char* name;
+        app::CustomerChoice choice;
+        const char* company;
+        const char* contact;
+        const char* telephone;
+        const char* fax;
+        const char* firstLine;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"as the quotation opens",       {0, -1}, "Gulf Breeze Air Conditioning Co. W.L.L.", "Faisal Al Khalifa", "+973 1755 0217",   "",                "1 High Street"},
+        {"second company, main numbers", {1, -1}, "Al Noor Cooling Systems LLC",             "Layla Haddad",      "+971 4 111 2222",  "+971 4 111 2223", "PO Box 5521"},
+        {"second company, its contact",  {1, 1},  "Al Noor Cooling Systems LLC",             "Layla Haddad",      "+971 50 333 4444", "+971 4 111 2223", "PO Box 5521"},
+    };
+    // clang-format on
+    QTemporaryDir output;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto input = app::quoteDocumentInput(quotation, quotedocs::QuoteType::Dubai, "", c.choice);
+        const ga::WordDocument doc = madeDocument(input, output);
+        EXPECT_EQ(doc.bookmarkText("CompanyName"), c.company);
+        EXPECT_EQ(doc.bookmarkText("ContactName"), c.contact);
+        EXPECT_EQ(doc.bookmarkText("Telephone"), c.telephone);
+        EXPECT_EQ(doc.bookmarkText("Fax"), c.fax);
+        EXPECT_EQ(doc.bookmarkText("AddressLine1"), c.firstLine);
+        EXPECT_EQ(doc.bookmarkText("Name"), "Priya Menon");
+        EXPECT_EQ(doc.bookmarkText("Title"), "Sales Engineer");
+    }
+
+    for (const app::CustomerChoice wrong : {app::CustomerChoice{2, -1}, app::CustomerChoice{0, 2}}) {
+        try {
+            app::quoteDocumentInput(quotation, quotedocs::QuoteType::Dubai, "", wrong);
+            ADD_FAILURE() << "position " << wrong.company << "/" << wrong.contact << " accepted";
+        } catch (const app::CustomerChoiceError& e) {
+            EXPECT_NE(std::string(e.what()).find("1 Al Noor Cooling Systems LLC (Layla Haddad)"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+// The refrigerant coil's air pressure drop comes from the engine through the saved
+// item to the letter's row of its coil.
+TEST_P(QuoteFromStoreTest, ARefrigerantItemPrintsTheCoilsAirPressureDrop)
+{
+    resetEngineState();
+    Main main;
+    worked::setSelectionExample(main);
+    main.setHeatpipeType(Heatpipe::Refrigerant);
+    main.setEvaporatingTemperature(7);
+    main.InitiateMainCalculations();
+    main.Cost().setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
+    main.Cost().InitiateCostingCalculations();
+    const float engineDrop_Pa = main.AirPressureDrop();
+    ASSERT_GT(engineDrop_Pa, 0.0F);
+    Quotation quotation(m_definition);
+    quotation.setUniqueKey(7001);
+    quotation.addItem(std::make_shared<Item>(store::itemFromEngine("AHU-R", 1, false)));
+    resetEngineState();
+
+    Quotation reopened(m_definition);
+    reopened.setUniqueKey(7001);
+    reopened.loadLiveItems();
+    ASSERT_EQ(reopened.Items().Count(), 1);
+    EXPECT_EQ(num::shortestText(reopened.Items().Item(1)->AirPressureDrop()),
+              num::shortestText(engineDrop_Pa));
+    QTemporaryDir output;
+    const ga::WordDocument doc =
+        madeDocument(app::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, ""), output);
+    EXPECT_EQ(doc.bookmarkText("A33"), num::shortestText(engineDrop_Pa));
+    EXPECT_EQ(doc.bookmarkText("A34"), "7");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuoteFromStoreTest, ::testing::Values("SQLite", "PostgreSQL"));

@@ -142,11 +142,22 @@ TEST(PriceSummary, Layout)
     for (int r = 1; r <= table.rows(); ++r) {
         const bool headingOrItem = r <= 3;
         EXPECT_EQ(table.rowHeight(r), headingOrItem ? std::optional<double>(15.0) : std::nullopt) << r;
-        EXPECT_EQ(table.cell(r, 2).paragraphBorder, headingOrItem) << r;
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_FALSE(table.cell(r, c).paragraphBorder) << r << " " << c << ": one line round a cell";
+        }
         EXPECT_EQ(table.cell(r, 2).verticalAlign, headingOrItem ? ga::VAlign::Centre : ga::VAlign::Top) << r;
     }
-    // From the last item line down the middle columns are open, the row boxed.
-    for (int r = 3; r <= table.rows(); ++r) {
+    // Every item line is a full row of the grid, the last one too; under the
+    // items the middle columns are open, the row boxed.
+    for (int r = 2; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const ga::CellBorders& b = table.cell(r, c).borders;
+            EXPECT_TRUE(b.top == ga::Border::Inherit && b.left == ga::Border::Inherit &&
+                        b.bottom == ga::Border::Inherit && b.right == ga::Border::Inherit)
+                << r << " " << c;
+        }
+    }
+    for (int r = 4; r <= table.rows(); ++r) {
         EXPECT_EQ(table.cell(r, 2).borders.top, ga::Border::None) << r;
         EXPECT_EQ(table.cell(r, 3).borders.right, ga::Border::None) << r;
         EXPECT_EQ(table.cell(r, 1).borders.left, ga::Border::Single) << r;

@@ -105,8 +105,51 @@ TEST_F(QuoteDocumentTest, AUnitedKingdomQuotationWritesHeaderAndItemsOnly)
     EXPECT_EQ(doc.bookmarkText("CoilLabel34"), "Evaporating temperature");
     EXPECT_EQ(doc.bookmarkText("CoilUnit34"), "\xC2\xB0"
                                               "C");
-    EXPECT_EQ(doc.bookmarkText("CoilLabel37"), "");
+    EXPECT_FALSE(doc.hasBookmark("CoilLabel37")) << "the refrigerant coil has no eighth row";
     EXPECT_EQ(doc.bookmarkText("A34"), "4.5");
+}
+
+TEST_F(QuoteDocumentTest, TheUnitedKingdomScheduleShowsOnlyTheRowsOfItsItemKind)
+{
+    struct Case {
+        Heatpipe kind;
+        std::map<std::string, std::string> kept; // bookmark and its text
+        std::vector<std::string> leftOut;        // bookmarks whose rows are gone
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Heatpipe::Heat_Pipe_Only, {{"A24", "Vertical"}, {"A29", "98"}},
+                                   {"CoilHeading", "CoilLabel30", "CoilUnit33", "CoilLabel37", "A30", "E37"}},
+        {Heatpipe::Chilled_Water,  {{"CoilLabel30", "Fin type"}, {"CoilLabel37", "Connection size"}, {"A37", "2\" BSP"}},
+                                   {"A24", "E24"}},
+        {Heatpipe::Refrigerant,    {{"CoilLabel33", "Air pressure drop"}, {"CoilLabel36", "Outlet connection"}},
+                                   {"CoilLabel37", "A37", "A24"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const auto docx = make(sampleQuotation(QuoteType::United_Kingdom, c.kind, 1));
+        const ga::WordDocument doc = ga::WordDocument::fromTemplate(docx);
+        for (const auto& [name, text] : c.kept) {
+            EXPECT_EQ(doc.bookmarkText(name), text) << name;
+        }
+        for (const std::string& name : c.leftOut) {
+            EXPECT_FALSE(doc.hasBookmark(name)) << name;
+        }
+        // The heading of the coil rows goes with them, and only then.
+        pugi::xml_document xml;
+        ga::test::parsePart(xml, docx, "word/document.xml");
+        int coilHeadings = 0;
+        for (const pugi::xpath_node p : xml.select_nodes("//w:p")) {
+            coilHeadings += ga::test::paragraphText(p.node()) == "Cooling coil";
+        }
+        EXPECT_EQ(coilHeadings, c.kind == Heatpipe::Heat_Pipe_Only ? 0 : 1);
+    }
+    // The Dubai heat-pipe-only letter keeps its orientation row.
+    EXPECT_EQ(
+        ga::WordDocument::fromTemplate(make(sampleQuotation(QuoteType::Dubai, Heatpipe::Heat_Pipe_Only, 1)))
+            .bookmarkText("A24"),
+        "Vertical");
 }
 
 TEST_F(QuoteDocumentTest, ItemBookmarksOfEachKind)

@@ -22,10 +22,15 @@ int main(int argc, char** argv)
         vexa::Heatpipe kind;
         int items;
     };
-    const Sample samples[] = {{QuoteType::Dubai, vexa::Heatpipe::Heat_Pipe_Only, 7},
-                              {QuoteType::Dubai, vexa::Heatpipe::Chilled_Water, 3},
+    // Both letters with one item, with seven (the price summary pushes the closing
+    // towards the page end) and with twelve (two continuation pages), of each kind.
+    const Sample samples[] = {{QuoteType::Dubai, vexa::Heatpipe::Heat_Pipe_Only, 1},
+                              {QuoteType::Dubai, vexa::Heatpipe::Heat_Pipe_Only, 7},
+                              {QuoteType::Dubai, vexa::Heatpipe::Chilled_Water, 7},
                               {QuoteType::Dubai, vexa::Heatpipe::Refrigerant, 12},
-                              {QuoteType::United_Kingdom, vexa::Heatpipe::Chilled_Water, 6}};
+                              {QuoteType::United_Kingdom, vexa::Heatpipe::Heat_Pipe_Only, 1},
+                              {QuoteType::United_Kingdom, vexa::Heatpipe::Chilled_Water, 7},
+                              {QuoteType::United_Kingdom, vexa::Heatpipe::Refrigerant, 12}};
     try {
         int number = 1;
         for (const Sample& s : samples) {

@@ -189,6 +189,58 @@ TEST_P(RegisterTest, ARowCarriesTheQuotationsColumns)
     EXPECT_EQ(rows[3].status, QuoteStatus::Expired);
 }
 
+// Orders of the order system that no one has opened yet are listed first, as
+// drafts not yet opened, and found by their number, project and company; opening
+// one creates its quotation, which is then listed as any other.
+TEST_P(RegisterTest, OrdersNeverOpenedAreListedUntilOpened)
+{
+    addOrder(601, 24020, QStringLiteral("Doha Metro Depot"), {QStringLiteral("ACC2"), QStringLiteral("Pat")});
+    addOrder(602, 24021, QStringLiteral("Aberdeen Data Centre"));
+
+    const std::vector<store::RegisterRow> all = store::registerRows(m_definition, searching(""));
+    ASSERT_EQ(all.size(), 7U);
+    const store::RegisterRow& depot = all[1];
+    EXPECT_EQ(all[0].quoteNumber, 24021) << "newest order first";
+    EXPECT_EQ(depot.uniqueKey, 601);
+    EXPECT_FALSE(depot.opened);
+    EXPECT_EQ(depot.status, QuoteStatus::Draft);
+    EXPECT_EQ(depot.company, QStringLiteral("O'Brien & Sons"));
+    EXPECT_EQ(depot.orderDate, QStringLiteral("01/12/2026"));
+    EXPECT_TRUE(depot.engineer.isEmpty());
+    EXPECT_FALSE(depot.raised.isValid());
+    EXPECT_EQ(depot.liveItems, 0);
+    EXPECT_TRUE(all[2].opened);
+    EXPECT_EQ(all[2].orderDate, QStringLiteral("01/12/2026")) << "a quotation shows its order's date too";
+
+    // clang-format off
+    const RegisterCase cases[] = {
+        {"draft",               withStatus(QuoteStatus::Draft),            {24021, 24020, 13001}},
+        {"issued",              withStatus(QuoteStatus::Issued),           {3001}},
+        {"number",              searching("2402"),                         {24021, 24020}},
+        {"company",             searching("o'brien"),                      {24020, 3002}},
+        {"project, any case",   searching("DATA centre"),                  {24021}},
+        {"a mark finds none",   searching("AHU"),                          {3001}},
+        {"opened on a day",     raisedBetween(QDate(2026, 12, 6), QDate()), {13001}},
+    };
+    // clang-format on
+    for (const RegisterCase& entry : cases) {
+        std::vector<int32_t> found;
+        for (const store::RegisterRow& row : store::registerRows(m_definition, entry.filter)) {
+            found.push_back(row.quoteNumber);
+        }
+        EXPECT_EQ(found, entry.expected) << entry.name;
+    }
+
+    Quotation opened(m_definition);
+    opened.setUniqueKey(601);
+    const std::vector<store::RegisterRow> after = store::registerRows(m_definition, searching("Doha"));
+    ASSERT_EQ(after.size(), 1U);
+    EXPECT_TRUE(after[0].opened);
+    EXPECT_EQ(after[0].status, QuoteStatus::Draft);
+    EXPECT_EQ(after[0].raised, QDate::currentDate());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Quotation WHERE PrimaryKey = 601")).toInt(), 1);
+}
+
 TEST_P(RegisterTest, EachFilterHasAnIndexBehindIt)
 {
     for (const char* index : {"Quotation_Status", "Quotation_Date", "NewItem_Totals"}) {
