@@ -415,36 +415,40 @@ CustomerDetails QuotationSession::chooseCustomer(int position)
     if (position < 0 || position >= static_cast<int>(m_customers.size())) {
         return {};
     }
+    m_chosenCustomer = position;
     const CustomerEntry& entry = m_customers[static_cast<size_t>(position)];
-    CustomerDetails details;
-    // The contact is the one listed with the company, never the one chosen before.
+    if (entry.account.empty() && entry.company.empty()) {
+        return {}; // the list's empty last entry
+    }
+    // The contact is the one listed with the company, never the one chosen before;
+    // its numbers are those the document prints for the same choice.
+    const quotedocs::QuoteHeader addressed = addressee(*m_quotation, choice());
     Customer customer(definition());
     customer.GetNewCompany(entry.account);
-    customer.setGetNewContact(entry.contact);
-    if (entry.contact.empty()) {
-        customer.GetMainContact(entry.account);
-    } else {
-        customer.GetCurrentContacts(entry.contact, entry.account);
-    }
+    CustomerDetails details;
     details.address = addressLines(customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(),
                                    customer.GetCity(), customer.GetCounty(), customer.GetPostCode());
-    details.telephone = customer.GetTelephone();
-    details.fax = customer.GetFax();
-    m_chosenCustomer = position;
+    details.telephone = addressed.telephone;
+    details.fax = addressed.fax;
     return details;
+}
+
+CustomerChoice QuotationSession::choice() const
+{
+    return {m_chosenCustomer, m_chosenCustomer};
 }
 
 quotedocs::QuoteDocumentInput QuotationSession::documentInput(quotedocs::QuoteType type,
                                                               const std::string& userName) const
 {
-    return quoteDocumentInput(*m_quotation, type, userName);
+    return quoteDocumentInput(*m_quotation, type, userName, choice());
 }
 
 quotedocs::QuoteDocumentInput
 QuotationSession::revisionDocumentInput(const store::QuotationRevision& revision, quotedocs::QuoteType type,
                                         const std::string& userName) const
 {
-    return app::revisionDocumentInput(*m_quotation, revision, type, userName);
+    return app::revisionDocumentInput(*m_quotation, revision, type, userName, choice());
 }
 
 } // namespace vexa::app

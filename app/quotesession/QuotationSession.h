@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/quotedocs/QuoteFromStore.h"
 #include "engine/quotedocs/QuoteDocumentData.h"
 #include "engine/quotestore/ConnectionDefinition.h"
 #include "engine/quotestore/Item.h"
@@ -142,9 +143,12 @@ public:
     // Chooses the company at position and returns its details (its contact is the
     // one at the same position). Throws StoreError when they cannot be read.
     CustomerDetails chooseCustomer(int position);
+    // The company and contact the documents are addressed to.
+    CustomerChoice choice() const;
 
     // What the quotation document is made from: the stored header and items, the
-    // chosen company and contact, the sales contact userName.
+    // chosen company and contact, the sales contact userName. The empty last entry
+    // of the customer list is refused (CustomerChoiceError).
     quotedocs::QuoteDocumentInput documentInput(quotedocs::QuoteType type, const std::string& userName) const;
     // The same for an issued revision of this quotation: its frozen header and items.
     quotedocs::QuoteDocumentInput revisionDocumentInput(const store::QuotationRevision& revision,

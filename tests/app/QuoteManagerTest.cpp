@@ -584,8 +584,8 @@ private slots:
         QVERIFY(!usersForUk);
         QVERIFY(dialog.unitedKingdom());
         QCOMPARE(store.scalar("SELECT Username FROM Quotation").toString(),
-                 QStringLiteral("Technical Sales"));
-        QCOMPARE(m.find<QLineEdit>("Username")->text(), QStringLiteral("Technical Sales"));
+                 QStringLiteral("Priya Menon"));
+        QCOMPARE(m.find<QLineEdit>("Username")->text(), QStringLiteral("Priya Menon"));
         // OK makes the document of the stored quotation, which has no items yet.
         QCOMPARE(boxes.shown.back().title, QStringLiteral("Quotation Document"));
         QCOMPARE(boxes.shown.back().text, QStringLiteral("There are no items with this quote"));

@@ -22,8 +22,11 @@
 #include "tests/app/quotemanager/DemoStore.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -359,6 +362,48 @@ private slots:
         QVERIFY(m.window.designWindows().main == nullptr);
         QTRY_VERIFY(main.isNull());
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 0);
+    }
+
+    // The telephone and fax are those of the contact listed with the chosen company,
+    // whatever was chosen before, and the document goes to the company, contact and
+    // numbers the window shows.
+    void theDocumentGoesToTheCustomerTheWindowShows()
+    {
+        constexpr int32_t kDohaKey = 100404; // Qatar Cool Engineering, then Al Noor (contact Anil Menon)
+        DemoStore store;
+        store.addItem(1000, 1, Heatpipe::Heat_Pipe_Only, kDohaKey);
+        DocumentOutput output;
+        RecordedBoxes boxes;
+        OpenManager m(store, kDohaKey);
+        auto* companies = m.find<QComboBox>("ComCustomers");
+        const auto choose = [&](int position) {
+            companies->setCurrentIndex(position);
+            emit companies->activated(position);
+        };
+        QCOMPARE(m.box("txtTel")->text(), QStringLiteral("+974 4455 0290"));
+        for (int twice = 0; twice < 2; ++twice) {
+            choose(1);
+            QCOMPARE(m.find<QComboBox>("ComContacts")->currentText(), QStringLiteral("Anil Menon"));
+            QCOMPARE(m.box("txtTel")->text(), QStringLiteral("+971 4 555 0150"));
+            QCOMPARE(m.box("txtFax")->text(), QStringLiteral("+971 4 555 0151"));
+        }
+        ModalScript script;
+        script.then(QStringLiteral("frmQuoteType"), [](QWidget* dialog) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("optUK"))->setChecked(true);
+            pressLater(dialog, "cmdOK");
+        });
+        m.window.createQuoteDocument();
+        QVERIFY(script.finished());
+        const QString document = output.folder.filePath(QStringLiteral("Quotation 4020.docx"));
+        QVERIFY2(QFile::exists(document), qPrintable(boxes.titles().join(QStringLiteral(", "))));
+        const ga::WordDocument docx = ga::WordDocument::fromTemplate(document.toStdString());
+        QCOMPARE(QString::fromStdString(docx.bookmarkText("CompanyName")),
+                 QStringLiteral("Al Noor Cooling Systems LLC"));
+        QCOMPARE(QString::fromStdString(docx.bookmarkText("ContactName")), QStringLiteral("Anil Menon"));
+        QCOMPARE(QString::fromStdString(docx.bookmarkText("Telephone")), m.box("txtTel")->text());
+        QCOMPARE(QString::fromStdString(docx.bookmarkText("Fax")), m.box("txtFax")->text());
+        QCOMPARE(QString::fromStdString(docx.bookmarkText("AddressLine1")),
+                 m.find<QListWidget>("lstAddress")->item(0)->text());
     }
 
     void theQuantityIsAWholeNumberFrom1To32767_data()

@@ -301,9 +301,10 @@ private slots:
             }
         }
         QVERIFY(registerWindow != nullptr);
-        QCOMPARE(registerWindow->model()->rowCount(), 2);
+        // The two opened quotations and the three orders of the demo never opened.
+        QCOMPARE(registerWindow->model()->rowCount(), 5);
         auto* table = registerWindow->findChild<QTableView*>("tblQuotations");
-        for (int row = 0; row < 2; ++row) {
+        for (int row = 0; row < 5; ++row) {
             if (registerWindow->model()->row(row).uniqueKey == kOtherKey) {
                 table->selectRow(row);
             }
