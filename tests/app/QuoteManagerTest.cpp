@@ -583,8 +583,7 @@ private slots:
         QVERIFY(usersForDubai);
         QVERIFY(!usersForUk);
         QVERIFY(dialog.unitedKingdom());
-        QCOMPARE(store.scalar("SELECT Username FROM Quotation").toString(),
-                 QStringLiteral("Priya Menon"));
+        QCOMPARE(store.scalar("SELECT Username FROM Quotation").toString(), QStringLiteral("Priya Menon"));
         QCOMPARE(m.find<QLineEdit>("Username")->text(), QStringLiteral("Priya Menon"));
         // OK makes the document of the stored quotation, which has no items yet.
         QCOMPARE(boxes.shown.back().title, QStringLiteral("Quotation Document"));
