@@ -179,6 +179,7 @@ private:
     QTimer* m_commitTimer = nullptr;
     std::optional<HeaderField> m_pendingHeader;
     bool m_pendingMark = false;
+    bool m_committing = false; // a commit is asking the engineer something
     int32_t m_markItem = 0; // the item whose mark the box shows
     DesignWindowsOpener m_openDesignWindows;
     DesignWindows m_designWindows;

@@ -106,9 +106,12 @@ void frmQuoteManager::headerEdited(HeaderField field)
 
 bool frmQuoteManager::commitHeader(HeaderField field, bool quiet)
 {
-    if (m_session == nullptr) {
+    // A message box shown while committing takes the focus from the box: that is
+    // not a second commit.
+    if (m_session == nullptr || m_committing) {
         return false;
     }
+    const QScopedValueRollback<bool> committing(m_committing, true);
     if (m_pendingHeader == field) {
         m_pendingHeader.reset();
     }
@@ -162,9 +165,10 @@ bool frmQuoteManager::commitHeader(HeaderField field, bool quiet)
 bool frmQuoteManager::commitMark(bool quiet)
 {
     Q_UNUSED(quiet);
-    if (!m_pendingMark || m_session == nullptr) {
+    if (!m_pendingMark || m_session == nullptr || m_committing) {
         return true;
     }
+    const QScopedValueRollback<bool> committing(m_committing, true);
     m_pendingMark = false;
     const int32_t number = m_markItem;
     if (number <= 0) {

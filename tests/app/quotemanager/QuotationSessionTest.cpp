@@ -262,6 +262,30 @@ private slots:
         QCOMPARE(m.label("Label14"), QStringLiteral("1070"));
     }
 
+    // A message box takes the focus from the box it is about: leaving the box that
+    // way is no second commit, so one refused value gives one message.
+    void aMessageThatTakesTheFocusIsShownOnce()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        struct FocusTakingBoxes : RecordedBoxes {
+            MessageAnswer show(QWidget* parent, const MessageRequest& request) override
+            {
+                if (left != nullptr) {
+                    QFocusEvent leaving(QEvent::FocusOut);
+                    QApplication::sendEvent(left, &leaving);
+                }
+                return RecordedBoxes::show(parent, request);
+            }
+            QWidget* left = nullptr;
+        } boxes;
+        OpenManager m(store);
+        boxes.left = m.box("Text7");
+        m.box("Text7")->setText(QStringLiteral("150"));
+        QTest::keyClick(m.box("Text7"), Qt::Key_Return);
+        QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Invalid Entry")});
+    }
+
     // A store outage while typing gives one message for the committed edit, the box
     // is shown as not saved, and the totals and the document keep the stored value.
     void aValueTheStoreRefusedIsShownNotSavedAndNeverReachesTheDocument()
