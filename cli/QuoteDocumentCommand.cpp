@@ -5,6 +5,7 @@
 #include "app/quotedocs/QuoteFromStore.h"
 #include "app/quotedocs/RevisionDocument.h"
 #include "cli/CoreApplication.h"
+#include "cli/ExitStatus.h"
 #include "engine/common/EngineError.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/Revisions.h"
@@ -22,6 +23,9 @@ int runQuoteDocument(int32_t key, const std::string& type, const std::string& us
     if (type != "uk" && type != "dubai") {
         err << "vexa: the quotation type is uk or dubai, not \"" << type << "\"\n";
         return 2;
+    }
+    if (!isOrderKey(key, err)) {
+        return kExitBadInput;
     }
     const auto application = coreApplication();
     QString document;
@@ -42,11 +46,15 @@ int runQuoteDocument(int32_t key, const std::string& type, const std::string& us
         }
         document = app::writeQuoteDocument(input);
         out << document.toStdString() << "\n";
-        app::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(), input.header.revision,
-                                 document);
+        if (quotation.readOnly()) {
+            err << "vexa: the document is not recorded in the quotation's history: the store may only be "
+                   "read\n";
+        } else {
+            app::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(),
+                                     input.header.revision, document);
+        }
     } catch (const EngineError& e) {
-        err << "vexa: " << e.what() << "\n";
-        return 1;
+        return reportFailure(e, err);
     }
     QString problem;
     const QString pdf = app::exportPdf(document, 120000, &problem);

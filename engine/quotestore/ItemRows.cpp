@@ -37,7 +37,8 @@ void requireRow(bool found, const ConnectionDefinition& definition, const QStrin
     if (!found) {
         throw StoreError(
             operation.toStdString(), definition.describe().toStdString(),
-            QStringLiteral("quotation %1 has no item %2").arg(quoteNumber).arg(itemNo).toStdString());
+            QStringLiteral("quotation %1 has no item %2").arg(quoteNumber).arg(itemNo).toStdString(),
+            StoreError::Kind::NotFound);
     }
 }
 
