@@ -1,5 +1,6 @@
 #include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmMain.h"
+#include "engine/quotestore/ConnectionSecrets.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -62,6 +63,9 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // Before anything can start another program (LibreOffice, the desktop's
+    // viewer, a browser): the password stays in this process only.
+    vexa::store::keepPasswordsFromEnvironment();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ArdelVexa"));
     QApplication::setApplicationName(QStringLiteral("ArdelVexa"));

@@ -1,13 +1,36 @@
 #include "cli/BinProperties.h"
 
+#include "engine/bindata/Cities.h"
+
 namespace vexa::cli {
+
+namespace {
+
+// The engine shows a city outside its list as "n/a" with no bins; a job names a
+// city of the list or is refused, so that nothing is stored against a city that
+// is not there.
+void letCity(Bin& bin, const Json& value)
+{
+    const int32_t number = toEnumValue(value);
+    if (!BinData::cityOf(static_cast<Country>(number))) {
+        int32_t last = 0;
+        while (BinData::cityOf(static_cast<Country>(last + 1))) {
+            ++last;
+        }
+        throw InputError("expected a city of the weather bin list (0 to " + std::to_string(last) + "), got " +
+                         value.dump());
+    }
+    bin.setCity(static_cast<Country>(number));
+}
+
+} // namespace
 
 const PropertyTable<Bin>& binProperties()
 {
     using B = Bin;
     // clang-format off
     static const PropertyTable<Bin> table = {
-        {"City",                   letEnum<B>(&B::setCity), {}},
+        {"City",                   letCity,                 {}},
         {"BinAnnualPreCoolSaving", {},                      get(&B::BinAnnualPreCoolSaving)},
         {"BinAnnualReHeatSaving",  {},                      get(&B::BinAnnualReHeatSaving)},
         {"BinPaybackPeriod",       {},                      get(&B::BinPaybackPeriod)},

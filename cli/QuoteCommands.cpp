@@ -1,6 +1,7 @@
 #include "cli/QuoteCommands.h"
 
 #include "cli/CoreApplication.h"
+#include "cli/ExitStatus.h"
 #include "cli/ItemJson.h"
 #include "cli/JobRunner.h"
 #include "engine/common/StoreError.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <memory>
 #include <ostream>
 
@@ -56,12 +58,6 @@ Json customerJson(const Quotation& quotation)
     return result;
 }
 
-int storeFailure(const EngineError& e, std::ostream& err)
-{
-    err << "vexa: " << e.what() << "\n";
-    return 1;
-}
-
 } // namespace
 
 int runDb(const std::string& action, std::ostream& out, std::ostream& err)
@@ -79,20 +75,19 @@ int runDb(const std::string& action, std::ostream& out, std::ostream& err)
         }
         return 0;
     } catch (const EngineError& e) {
-        return storeFailure(e, err);
+        return reportFailure(e, err);
     }
 }
 
 int runQuoteShow(int32_t key, std::ostream& out, std::ostream& err)
 {
+    if (!isOrderKey(key, err)) {
+        return kExitBadInput;
+    }
     const std::unique_ptr<QCoreApplication> application = coreApplication();
     try {
         Quotation quotation;
         quotation.setUniqueKey(key);
-        if (quotation.Standalone()) {
-            err << "vexa: 0 is not an order key\n";
-            return 2;
-        }
         quotation.loadLiveItems();
         Json items = Json::array();
         for (const auto& entry : quotation.Items()) {
@@ -103,7 +98,7 @@ int runQuoteShow(int32_t key, std::ostream& out, std::ostream& err)
         out << result.dump(2) << "\n";
         return 0;
     } catch (const EngineError& e) {
-        return storeFailure(e, err);
+        return reportFailure(e, err);
     }
 }
 
@@ -141,9 +136,17 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
         err << "vexa: Item: " << e.what() << "\n";
         return 2;
     }
-    if (key == 0) {
-        err << "vexa: 0 is not an order key\n";
-        return 2;
+    if (!isOrderKey(key, err)) {
+        return kExitBadInput;
+    }
+    for (const unsigned char c : mark) {
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f) {
+            char code[8];
+            std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
+            err << "vexa: Item.Mark: the mark holds the control character U+" << code
+                << ", which the store does not keep\n";
+            return kExitBadInput;
+        }
     }
 
     Json calculation = job;
@@ -171,7 +174,7 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
         out << quotation.addItem(item) << "\n";
         return 0;
     } catch (const EngineError& e) {
-        return storeFailure(e, err);
+        return reportFailure(e, err);
     }
 }
 

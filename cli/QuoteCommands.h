@@ -8,7 +8,7 @@
 
 // The commands on the quotation store: the store of the settings group "Database"
 // and the ARDELVEXA_DB_* / ARDELVEXA_DATA_DIR environment. Exit status 0 on
-// success, 1 when the store fails (the message on standard error), 2 for bad input.
+// success, else as cli/ExitStatus.h says (the message on standard error).
 namespace vexa::cli {
 
 // "init": creates the store's tables (on PostgreSQL also the order and customer

@@ -6,6 +6,7 @@
 #include "app/quotedocs/RevisionDocument.h"
 #include "app/quotedocs/SalesContactSettings.h"
 #include "cli/CoreApplication.h"
+#include "cli/ExitStatus.h"
 #include "engine/common/EngineError.h"
 #include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotestore/Quotation.h"
@@ -41,6 +42,9 @@ int runQuoteDocument(int32_t key, const QuoteDocumentOptions& options, std::ostr
         err << "vexa: the quotation type is uk or dubai, not \"" << type << "\"\n";
         return 2;
     }
+    if (!isOrderKey(key, err)) {
+        return kExitBadInput;
+    }
     const auto application = coreApplication();
     const std::string user = quotedocs::trimmed(options.user);
     if (!options.user.empty()) {
@@ -70,11 +74,15 @@ int runQuoteDocument(int32_t key, const QuoteDocumentOptions& options, std::ostr
         }
         document = app::writeQuoteDocument(input);
         out << document.toStdString() << "\n";
-        app::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(), input.header.revision,
-                                 document);
+        if (quotation.readOnly()) {
+            err << "vexa: the document is not recorded in the quotation's history: the store may only be "
+                   "read\n";
+        } else {
+            app::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(),
+                                     input.header.revision, document);
+        }
     } catch (const EngineError& e) {
-        err << "vexa: " << e.what() << "\n";
-        return 1;
+        return reportFailure(e, err);
     }
     QString problem;
     const QString pdf = app::exportPdf(document, 120000, &problem);

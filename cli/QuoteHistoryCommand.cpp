@@ -1,6 +1,7 @@
 #include "cli/QuoteHistoryCommand.h"
 
 #include "cli/CoreApplication.h"
+#include "cli/ExitStatus.h"
 #include "cli/JsonValues.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/QuoteHistory.h"
@@ -25,6 +26,7 @@ Json entryJson(const store::HistoryEntry& entry)
     return Json{{"Id", entry.id},
                 {"ChangedAt", entry.changedAt},
                 {"ChangedBy", entry.changedBy},
+                {"DatabaseLogin", entry.databaseLogin},
                 {"ProgramVersion", entry.programVersion},
                 {"UniqueKey", entry.uniqueKey},
                 {"QuoteNumber", entry.quoteNumber},
@@ -38,6 +40,9 @@ Json entryJson(const store::HistoryEntry& entry)
 
 int runQuoteHistory(int32_t key, bool json, std::ostream& out, std::ostream& err)
 {
+    if (!isOrderKey(key, err)) {
+        return kExitBadInput;
+    }
     const std::unique_ptr<QCoreApplication> application = coreApplication();
     try {
         const std::vector<store::HistoryEntry> entries =
@@ -52,15 +57,16 @@ int runQuoteHistory(int32_t key, bool json, std::ostream& out, std::ostream& err
         }
         for (const store::HistoryEntry& entry : entries) {
             // Values as JSON texts: blanks, quotes and line breaks stay visible.
-            out << entry.changedAt << "  " << entry.changedBy << "  " << entry.programVersion << "  "
+            const std::string login =
+                entry.databaseLogin.empty() ? std::string() : " (login " + entry.databaseLogin + ")";
+            out << entry.changedAt << "  " << entry.changedBy << login << "  " << entry.programVersion << "  "
                 << (entry.itemNo == 0 ? std::string("header") : "item " + std::to_string(entry.itemNo))
                 << "  " << entry.field << ": " << valueJson(entry.oldValue).dump() << " -> "
                 << valueJson(entry.newValue).dump() << "\n";
         }
         return 0;
     } catch (const EngineError& e) {
-        err << "vexa: " << e.what() << "\n";
-        return 1;
+        return reportFailure(e, err);
     }
 }
 

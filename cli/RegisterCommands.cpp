@@ -1,6 +1,7 @@
 #include "cli/RegisterCommands.h"
 
 #include "cli/CoreApplication.h"
+#include "cli/ExitStatus.h"
 #include "cli/JsonValues.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
@@ -119,6 +120,15 @@ int RegisterCommands::run(std::ostream& out, std::ostream& err) const
             return 2;
         }
     }
+    if ((m_status->parsed() && !isOrderKey(m_key, err)) ||
+        (m_copy->parsed() && (!isOrderKey(m_fromKey, err) || !isOrderKey(m_toKey, err)))) {
+        return kExitBadInput;
+    }
+    if (m_list->parsed() && QString::fromStdString(m_search).size() > store::kMostSearchCharacters) {
+        err << "vexa: --search has " << QString::fromStdString(m_search).size() << " characters; at most "
+            << store::kMostSearchCharacters << " are searched\n";
+        return kExitBadInput;
+    }
     if (m_new->parsed() && (QString::fromStdString(m_project).trimmed().isEmpty() ||
                             QString::fromStdString(m_company).trimmed().isEmpty())) {
         err << "vexa: a new quotation needs --project and --company texts\n";
@@ -197,8 +207,7 @@ int RegisterCommands::run(std::ostream& out, std::ostream& err) const
             << "\n";
         return 0;
     } catch (const EngineError& e) {
-        err << "vexa: " << e.what() << "\n";
-        return 1;
+        return reportFailure(e, err);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "cli/RevisionCommands.h"
 
 #include "cli/CoreApplication.h"
+#include "cli/ExitStatus.h"
 #include "cli/JsonValues.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
@@ -56,6 +57,9 @@ bool RevisionCommands::parsed() const
 
 int RevisionCommands::run(std::ostream& out, std::ostream& err) const
 {
+    if (!isOrderKey(m_key, err)) {
+        return kExitBadInput;
+    }
     const std::unique_ptr<QCoreApplication> application = coreApplication();
     try {
         Quotation quotation;
@@ -85,8 +89,7 @@ int RevisionCommands::run(std::ostream& out, std::ostream& err) const
         }
         return 0;
     } catch (const EngineError& e) {
-        err << "vexa: " << e.what() << "\n";
-        return 1;
+        return reportFailure(e, err);
     }
 }
 

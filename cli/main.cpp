@@ -2,12 +2,15 @@
 #include "cli/ChartCommand.h"
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
+#include "cli/JsonLimits.h"
 #include "cli/QuoteCommands.h"
 #include "cli/QuoteDocumentCommand.h"
 #include "cli/QuoteHistoryCommand.h"
 #include "cli/QuoteRecheckCommand.h"
 #include "cli/RegisterCommands.h"
 #include "cli/RevisionCommands.h"
+#include "cli/StoreMaintenance.h"
+#include "engine/quotestore/ConnectionSecrets.h"
 
 #include <CLI/CLI.hpp>
 
@@ -100,9 +103,23 @@ the default, or QPSQL; Server, Port, Database, User ID, Password), each overridd
 by ARDELVEXA_DB_DRIVER, _SERVER (a host or a socket folder), _PORT, _DATABASE,
 _USER, _PASSWORD. SQLite keeps ArdelVexa.sqlite, ArdelQuoteProg.sqlite and
 goldmine.sqlite in ARDELVEXA_DATA_DIR (else ~/.local/share/ArdelVexa/ArdelVexa).
+TLS: SSLMode (disable ... verify-full; offices should use verify-full) and
+SSLRootCert (the CA certificate file), or ARDELVEXA_DB_SSLMODE, _SSLROOTCERT. A
+libpq service name (Service, ARDELVEXA_DB_SERVICE or PGSERVICE) may name the
+server and the database. ReadOnly true (ARDELVEXA_DB_READONLY=1) opens the store
+for reading only. The password may also come from ~/.pgpass (PGPASSFILE);
+ARDELVEXA_DB_PASSWORD and PGPASSWORD are not handed to programs vexa starts.
 "init" creates the tables (on PostgreSQL: the schemas ardelquoteprog and goldmine
 and their tables in the existing database); "demo" also adds UK and Gulf demo
-orders and customers. Both can run again without duplicating anything.)";
+orders and customers. Both can run again without duplicating anything.
+"check" verifies the store: SQLite's integrity check, item numbers 1..n without
+duplicates, NoOfItems equal to the items added, the kept register totals equal to
+a recount, the latest history value of each field equal to the stored value,
+and every issued revision unchanged since its issue (its content hash); it
+prints each check and exits 1 listing the breaks. "backup FILE" copies an SQLite
+store consistently while programs use it (FILE, and the order and customer
+databases beside it as FILE.ArdelQuoteProg and FILE.goldmine); for PostgreSQL
+it prints the pg_dump command to run.)";
 
 constexpr const char* kQuoteHelp =
     R"(vexa quote show KEY prints the quotation of the order KEY (its header, its
@@ -119,8 +136,11 @@ letter goes to the first company and its main contact.
 
 vexa quote history KEY [--json] lists every recorded change of the quotation of
 the order KEY, oldest first: when, who, program version, header or item, field,
-old and new value.
-Exit status 1 when the store fails or the job is refused, 2 for bad input.
+old and new value, and the database login that made it.
+Exit status (every store command): 1 when the store or the engine refuses the
+operation, 2 for bad input (JSON, arguments, an order, item or revision that is
+not there), 3 when the store fails (unreachable, damaged, or busy: "the
+quotation is being changed by another program, try again").
 
 vexa quote recheck KEY [--json] re-prices every live item of the quotation of
 the order KEY with this program's engine and price tables, from the inputs kept
@@ -147,25 +167,24 @@ the same columns as CSV. A figure the engine could not work out is null. Without
 // Reads and parses the JSON of a file or of standard input; nullopt after saying why.
 std::optional<vexa::cli::Json> readInput(const std::string& file)
 {
-    std::stringstream text;
-    if (file.empty() || file == "-") {
-        text << std::cin.rdbuf();
-    } else {
-        std::ifstream in(file);
-        if (!in) {
+    std::ifstream named;
+    if (!(file.empty() || file == "-")) {
+        named.open(file, std::ios::binary);
+        if (!named) {
             std::cerr << "vexa: cannot read " << file << "\n";
             return std::nullopt;
         }
-        text << in.rdbuf();
     }
-    try {
-        return vexa::cli::Json::parse(text.str());
-    } catch (const vexa::cli::Json::exception& e) {
-        // Also a number beyond the range of a double, which JSON allows but no engine
-        // value can hold.
-        std::cerr << "vexa: the input is not valid JSON: " << e.what() << "\n";
-        return std::nullopt;
+    std::istream& in = named.is_open() ? named : std::cin;
+    // One byte past the bound is enough to refuse: an endless input is not read to its end.
+    std::string text(vexa::cli::kMostInputBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    vexa::cli::ParsedInput parsed = vexa::cli::parseBounded(text);
+    if (!parsed.json) {
+        std::cerr << "vexa: " << parsed.problem << "\n";
     }
+    return std::move(parsed.json);
 }
 
 int runCalc(const std::string& file, bool compact)
@@ -199,6 +218,9 @@ int runCalc(const std::string& file, bool compact)
 
 int main(int argc, char** argv)
 {
+    // Before any document is converted or opened: the password stays in this
+    // process only.
+    vexa::store::keepPasswordsFromEnvironment();
     CLI::App app{"vexa: the Ardel Vexa heat pipe design and costing engine on the command line"};
     app.require_subcommand(1);
 
@@ -221,10 +243,14 @@ int main(int argc, char** argv)
     ga->footer(std::string("\n") + kGaHelp);
 
     std::string dbAction;
-    CLI::App* db = app.add_subcommand("db", "Creates the quotation store or fills it with demo orders");
-    db->add_option("ACTION", dbAction, "init: create the tables; demo: also add demo orders and customers")
+    std::string dbFile;
+    CLI::App* db = app.add_subcommand("db", "Creates, fills, checks or backs up the quotation store");
+    db->add_option("ACTION", dbAction,
+                   "init: create the tables; demo: also add demo orders and customers; check: verify the "
+                   "store; backup FILE: copy it")
         ->required()
-        ->check(CLI::IsMember({"init", "demo"}));
+        ->check(CLI::IsMember({"init", "demo", "check", "backup"}));
+    db->add_option("FILE", dbFile, "backup: the file the copy goes to (it must not exist)");
     db->footer(std::string("\n") + kDbHelp);
 
     int32_t quoteKey = 0;
@@ -302,6 +328,12 @@ int main(int argc, char** argv)
         return vexa::cli::runGa(*job, std::cout, std::cerr);
     }
     if (db->parsed()) {
+        if (dbAction == "check") {
+            return vexa::cli::runDbCheck(std::cout, std::cerr);
+        }
+        if (dbAction == "backup") {
+            return vexa::cli::runDbBackup(dbFile, std::cout, std::cerr);
+        }
         return vexa::cli::runDb(dbAction, std::cout, std::cerr);
     }
     if (registerCommands.parsed()) {

@@ -1,6 +1,7 @@
 #include "app/quotedocs/PdfExport.h"
 
 #include "engine/common/OutputFiles.h"
+#include "engine/quotestore/ConnectionSecrets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,8 @@ struct Conversion {
              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
              QStringLiteral("--outdir"), work.path(), document});
         process->setProcessChannelMode(QProcess::MergedChannels);
+        // LibreOffice has no business with the database password.
+        process->setProcessEnvironment(store::childEnvironment());
     }
 
     // Gives the finished PDF its free name beside the document.

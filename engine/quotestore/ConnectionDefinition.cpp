@@ -1,6 +1,9 @@
 #include "engine/quotestore/ConnectionDefinition.h"
 
+#include "engine/quotestore/ConnectionSecrets.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -55,11 +58,49 @@ QString ConnectionDefinition::describe() const
     if (isSqlite()) {
         return sqliteFile(QStringLiteral("ArdelVexa"));
     }
-    QString where = server.isEmpty() ? QStringLiteral("localhost") : server;
-    if (port != 0) {
-        where += QStringLiteral(":%1").arg(port);
+    // What libpq falls back on where the definition is silent, so that a message
+    // names the server that was actually asked.
+    const QString serviceName = service.isEmpty() ? qEnvironmentVariable("PGSERVICE") : service;
+    QString where = server.isEmpty() ? qEnvironmentVariable("PGHOST") : server;
+    if (where.isEmpty()) {
+        where = serviceName.isEmpty() ? QStringLiteral("localhost")
+                                      : QStringLiteral("the server of service %1").arg(serviceName);
     }
-    return QStringLiteral("PostgreSQL database %1 on %2").arg(database, where);
+    const QString portText = port != 0 ? QString::number(port) : qEnvironmentVariable("PGPORT");
+    if (!portText.isEmpty()) {
+        where += QStringLiteral(":%1").arg(portText);
+    }
+    QString name = database.isEmpty() ? qEnvironmentVariable("PGDATABASE") : database;
+    if (name.isEmpty()) {
+        name = QStringLiteral("(of service %1)").arg(serviceName);
+    }
+    const QString product = isPostgres() ? QStringLiteral("PostgreSQL") : QStringLiteral("driver ") + driver;
+    QString result = QStringLiteral("%1 database %2 on %3").arg(product, name, where);
+    if (!sslMode.isEmpty()) {
+        result += QStringLiteral(" (sslmode %1)").arg(sslMode);
+    }
+    return result;
+}
+
+QStringList ConnectionDefinition::postgresOptions() const
+{
+    // libpq reads a value with blanks or quotes only when it is quoted.
+    const auto quoted = [](QString value) {
+        value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+            .replace(QLatin1Char('\''), QStringLiteral("\\'"));
+        return QLatin1Char('\'') + value + QLatin1Char('\'');
+    };
+    QStringList options;
+    if (!sslMode.isEmpty()) {
+        options << QStringLiteral("sslmode=") + quoted(sslMode);
+    }
+    if (!sslRootCert.isEmpty()) {
+        options << QStringLiteral("sslrootcert=") + quoted(sslRootCert);
+    }
+    if (!service.isEmpty()) {
+        options << QStringLiteral("service=") + quoted(service);
+    }
+    return options;
 }
 
 QString ConnectionDefinition::sqliteFile(const QString& schema) const
@@ -77,15 +118,64 @@ ConnectionDefinition connectionFromSettings()
     if (!driver.isEmpty()) {
         definition.driver = driver;
     }
+    if (!definition.isSqlite() && !definition.isPostgres()) {
+        definition.problem = QStringLiteral("the database driver %1 is not one this program uses (QSQLITE or "
+                                            "QPSQL); see the setting Database/Driver or ARDELVEXA_DB_DRIVER")
+                                 .arg(definition.driver);
+    }
     definition.server = settingOrEnvironment(settings, "Server", "ARDELVEXA_DB_SERVER");
-    definition.port = settingOrEnvironment(settings, "Port", "ARDELVEXA_DB_PORT").toInt();
+    const QString port = settingOrEnvironment(settings, "Port", "ARDELVEXA_DB_PORT").trimmed();
+    bool portIsNumber = true;
+    definition.port = port.isEmpty() ? 0 : port.toInt(&portIsNumber);
+    if (!portIsNumber || definition.port < 0 || definition.port > 65535) {
+        definition.port = 0;
+        definition.problem =
+            QStringLiteral("the database port \"%1\" is not a port number (1 to 65535); see the "
+                           "setting Database/Port or ARDELVEXA_DB_PORT")
+                .arg(port);
+    }
     definition.database = settingOrEnvironment(settings, "Database", "ARDELVEXA_DB_DATABASE");
     definition.user = settingOrEnvironment(settings, "User ID", "ARDELVEXA_DB_USER");
-    definition.password = settingOrEnvironment(settings, "Password", "ARDELVEXA_DB_PASSWORD");
-    if (definition.database.isEmpty()) {
+    // Taken out of the environment at start-up (ConnectionSecrets.h): the
+    // variable, then the setting, then libpq's own variable.
+    definition.password = environmentPassword("ARDELVEXA_DB_PASSWORD");
+    if (definition.password.isEmpty()) {
+        definition.password = settings.value(QStringLiteral("Password")).toString();
+    }
+    if (definition.password.isEmpty()) {
+        definition.password = environmentPassword("PGPASSWORD");
+    }
+    definition.sslMode = settingOrEnvironment(settings, "SSLMode", "ARDELVEXA_DB_SSLMODE").trimmed();
+    definition.sslRootCert = settingOrEnvironment(settings, "SSLRootCert", "ARDELVEXA_DB_SSLROOTCERT");
+    definition.service = settingOrEnvironment(settings, "Service", "ARDELVEXA_DB_SERVICE").trimmed();
+    static const QStringList sslModes = {QStringLiteral("disable"),   QStringLiteral("allow"),
+                                         QStringLiteral("prefer"),    QStringLiteral("require"),
+                                         QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    if (!definition.sslMode.isEmpty() && !sslModes.contains(definition.sslMode)) {
+        definition.problem = QStringLiteral("the TLS mode \"%1\" is not one of %2; see the setting "
+                                            "Database/SSLMode or ARDELVEXA_DB_SSLMODE")
+                                 .arg(definition.sslMode, sslModes.join(QStringLiteral(", ")));
+    }
+    // A service or PGDATABASE names the database itself: a default here would
+    // override it.
+    const bool libpqNamesDatabase = !definition.service.isEmpty() ||
+                                    !qEnvironmentVariable("PGSERVICE").isEmpty() ||
+                                    !qEnvironmentVariable("PGDATABASE").isEmpty();
+    if (definition.database.isEmpty() && !(definition.isPostgres() && libpqNamesDatabase)) {
         definition.database = QStringLiteral("ArdelVexa");
     }
     definition.dataFolder = dataFolder();
+    const QString readOnly =
+        settingOrEnvironment(settings, "ReadOnly", "ARDELVEXA_DB_READONLY").trimmed().toLower();
+    definition.readOnly = readOnly == QLatin1String("1") || readOnly == QLatin1String("true") ||
+                          readOnly == QLatin1String("yes");
+    if (definition.isSqlite()) {
+        const QFileInfo folder(definition.dataFolder);
+        const QFileInfo file(definition.sqliteFile(QStringLiteral("ArdelVexa")));
+        if ((folder.exists() && !folder.isWritable()) || (file.exists() && !file.isWritable())) {
+            definition.readOnly = true;
+        }
+    }
     return definition;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vexa::store {
 
@@ -17,8 +18,27 @@ struct ConnectionDefinition {
     QString user;
     QString password;   // may be empty: PostgreSQL then reads ~/.pgpass
     QString dataFolder; // SQLite: the folder of the three database files
+    // PostgreSQL over TLS: libpq's sslmode (disable ... verify-full; empty: libpq's
+    // default) and the root certificate file that verify-ca/verify-full check the
+    // server against (empty: ~/.postgresql/root.crt).
+    QString sslMode;
+    QString sslRootCert;
+    // A libpq service name (pg_service.conf); PGSERVICE works as well.
+    QString service;
+    // Open the store for reading only (the setting Database/ReadOnly or
+    // ARDELVEXA_DB_READONLY=1; on SQLite also when the data folder or the store
+    // file may not be written): nothing is created or changed, every write fails.
+    bool readOnly = false;
+    // A setting that cannot be used (a port that is not a number, an unknown
+    // driver): every operation fails with this text instead of guessing.
+    QString problem;
 
     bool isSqlite() const { return driver == QLatin1String("QSQLITE"); }
+    bool isPostgres() const { return driver == QLatin1String("QPSQL"); }
+
+    // The libpq connection options beyond host, port, database and login
+    // ("sslmode=verify-full", "sslrootcert=...", "service=..."), each one a word.
+    QStringList postgresOptions() const;
 
     // The definition as one text, with the password shown as "****".
     QString text() const;
@@ -29,7 +49,10 @@ struct ConnectionDefinition {
 };
 
 // Reads the settings group "Database" of the application's settings and applies
-// the environment overrides. The SQLite data folder is ARDELVEXA_DATA_DIR, else
+// the environment overrides (also SSLMode, SSLRootCert and Service:
+// ARDELVEXA_DB_SSLMODE, _SSLROOTCERT, _SERVICE). Without a database name the
+// store uses "ArdelVexa", unless a libpq service (PGSERVICE) or PGDATABASE names
+// it. The SQLite data folder is ARDELVEXA_DATA_DIR, else
 // the program's folder in the user's XDG data folder (ArdelVexa/ArdelVexa).
 ConnectionDefinition connectionFromSettings();
 

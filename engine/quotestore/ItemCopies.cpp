@@ -19,7 +19,8 @@ Item liveItem(StoreConnection& connection, int32_t uniqueKey, int32_t quoteNumbe
             .arg(itemSelectList()),
         {uniqueKey, quoteNumber, itemNo, false});
     if (!query.next()) {
-        connection.fail(QStringLiteral("quotation %1 has no live item %2").arg(quoteNumber).arg(itemNo));
+        connection.fail(QStringLiteral("quotation %1 has no live item %2").arg(quoteNumber).arg(itemNo),
+                        StoreError::Kind::NotFound);
     }
     Item item = itemFromRow(query);
     query.finish();

@@ -48,11 +48,13 @@ int32_t allocateItemNumber(StoreConnection& connection, int32_t UK, int32_t QN)
         QStringLiteral("SELECT NoOfItems FROM Quotation WHERE PrimaryKey = ? AND QuotationNumber = ?"),
         {UK, QN});
     if (!header.next()) {
-        connection.fail(QStringLiteral("there is no quotation %1 for order %2").arg(QN).arg(UK));
+        connection.fail(QStringLiteral("there is no quotation %1 for order %2").arg(QN).arg(UK),
+                        StoreError::Kind::NotFound);
     }
     connection.fail(QStringLiteral("quotation %1 already holds %2 items, the most a quotation can hold")
                         .arg(QN)
-                        .arg(kMostItems));
+                        .arg(kMostItems),
+                    StoreError::Kind::Refused);
 }
 
 void insertItemRow(StoreConnection& connection, const Item& item, int32_t UK, int32_t QN)

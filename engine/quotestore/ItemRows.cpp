@@ -46,7 +46,8 @@ int32_t requireRow(std::optional<int32_t> version, const ConnectionDefinition& d
     if (!version) {
         throw StoreError(
             operation.toStdString(), definition.describe().toStdString(),
-            QStringLiteral("quotation %1 has no item %2").arg(quoteNumber).arg(itemNo).toStdString());
+            QStringLiteral("quotation %1 has no item %2").arg(quoteNumber).arg(itemNo).toStdString(),
+            StoreError::Kind::NotFound);
     }
     return *version;
 }

@@ -54,7 +54,8 @@ QString resolveAccount(StoreConnection& connection, const OrderParty& party, New
     if (!account.isEmpty()) {
         if (!exists(connection, QStringLiteral("SELECT 1 FROM goldmine..contact1 WHERE ACCOUNTNO = ?"),
                     {account})) {
-            connection.fail(QStringLiteral("the directory has no account %1").arg(account));
+            connection.fail(QStringLiteral("the directory has no account %1").arg(account),
+                            StoreError::Kind::NotFound);
         }
     } else if (company.isEmpty()) {
         connection.fail(QStringLiteral("a company of the order has neither an account nor a name"));
@@ -144,7 +145,8 @@ NewQuotation createQuotation(const ConnectionDefinition& definition, const NewQu
 {
     const QString operation = QStringLiteral("Raising a new quotation");
     const auto refuse = [&](const QString& reason) {
-        throw StoreError(operation.toStdString(), definition.describe().toStdString(), reason.toStdString());
+        throw StoreError(operation.toStdString(), definition.describe().toStdString(), reason.toStdString(),
+                         StoreError::Kind::Refused);
     };
     if (!ordersOwned(definition)) {
         refuse(QStringLiteral("the order system owns the orders of this server (setting Orders/Owned is not "

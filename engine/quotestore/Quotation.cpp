@@ -72,7 +72,8 @@ void Quotation::setUniqueKey(int32_t key)
                 "SELECT QUOTENUM, PROJECTDET, DATEQRXED FROM ArdelQuoteProg..quoteord WHERE uniquekey = ?"),
             {key});
         if (!order.next()) {
-            connection.fail(QStringLiteral("there is no order with the key %1").arg(key));
+            connection.fail(QStringLiteral("there is no order with the key %1").arg(key),
+                            StoreError::Kind::NotFound);
         }
         m_QuoteNumber = num::toInt32(leadingNumberOf(order.value(0)));
         m_ProjectRef = textOf(order.value(1));
@@ -80,15 +81,27 @@ void Quotation::setUniqueKey(int32_t key)
     }
 
     connection.setOperation(QStringLiteral("Loading the header of quotation %1").arg(m_QuoteNumber));
+    m_readOnly = !store::canWriteQuotations(connection);
+    // Read first: opening a quotation that has its header writes nothing, so that
+    // it opens while another program holds the write lock, and for a login that
+    // may only read.
+    if (readHeader(connection)) {
+        m_Standalone = false;
+        return;
+    }
     // The unique key on (QuotationNumber, PrimaryKey) makes a second program's
-    // insert of the same header a no-op, whichever comes first.
-    const QSqlQuery created = connection.run(
-        QStringLiteral(
-            "INSERT INTO Quotation (QuotationNumber, PrimaryKey, Date, NoOfItems, QuoteNote, DeliveryWeek, "
-            "DeliveryAddress, Carriage, Discount, Installation) VALUES (?, ?, ?, 0, '', '0', '', 0, 0, 0) "
-            "ON CONFLICT (QuotationNumber, PrimaryKey) DO NOTHING"),
-        {m_QuoteNumber, key, QDate::currentDate()});
-    if (created.numRowsAffected() == 1) {
+    // insert of the same header a no-op, whichever comes first. A store that may
+    // not be written shows a new quotation's values without a row.
+    const bool created =
+        !m_readOnly &&
+        connection
+                .run(QStringLiteral("INSERT INTO Quotation (QuotationNumber, PrimaryKey, Date, NoOfItems, "
+                                    "QuoteNote, DeliveryWeek, DeliveryAddress, Carriage, Discount, "
+                                    "Installation) VALUES (?, ?, ?, 0, '', '0', '', 0, 0, 0) "
+                                    "ON CONFLICT (QuotationNumber, PrimaryKey) DO NOTHING"),
+                     {m_QuoteNumber, key, QDate::currentDate()})
+                .numRowsAffected() == 1;
+    if (created || m_readOnly) {
         m_NumberOfItems = 0;
         m_Discount = 0;
         m_Freight = 0;
@@ -98,29 +111,33 @@ void Quotation::setUniqueKey(int32_t key)
         m_DeliveryAddress.clear();
         m_Username = defaultUserName();
         m_RowVersion = 0;
-    } else {
-        QSqlQuery header = connection.run(
-            QStringLiteral(
-                "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek, "
-                "DeliveryAddress, RowVersion "
-                "FROM Quotation WHERE QuotationNumber = ? AND PrimaryKey = ?"),
-            {m_QuoteNumber, key});
-        if (!header.next()) {
-            connection.fail(QStringLiteral("the header row of quotation %1 is missing").arg(m_QuoteNumber));
-        }
-        m_NumberOfItems = num::toInt16(leadingNumberOf(header.value(0)));
-        m_Username = textOf(header.value(1));
-        m_Discount = num::toInt32(leadingNumberOf(header.value(2)));
-        m_Freight = num::toInt32(leadingNumberOf(header.value(3)));
-        m_Installation = num::toInt32(leadingNumberOf(header.value(4)));
-        m_QuotationNote = textOf(header.value(5));
-        m_DeliveryWeek =
-            header.value(6).isNull() ? std::string("0") : header.value(6).toString().toStdString();
-        m_DeliveryAddress =
-            header.value(7).isNull() ? std::string() : header.value(7).toString().toStdString();
-        m_RowVersion = header.value(8).toInt();
+    } else if (!readHeader(connection)) {
+        connection.fail(QStringLiteral("the header row of quotation %1 is missing").arg(m_QuoteNumber));
     }
     m_Standalone = false;
+}
+
+bool Quotation::readHeader(store::StoreConnection& connection)
+{
+    QSqlQuery header = connection.run(
+        QStringLiteral(
+            "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek, "
+            "DeliveryAddress, RowVersion "
+            "FROM Quotation WHERE QuotationNumber = ? AND PrimaryKey = ?"),
+        {m_QuoteNumber, m_UniqueKey});
+    if (!header.next()) {
+        return false;
+    }
+    m_NumberOfItems = num::toInt16(leadingNumberOf(header.value(0)));
+    m_Username = textOf(header.value(1));
+    m_Discount = num::toInt32(leadingNumberOf(header.value(2)));
+    m_Freight = num::toInt32(leadingNumberOf(header.value(3)));
+    m_Installation = num::toInt32(leadingNumberOf(header.value(4)));
+    m_QuotationNote = textOf(header.value(5));
+    m_DeliveryWeek = header.value(6).isNull() ? std::string("0") : header.value(6).toString().toStdString();
+    m_DeliveryAddress = header.value(7).isNull() ? std::string() : header.value(7).toString().toStdString();
+    m_RowVersion = header.value(8).toInt();
+    return true;
 }
 
 void Quotation::writeHeader(const char* operation, const char* column, const QVariant& value)
@@ -162,7 +179,8 @@ void Quotation::setNumberOfItems(int32_t count)
 {
     if (count < -kMostItems - 1 || count > kMostItems) {
         throw StoreError("Writing the number of items", m_definition.describe().toStdString(),
-                         "a quotation holds at most 32767 items; " + std::to_string(count) + " is refused");
+                         "a quotation holds at most 32767 items; " + std::to_string(count) + " is refused",
+                         StoreError::Kind::Refused);
     }
     writeHeader("Writing the number of items", "NoOfItems", count);
     m_NumberOfItems = count;

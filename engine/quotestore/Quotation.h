@@ -9,6 +9,10 @@
 
 namespace vexa {
 
+namespace store {
+class StoreConnection;
+}
+
 // The quotation of one order: setting UniqueKey reads the order record and finds
 // or creates the quotation's header row; every header let then writes straight
 // through to the database (a standalone quotation keeps them in the object only).
@@ -80,7 +84,14 @@ public:
     // The header row's version as this object last read or wrote it.
     int32_t RowVersion() const { return m_RowVersion; }
 
+    // True when the store may only be read by this program (a login with SELECT
+    // rights only, a read-only SQLite folder, Database/ReadOnly): known after
+    // setUniqueKey. The quotation then opens and shows as stored (a quotation
+    // that has no header yet shows a new one's values), and every write fails.
+    bool readOnly() const { return m_readOnly; }
+
 private:
+    bool readHeader(store::StoreConnection& connection);
     void writeHeader(const char* operation, const char* column, const QVariant& value);
 
     store::ConnectionDefinition m_definition;
@@ -100,6 +111,7 @@ private:
     std::string m_DeliveryAddress;
     // The header row's version when loaded or last written by this object.
     int32_t m_RowVersion = 0;
+    bool m_readOnly = false;
 };
 
 // The user name a new quotation starts with: the first of the settings' user

@@ -183,6 +183,12 @@ std::vector<RegisterRow> registerRows(const ConnectionDefinition& definition, co
         values << filter.raisedTo;
     }
     StoreConnection connection(definition, QStringLiteral("Listing the quotations"));
+    if (filter.search.trimmed().size() > kMostSearchCharacters) {
+        connection.fail(QStringLiteral("the search text has %1 characters; at most %2 are searched")
+                            .arg(filter.search.trimmed().size())
+                            .arg(kMostSearchCharacters),
+                        StoreError::Kind::Refused);
+    }
     if (!filter.search.trimmed().isEmpty()) {
         addSearchCondition(connection, filter.search.trimmed(), conditions, values);
     }

@@ -12,11 +12,15 @@
 
 namespace vexa::store {
 
+// The longest search text: longer than any quote number, project or mark, and
+// short enough for every database's pattern matching.
+inline constexpr int kMostSearchCharacters = 200;
+
 // What the register lists: every filter left empty lists every quotation.
 struct RegisterFilter {
     // Found in the quotation number, the project, the first company or the mark of
     // a live item, in any letter case. Taken literally: quotes, "%", "_" and SQL
-    // text match themselves.
+    // text match themselves. A longer text than kMostSearchCharacters is refused.
     QString search;
     // The shown status (Expired included).
     std::optional<QuoteStatus> status;

@@ -19,7 +19,8 @@ constexpr std::array kStatuses = {QuoteStatus::Draft, QuoteStatus::Issued, Quote
 [[noreturn]] void refuse(const ConnectionDefinition& definition, const QString& operation,
                          const QString& reason)
 {
-    throw StoreError(operation.toStdString(), definition.describe().toStdString(), reason.toStdString());
+    throw StoreError(operation.toStdString(), definition.describe().toStdString(), reason.toStdString(),
+                     StoreError::Kind::Refused);
 }
 
 QString checkedReason(const ConnectionDefinition& definition, const QString& operation, const QString& reason)
@@ -89,7 +90,8 @@ StatusRecord readStatus(const ConnectionDefinition& definition, int32_t uniqueKe
                                      {uniqueKey, quoteNumber});
     if (!query.next()) {
         connection.fail(
-            QStringLiteral("there is no quotation %1 for order %2").arg(quoteNumber).arg(uniqueKey));
+            QStringLiteral("there is no quotation %1 for order %2").arg(quoteNumber).arg(uniqueKey),
+            StoreError::Kind::NotFound);
     }
     StatusRecord record;
     record.stored = statusFromName(query.value(0).toString()).value_or(QuoteStatus::Draft);
@@ -118,7 +120,8 @@ void writeStatus(const ConnectionDefinition& definition, int32_t uniqueKey, int3
     const std::optional<QVariantList> before = currentValues(connection, target, columns);
     if (!before) {
         connection.fail(
-            QStringLiteral("there is no quotation %1 for order %2").arg(quoteNumber).arg(uniqueKey));
+            QStringLiteral("there is no quotation %1 for order %2").arg(quoteNumber).arg(uniqueKey),
+            StoreError::Kind::NotFound);
     }
     const QVariant storedReason =
         reason.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(reason);

@@ -7,6 +7,9 @@
 
 #include <mutex>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace vexa::store {
 
 namespace {
@@ -68,12 +71,13 @@ bool recordChange(StoreConnection& connection, const HistoryTarget& target, cons
         return false;
     }
     connection.run(
-        QStringLiteral(
-            "INSERT INTO QuoteHistory (ChangedAt, ChangedBy, ProgramVersion, PrimaryKey, "
-            "QuotationNumber, Item, Field, OldValue, NewValue) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO QuoteHistory (ChangedAt, ChangedBy, ProgramVersion, PrimaryKey, "
+                       "QuotationNumber, Item, Field, OldValue, NewValue, DatabaseLogin) VALUES (?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, "
+                       "?)"),
         {QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), historyUser(), programVersion(),
          target.uniqueKey, target.quoteNumber, target.itemNo, field, textVariant(oldText),
-         textVariant(newText)});
+         textVariant(newText), systemAccount()});
     return true;
 }
 
@@ -85,11 +89,16 @@ std::optional<QVariantList> currentValues(StoreConnection& connection, const His
     if (!header) {
         key << target.itemNo;
     }
+    // The old values go into the history: on PostgreSQL the row is locked until the
+    // caller's transaction ends, so that a second program changing it at the same
+    // moment reads the value this one writes, not the one both started from.
+    // SQLite's BEGIN IMMEDIATE has serialised the writers already.
     QSqlQuery query =
-        connection.run(QStringLiteral("SELECT %1 FROM %2 WHERE PrimaryKey = ? AND QuotationNumber = ?%3")
+        connection.run(QStringLiteral("SELECT %1 FROM %2 WHERE PrimaryKey = ? AND QuotationNumber = ?%3%4")
                            .arg(columns.join(QStringLiteral(", ")),
                                 header ? QStringLiteral("Quotation") : QStringLiteral("NewItem"),
-                                header ? QString() : QStringLiteral(" AND Item = ?")),
+                                header ? QString() : QStringLiteral(" AND Item = ?"),
+                                connection.isSqlite() ? QString() : QStringLiteral(" FOR UPDATE")),
                        key);
     if (!query.next()) {
         return std::nullopt;
@@ -108,6 +117,15 @@ void recordChanges(StoreConnection& connection, const HistoryTarget& target, con
     for (int index = 0; index < columns.size(); ++index) {
         recordChange(connection, target, columns[index], oldValues.value(index), newValues.value(index));
     }
+}
+
+QString systemAccount()
+{
+    // The account the process runs as, whatever USER says.
+    if (const passwd* account = ::getpwuid(::geteuid()); account != nullptr && account->pw_name != nullptr) {
+        return QString::fromLocal8Bit(account->pw_name);
+    }
+    return QStringLiteral("uid %1").arg(::geteuid());
 }
 
 QString historyUser()
@@ -142,8 +160,10 @@ std::vector<HistoryEntry> loadHistory(const ConnectionDefinition& definition, in
 {
     StoreConnection connection(definition, QStringLiteral("Reading the history of order %1").arg(uniqueKey));
     QSqlQuery query = connection.run(
-        QStringLiteral("SELECT Id, ChangedAt, ChangedBy, ProgramVersion, PrimaryKey, QuotationNumber, Item, "
-                       "Field, OldValue, NewValue FROM QuoteHistory WHERE PrimaryKey = ? ORDER BY Id"),
+        QStringLiteral(
+            "SELECT Id, ChangedAt, ChangedBy, ProgramVersion, PrimaryKey, QuotationNumber, Item, "
+            "Field, OldValue, NewValue, DatabaseLogin FROM QuoteHistory WHERE PrimaryKey = ? ORDER BY "
+            "Id"),
         {uniqueKey});
     std::vector<HistoryEntry> entries;
     while (query.next()) {
@@ -158,6 +178,7 @@ std::vector<HistoryEntry> loadHistory(const ConnectionDefinition& definition, in
         entry.field = query.value(7).toString().toStdString();
         entry.oldValue = optionalText(query.value(8));
         entry.newValue = optionalText(query.value(9));
+        entry.databaseLogin = query.value(10).toString().toStdString();
         entries.push_back(std::move(entry));
     }
     return entries;

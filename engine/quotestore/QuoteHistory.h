@@ -34,6 +34,10 @@ struct HistoryEntry {
     std::string field;
     std::optional<std::string> oldValue;
     std::optional<std::string> newValue;
+    // The database login that made the change (PostgreSQL: the server's session
+    // login; SQLite: the operating system account); "" for rows from before it
+    // was kept.
+    std::string databaseLogin;
 };
 
 // A stored value as the history keeps it: exact text, a flag as "1"/"0", a number
@@ -49,8 +53,8 @@ bool recordChange(StoreConnection& connection, const HistoryTarget& target, cons
                   const QVariant& oldValue, const QVariant& newValue);
 
 // The current values of columns of an item row (target.itemNo 0: of the header
-// row), read inside the caller's transaction before they are changed; nullopt
-// when the row is not there.
+// row), read inside the caller's transaction before they are changed, with the
+// row locked until that transaction ends; nullopt when the row is not there.
 std::optional<QVariantList> currentValues(StoreConnection& connection, const HistoryTarget& target,
                                           const QStringList& columns);
 
@@ -63,6 +67,9 @@ void recordChanges(StoreConnection& connection, const HistoryTarget& target, con
 QString historyUser();
 // Sets the name for this process (an empty name returns to the login name).
 void setHistoryUser(const QString& name);
+// The operating system account of this process, as SQLite's history rows keep
+// it for their database login.
+QString systemAccount();
 
 // The program version history rows carry ("4.3").
 QString programVersion();

@@ -1,8 +1,11 @@
 #include "engine/quotestore/Revisions.h"
 
+#include "engine/common/StoreError.h"
+
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/QuotationStatus.h"
 #include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/RevisionSeal.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QCryptographicHash>
@@ -41,7 +44,7 @@ StatusRecord lockedStatus(StoreConnection& connection, int32_t uniqueKey, int32_
         connection.run(QStringLiteral("SELECT Status, ValidUntil FROM Quotation") + kQuotationKey + forUpdate,
                        {uniqueKey, quoteNumber});
     if (!query.next()) {
-        connection.fail(noQuotation(uniqueKey, quoteNumber));
+        connection.fail(noQuotation(uniqueKey, quoteNumber), StoreError::Kind::NotFound);
     }
     StatusRecord record;
     record.stored = statusFromName(query.value(0).toString()).value_or(QuoteStatus::Draft);
@@ -116,7 +119,8 @@ void copyLiveItems(StoreConnection& connection, const HistoryTarget& target, con
         {letter, target.uniqueKey, target.quoteNumber, false});
     // An offer of nothing is never what was meant: its document would refuse it too.
     if (copied.numRowsAffected() == 0) {
-        connection.fail(QStringLiteral("quotation %1 has no items to issue").arg(target.quoteNumber));
+        connection.fail(QStringLiteral("quotation %1 has no items to issue").arg(target.quoteNumber),
+                        StoreError::Kind::Refused);
     }
 }
 
@@ -174,6 +178,7 @@ QString issueRevision(const ConnectionDefinition& definition, int32_t uniqueKey,
     }
     copyHeader(connection, target, letter);
     copyLiveItems(connection, target, letter);
+    sealRevision(connection, uniqueKey, quoteNumber, letter);
     recordChange(connection, target, QStringLiteral("Revision"), QVariant(QMetaType(QMetaType::QString)),
                  letter);
     transaction.commit();
@@ -225,7 +230,8 @@ QuotationRevision loadRevision(const ConnectionDefinition& definition, int32_t u
                 kQuotationKey + QStringLiteral(" AND Revision = ?"),
             {uniqueKey, quoteNumber, letter});
         if (!header.next()) {
-            connection.fail(QStringLiteral("quotation %1 has no revision %2").arg(quoteNumber).arg(letter));
+            connection.fail(QStringLiteral("quotation %1 has no revision %2").arg(quoteNumber).arg(letter),
+                            StoreError::Kind::NotFound);
         }
         revision.header = headerFromRow(header);
     }
@@ -263,7 +269,8 @@ void recordRevisionDocument(const ConnectionDefinition& definition, int32_t uniq
                            kQuotationKey + QStringLiteral(" AND Revision = ?"),
                        {path, hash, uniqueKey, quoteNumber, letter});
     if (updated.numRowsAffected() == 0) {
-        connection.fail(QStringLiteral("quotation %1 has no revision %2").arg(quoteNumber).arg(letter));
+        connection.fail(QStringLiteral("quotation %1 has no revision %2").arg(quoteNumber).arg(letter),
+                        StoreError::Kind::NotFound);
     }
     recordDocumentRow(connection, {uniqueKey, quoteNumber, 0}, path);
     transaction.commit();

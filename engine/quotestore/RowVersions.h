@@ -16,7 +16,7 @@ class StoreConnection;
 class StaleRowError : public StoreError {
 public:
     StaleRowError(std::string operation, std::string database, std::string reason, std::string changedBy)
-        : StoreError(std::move(operation), std::move(database), std::move(reason)),
+        : StoreError(std::move(operation), std::move(database), std::move(reason), Kind::Refused),
           m_changedBy(std::move(changedBy))
     {
     }

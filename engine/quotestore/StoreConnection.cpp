@@ -5,20 +5,35 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QThread>
+#include <QUrl>
 
 #include <atomic>
+#include <optional>
 
 namespace vexa::store {
 
 namespace {
 
-// 30 s: a second engineer's save waits for the first instead of failing.
-constexpr int kBusyTimeout_ms = 30000;
+// A second engineer's save waits this long for the first (which takes
+// milliseconds) instead of failing; a program stopped inside its transaction
+// holds the others no longer than this.
+constexpr int kLockWait_ms = 8000;
+// A statement that runs longer is stopped: no read or write of the store takes
+// more than a fraction of this.
+constexpr int kStatementLimit_ms = 60000;
+// A PostgreSQL session that sits inside an open transaction this long (a stopped
+// program) is ended by the server, and its locks with it.
+constexpr int kIdleInTransactionLimit_ms = 120000;
 constexpr int kConnectTimeout_s = 10;
+
+const QString kBusyReason = QStringLiteral("the quotation is being changed by another program, try again");
 
 QString reasonOf(const QSqlError& error)
 {
@@ -26,7 +41,23 @@ QString reasonOf(const QSqlError& error)
     if (reason.isEmpty()) {
         reason = error.driverText().trimmed();
     }
-    return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+    if (reason.isEmpty()) {
+        reason = QStringLiteral("the database driver gave no reason");
+        if (!error.nativeErrorCode().isEmpty()) {
+            reason += QStringLiteral(" (code %1)").arg(error.nativeErrorCode());
+        }
+    }
+    return reason;
+}
+
+// Another program holds what the statement needs: SQLite's busy and locked
+// codes, PostgreSQL's lock timeout and deadlock.
+bool isBusy(const QSqlError& error)
+{
+    static const QStringList codes = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("55P03"),
+                                      QStringLiteral("40P01")};
+    return codes.contains(error.nativeErrorCode()) ||
+           error.databaseText().contains(QLatin1String("database is locked"));
 }
 
 // The connections this thread keeps open between operations: at most one per
@@ -84,7 +115,10 @@ void IdleConnections::closeMainThreadConnections()
 // same login.
 QString poolKey(const ConnectionDefinition& definition)
 {
-    return definition.text() + QLatin1Char('\n') + definition.password;
+    return QStringList{definition.text(),  definition.password,
+                       definition.sslMode, definition.sslRootCert,
+                       definition.service, definition.readOnly ? QStringLiteral("ro") : QString()}
+        .join(QLatin1Char('\n'));
 }
 
 QString nextConnectionName()
@@ -104,6 +138,9 @@ QString portableSql(QString sql)
 StoreConnection::StoreConnection(const ConnectionDefinition& definition, QString operation, bool checkSchema)
     : m_definition(definition), m_operation(std::move(operation)), m_key(poolKey(definition))
 {
+    if (!m_definition.problem.isEmpty()) {
+        fail(m_definition.problem, StoreError::Kind::Failure);
+    }
     if (!QSqlDatabase::isDriverAvailable(m_definition.driver)) {
         fail(QStringLiteral("the database driver %1 is not installed").arg(m_definition.driver));
     }
@@ -140,6 +177,17 @@ StoreConnection::~StoreConnection()
     }
 }
 
+bool StoreConnection::holdsAnotherProgramsTables()
+{
+    // Before anything is written to it (the journal mode included).
+    QSqlQuery query = run(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'), "
+        "(SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'table' AND name = 'SchemaVersion')"));
+    const bool foreign = query.next() && query.value(0).toInt() > 0 && query.value(1).toInt() == 0;
+    query.finish();
+    return foreign;
+}
+
 bool StoreConnection::isAlive()
 {
     if (!m_database.isOpen()) {
@@ -170,19 +218,71 @@ void StoreConnection::openSqlite()
     if (!QDir().mkpath(m_definition.dataFolder)) {
         fail(QStringLiteral("cannot create the data folder %1").arg(m_definition.dataFolder));
     }
-    m_database.setDatabaseName(m_definition.sqliteFile(QStringLiteral("ArdelVexa")));
-    m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeout_ms));
+    // Read-only: a folder nobody may write cannot take SQLite's shared-memory
+    // file either, so the files are read as unchanging (immutable); otherwise
+    // they are read as they are, beside programs that write them.
+    const bool readOnly = m_definition.readOnly;
+    const bool immutable = readOnly && !QFileInfo(m_definition.dataFolder).isWritable();
+    const auto fileName = [&](const QString& schema) {
+        const QString path = m_definition.sqliteFile(schema);
+        if (!readOnly) {
+            return path;
+        }
+        return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+               (immutable ? QStringLiteral("?immutable=1") : QStringLiteral("?mode=ro"));
+    };
+    // An empty file where a store should be is a store that was lost (a full
+    // disk, a copy that failed), not a new one: SQLite would start afresh in it.
+    const QStringList schemas = {QStringLiteral("ArdelVexa"), QStringLiteral("ArdelQuoteProg"),
+                                 QStringLiteral("goldmine")};
+    QStringList created;
+    for (const QString& schema : schemas) {
+        const QFileInfo info(m_definition.sqliteFile(schema));
+        if (!info.exists()) {
+            created << info.filePath();
+        } else if (info.size() == 0) {
+            fail(QStringLiteral(
+                     "%1 is empty (0 bytes), not a store; restore it from a backup, or move it away "
+                     "to start a new store")
+                     .arg(info.filePath()));
+        }
+    }
+    m_database.setDatabaseName(fileName(QStringLiteral("ArdelVexa")));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWait_ms);
+    if (readOnly) {
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    }
+    m_database.setConnectOptions(options);
     if (!m_database.open()) {
-        fail(reasonOf(m_database.lastError()));
+        fail(m_database.lastError());
     }
     // ATTACH and the journal mode belong to the connection, not to the file: they
     // are repeated after every open.
-    for (const QString& schema : {QStringLiteral("ArdelQuoteProg"), QStringLiteral("goldmine")}) {
-        run(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {m_definition.sqliteFile(schema)});
+    // Each file is read once here, so that a damaged or foreign one is named as
+    // itself rather than as the store.
+    for (const QString& schema : schemas) {
+        try {
+            if (schema != schemas.front()) {
+                run(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {fileName(schema)});
+            }
+            const QString name = schema == schemas.front() ? QStringLiteral("main") : schema;
+            run(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(name)).finish();
+            if (schema == schemas.front() && holdsAnotherProgramsTables()) {
+                fail(QStringLiteral("it holds tables of another program, not a quotation store; use another "
+                                    "data folder"));
+            }
+            if (!readOnly) {
+                run(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(name)).finish();
+            }
+        } catch (const StoreError& e) {
+            fail(QStringLiteral("%1: %2").arg(m_definition.sqliteFile(schema),
+                                              QString::fromStdString(e.reason())),
+                 e.kind());
+        }
     }
-    for (const QString& schema :
-         {QStringLiteral("main"), QStringLiteral("ArdelQuoteProg"), QStringLiteral("goldmine")}) {
-        run(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(schema)).finish();
+    // New store files hold a company's prices and customers: their owner's only.
+    for (const QString& file : std::as_const(created)) {
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }
 
@@ -195,13 +295,69 @@ void StoreConnection::openPostgres()
     m_database.setDatabaseName(m_definition.database);
     m_database.setUserName(m_definition.user);
     m_database.setPassword(m_definition.password);
-    m_database.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kConnectTimeout_s));
+    // Session settings travel with the connection request: no round trip of
+    // their own. NOTICE lines ("already exists, skipping") are not the user's.
+    QStringList options = {
+        QStringLiteral("connect_timeout=%1").arg(kConnectTimeout_s),
+        QStringLiteral("options='-c lock_timeout=%1 -c statement_timeout=%2 "
+                       "-c idle_in_transaction_session_timeout=%3 -c client_min_messages=warning'")
+            .arg(kLockWait_ms)
+            .arg(kStatementLimit_ms)
+            .arg(kIdleInTransactionLimit_ms)};
+    if (m_definition.readOnly) {
+        options.last().insert(options.last().size() - 1,
+                              QStringLiteral(" -c default_transaction_read_only=on"));
+    }
+    options << m_definition.postgresOptions();
+    m_database.setConnectOptions(options.join(QLatin1Char(';')));
     if (!m_database.open()) {
-        fail(reasonOf(m_database.lastError()));
+        fail(m_database.lastError());
     }
 }
 
+namespace {
+
+// C0 control characters other than tab and line breaks, and DEL: nothing a user
+// types, PostgreSQL refuses U+0000 outright, and the two databases must keep the
+// same texts.
+std::optional<QChar> controlCharacterIn(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if ((code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r') || code == 0x7f) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QSqlQuery StoreConnection::run(const QString& sql, const QVariantList& values)
+{
+    for (const QVariant& value : values) {
+        if (value.typeId() != QMetaType::QString) {
+            continue;
+        }
+        if (const std::optional<QChar> control = controlCharacterIn(value.toString())) {
+            QString shown = value.toString().left(40);
+            for (QChar& c : shown) {
+                if (controlCharacterIn(QString(c))) {
+                    c = QChar(0xfffd);
+                }
+            }
+            fail(QStringLiteral("the text \"%1\" holds the control character U+%2, which the store does not "
+                                "keep; remove it and try again")
+                     .arg(shown, QString::number(control->unicode(), 16)
+                                     .toUpper()
+                                     .rightJustified(4, QLatin1Char('0'))),
+                 StoreError::Kind::Refused);
+        }
+    }
+    return runChecked(sql, values);
+}
+
+QSqlQuery StoreConnection::runChecked(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
@@ -209,26 +365,65 @@ QSqlQuery StoreConnection::run(const QString& sql, const QVariantList& values)
     // statement without values runs as it is.
     if (values.isEmpty()) {
         if (!query.exec(portableSql(sql))) {
-            fail(reasonOf(query.lastError()));
+            fail(query.lastError());
         }
         return query;
     }
     if (!query.prepare(portableSql(sql))) {
-        fail(reasonOf(query.lastError()));
+        fail(query.lastError());
     }
     for (const QVariant& value : values) {
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        fail(reasonOf(query.lastError()));
+        fail(query.lastError());
     }
     return query;
 }
 
-void StoreConnection::fail(const QString& reason) const
+void StoreConnection::fail(const QString& reason, StoreError::Kind kind) const
 {
     m_broken = true;
-    throw StoreError(m_operation.toStdString(), m_definition.describe().toStdString(), reason.toStdString());
+    throw StoreError(m_operation.toStdString(), m_definition.describe().toStdString(), reason.toStdString(),
+                     kind);
+}
+
+void StoreConnection::fail(const QSqlError& error) const
+{
+    if (isBusy(error)) {
+        fail(kBusyReason, StoreError::Kind::Busy);
+    }
+    fail(reasonOf(error));
+}
+
+bool canWriteQuotations(StoreConnection& connection)
+{
+    if (connection.definition().readOnly) {
+        return false;
+    }
+    if (connection.isSqlite()) {
+        return true;
+    }
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    const QString key = connection.definition().text() + QLatin1Char('\n') + connection.definition().user;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto found = known.constFind(key);
+        if (found != known.constEnd()) {
+            return *found;
+        }
+    }
+    QSqlQuery query = connection.run(QStringLiteral(
+        "SELECT has_table_privilege('quotation', 'INSERT') AND has_table_privilege('quotation', 'UPDATE') "
+        "AND "
+        "has_table_privilege('newitem', 'INSERT') AND has_table_privilege('newitem', 'UPDATE') AND "
+        "has_table_privilege('quotehistory', 'INSERT')"));
+    const bool writable = query.next() && query.value(0).toBool();
+    query.finish();
+    const QMutexLocker lock(&mutex);
+    known.insert(key, writable);
+    return writable;
 }
 
 Transaction::Transaction(StoreConnection& connection) : m_connection(connection)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/common/StoreError.h"
 #include "engine/quotestore/ConnectionDefinition.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -33,9 +35,14 @@ public:
 
     // Runs one statement with its values bound to the "?" placeholders in order.
     // "X..Y" names are rewritten to "X.Y" first.
+    // A text value holding a control character (other than tab and line breaks) is
+    // refused before the statement runs (Kind::Refused).
     QSqlQuery run(const QString& sql, const QVariantList& values = {});
 
-    [[noreturn]] void fail(const QString& reason) const;
+    [[noreturn]] void fail(const QString& reason, StoreError::Kind kind = StoreError::Kind::Failure) const;
+    // The driver's error; one that says another program holds the rows becomes
+    // "the quotation is being changed by another program, try again" (Busy).
+    [[noreturn]] void fail(const QSqlError& error) const;
 
     const ConnectionDefinition& definition() const { return m_definition; }
     bool isSqlite() const { return m_definition.isSqlite(); }
@@ -43,7 +50,9 @@ public:
     void setOperation(QString operation) { m_operation = std::move(operation); }
 
 private:
+    QSqlQuery runChecked(const QString& sql, const QVariantList& values);
     void openSqlite();
+    bool holdsAnotherProgramsTables();
     void openPostgres();
     bool isAlive();
     void discard();
@@ -55,6 +64,12 @@ private:
     QSqlDatabase m_database;
     mutable bool m_broken = false;
 };
+
+// Whether this program may write the quotation tables through the connection:
+// false for a definition opened read-only and for a PostgreSQL login without the
+// rights to insert and update quotations and items. Asked once per database and
+// login in a process.
+bool canWriteQuotations(StoreConnection& connection);
 
 // All-or-nothing work on one connection: rolls back unless commit() was reached.
 // On SQLite the write lock is taken at the start (BEGIN IMMEDIATE), so that two

@@ -1,6 +1,7 @@
 #include "engine/quotestore/StoreSchema.h"
 
 #include "engine/common/StoreError.h"
+#include "engine/quotestore/RevisionSeal.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QFile>
@@ -130,6 +131,50 @@ int storedSchemaVersion(StoreConnection& connection)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+namespace {
+
+// The schema version a database holds, read without writing anything: -1 when it
+// has no SchemaVersion table (an empty database).
+int versionWithoutWriting(StoreConnection& connection)
+{
+    QSqlQuery table = connection.run(
+        connection.isSqlite()
+            ? QStringLiteral(
+                  "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'SchemaVersion'")
+            : QStringLiteral("SELECT CASE WHEN to_regclass('schemaversion') IS NULL THEN 0 ELSE 1 END"));
+    const bool present = table.next() && table.value(0).toInt() > 0;
+    table.finish();
+    if (!present) {
+        return -1;
+    }
+    QSqlQuery query = connection.run(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion"));
+    const int version = query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    return version;
+}
+
+// SQLite: the attached order and customer files hold their tables (a file may
+// have been replaced on its own).
+bool sqliteOrderTablesPresent(StoreConnection& connection)
+{
+    QSqlQuery query = connection.run(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM ArdelQuoteProg.sqlite_master WHERE name = 'quoteord') + (SELECT "
+        "COUNT(*) FROM goldmine.sqlite_master WHERE name = 'contact1')"));
+    const bool present = query.next() && query.value(0).toInt() == 2;
+    query.finish();
+    return present;
+}
+
+[[noreturn]] void refuseNewer(StoreConnection& connection, int version)
+{
+    connection.fail(QStringLiteral("the database has schema version %1, newer than version %2 that "
+                                   "this program knows; use a newer Ardel Vexa with it")
+                        .arg(version)
+                        .arg(kSchemaVersion));
+}
+
+} // namespace
+
 void ensureSchema(StoreConnection& connection)
 {
     const QString key = connection.definition().text();
@@ -139,6 +184,18 @@ void ensureSchema(StoreConnection& connection)
     }
     const QString operation = connection.operation();
     connection.setOperation(QStringLiteral("Preparing the quotation tables"));
+    // A database that is up to date is only read: a program that only reads never
+    // asks for SQLite's write lock (which a stopped writer may hold), and a login
+    // with SELECT rights only opens the store.
+    const int current = versionWithoutWriting(connection);
+    if (current > kSchemaVersion) {
+        refuseNewer(connection, current);
+    }
+    if (current == kSchemaVersion && (!connection.isSqlite() || sqliteOrderTablesPresent(connection))) {
+        connection.setOperation(operation);
+        checkedDatabases().insert(key);
+        return;
+    }
     {
         Transaction transaction(connection);
         if (!connection.isSqlite()) {
@@ -146,13 +203,13 @@ void ensureSchema(StoreConnection& connection)
         }
         const int version = storedSchemaVersion(connection);
         if (version > kSchemaVersion) {
-            connection.fail(QStringLiteral("the database has schema version %1, newer than version %2 that "
-                                           "this program knows; use a newer Ardel Vexa with it")
-                                .arg(version)
-                                .arg(kSchemaVersion));
+            refuseNewer(connection, version);
         }
         for (int next = version + 1; next <= kSchemaVersion; ++next) {
             runScript(connection, QStringLiteral("ArdelVexa-%1.sql").arg(next));
+        }
+        if (version < 8) {
+            sealEarlierRevisions(connection);
         }
         if (connection.isSqlite()) {
             runScript(connection, QStringLiteral("OrdersAndCustomers.sql"));

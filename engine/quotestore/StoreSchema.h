@@ -11,7 +11,9 @@ class StoreConnection;
 // 5: each item's program version and engine inputs.
 // 6: quotation revisions (QuotationRevision, NewItemRevision).
 // 7: a trigram index behind the search of item marks, where the database can hold one.
-constexpr int kSchemaVersion = 7;
+// 8: issued revisions sealed by their content hash; REPLACE, INSERT into an issued
+//    revision and TRUNCATE refused like UPDATE and DELETE.
+constexpr int kSchemaVersion = 8;
 
 // Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
 // once per database and process: an empty database gets every table, an older

@@ -3,6 +3,9 @@
 
 #include "tests/cli/StoreCommandFixture.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -111,6 +114,8 @@ TEST_F(QuoteCommandTest, HistoryListsTheAddedItemsWithWhoAndWhen)
     EXPECT_EQ(rows[0]["OldValue"], nullptr);
     EXPECT_EQ(rows[0]["NewValue"], "O'Brien's AHU");
     EXPECT_EQ(rows[0]["ChangedBy"], "jfielding");
+    // Beside the name USER gives, the account the program really ran as.
+    EXPECT_EQ(rows[0]["DatabaseLogin"], ::getpwuid(::geteuid())->pw_name);
 
     const CommandRun text = vexa("quote history 100401");
     EXPECT_NE(text.out.find("jfielding"), std::string::npos) << text.out;
@@ -119,14 +124,14 @@ TEST_F(QuoteCommandTest, HistoryListsTheAddedItemsWithWhoAndWhen)
     const CommandRun unreachable =
         vexa("quote history 100401", "",
              "ARDELVEXA_DB_DRIVER=QPSQL ARDELVEXA_DB_SERVER=/nonexistent-socket-folder");
-    EXPECT_EQ(unreachable.status, 1);
+    EXPECT_EQ(unreachable.status, 3) << "a store failure";
 }
 
 TEST_F(QuoteCommandTest, StoreAndInputFailuresAreReported)
 {
     ASSERT_EQ(vexa("db init").status, 0);
     const CommandRun missing = vexa("quote show 4711");
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.status, 2) << "a missing order is bad input";
     EXPECT_NE(missing.err.find("Reading order 4711 failed on"), std::string::npos) << missing.err;
     EXPECT_NE(missing.err.find("there is no order with the key 4711"), std::string::npos) << missing.err;
 
@@ -137,7 +142,7 @@ TEST_F(QuoteCommandTest, StoreAndInputFailuresAreReported)
 
     const CommandRun unreachable = vexa(
         "quote show 100401", "", "ARDELVEXA_DB_DRIVER=QPSQL ARDELVEXA_DB_SERVER=/nonexistent-socket-folder");
-    EXPECT_EQ(unreachable.status, 1);
+    EXPECT_EQ(unreachable.status, 3) << "a store failure";
     EXPECT_NE(unreachable.err.find("PostgreSQL database ArdelVexa on /nonexistent-socket-folder"),
               std::string::npos)
         << unreachable.err;

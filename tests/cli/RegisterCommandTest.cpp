@@ -85,7 +85,7 @@ TEST_F(RegisterCommandTest, BadInputAndForeignOrdersAreRefused)
     EXPECT_EQ(vexa("quote status 100401 Open").status, 2);
     EXPECT_EQ(vexa("quote list --status Open").status, 2);
     EXPECT_EQ(vexa("quote new --project \" \" --company Acme").status, 2);
-    EXPECT_EQ(vexa("quote copy 4711 1 4712").status, 1);
+    EXPECT_EQ(vexa("quote copy 4711 1 4712").status, 2) << "no such order";
 
     // A server whose orders belong to the order system: refused before it is reached.
     const CommandRun foreign =

@@ -97,9 +97,9 @@ TEST_F(RevisionCommandTest, RefusalsExitWithOne)
 
     ASSERT_EQ(vexa("quote add 100401", kJob).status, 0);
     const CommandRun missing = vexa("quote document 100401 --type uk --revision C");
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.status, 2) << "no such revision";
     EXPECT_NE(missing.err.find("quotation 24017 has no revision C"), std::string::npos) << missing.err;
-    EXPECT_EQ(vexa("quote revise 999999").status, 1) << "no such order";
+    EXPECT_EQ(vexa("quote revise 999999").status, 2) << "no such order";
     EXPECT_EQ(vexa("quote revisions").status, 2) << "the key is required";
 }
 

@@ -292,6 +292,24 @@ TEST_P(RegisterTest, TheMarkIndexFollowsEveryWriteAndAnUpgradeFillsIt)
         exec(QStringLiteral("DROP TRIGGER NewItem_Recount ON NewItem"));
     }
     exec(QStringLiteral("DROP TABLE QuotationTotals"));
+    // Version 8's seals and triggers, made again by the upgrade as well.
+    const QStringList version8 =
+        onSqlite()
+            ? QStringList{QStringLiteral("DROP TRIGGER NewItemRevision_OnlyWhileIssuing"),
+                          QStringLiteral("DROP TRIGGER QuotationRevision_NoReplace"),
+                          QStringLiteral("DROP TRIGGER QuotationRevision_Sealed"),
+                          QStringLiteral("DROP TRIGGER QuoteHistory_NoReplace")}
+            : QStringList{QStringLiteral("DROP TRIGGER NewItemRevision_OnlyWhileIssuing ON NewItemRevision"),
+                          QStringLiteral("DROP TRIGGER QuotationRevision_Sealed ON QuotationRevision"),
+                          QStringLiteral("DROP TRIGGER QuoteHistory_NoTruncate ON QuoteHistory"),
+                          QStringLiteral("DROP TRIGGER NewItemRevision_NoTruncate ON NewItemRevision"),
+                          QStringLiteral("DROP TRIGGER QuotationRevision_NoTruncate ON QuotationRevision"),
+                          QStringLiteral("DROP TRIGGER QuoteHistory_Login ON QuoteHistory")};
+    for (const QString& statement : version8) {
+        exec(statement);
+    }
+    exec(QStringLiteral("ALTER TABLE QuotationRevision DROP COLUMN ContentHash"));
+    exec(QStringLiteral("ALTER TABLE QuoteHistory DROP COLUMN DatabaseLogin"));
     exec(QStringLiteral("UPDATE SchemaVersion SET Version = 6"));
     store::forgetCheckedSchemas();
     EXPECT_EQ(found("AHU-"), std::vector<int32_t>{3001});

@@ -227,8 +227,11 @@ TEST_P(RevisionTest, TheListCountsAndAddsUpEachRevisionsOwnItems)
 
 TEST_P(RevisionTest, AFailingFreezeLeavesNoRevisionNoHistoryAndTheStatusAsItWas)
 {
-    // A stray frozen item under the letter the next revision takes: its copy fails
-    // after the header's copy and the status change were made.
+    // A stray frozen item under the letter the next revision takes (left by a
+    // program from before the store refused such rows): its copy fails after the
+    // header's copy and the status change were made.
+    exec(onSqlite() ? QStringLiteral("DROP TRIGGER NewItemRevision_OnlyWhileIssuing")
+                    : QStringLiteral("DROP TRIGGER NewItemRevision_OnlyWhileIssuing ON NewItemRevision"));
     exec(QStringLiteral(
              "INSERT INTO NewItemRevision (Revision, PrimaryKey, QuotationNumber, Item) VALUES ('A', "
              "?, ?, 1)"),

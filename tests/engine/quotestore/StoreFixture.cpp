@@ -98,7 +98,7 @@ bool StoreTest::addItemsInProcesses(int processes, int32_t key, int count)
     return runInProcesses(std::vector<QStringList>(static_cast<size_t>(processes), arguments));
 }
 
-bool StoreTest::runInProcesses(const std::vector<QStringList>& argumentLists)
+std::unique_ptr<QProcess> StoreTest::startProcess(const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ARDELVEXA_DB_DRIVER"), m_definition.driver);
@@ -107,13 +107,18 @@ bool StoreTest::runInProcesses(const std::vector<QStringList>& argumentLists)
     environment.insert(QStringLiteral("ARDELVEXA_DB_PORT"), QString::number(m_definition.port));
     environment.insert(QStringLiteral("ARDELVEXA_DB_DATABASE"), m_definition.database);
     environment.insert(QStringLiteral("ARDELVEXA_DB_USER"), m_definition.user);
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(), arguments);
+    return process;
+}
+
+bool StoreTest::runInProcesses(const std::vector<QStringList>& argumentLists)
+{
     std::vector<std::unique_ptr<QProcess>> running;
     for (const QStringList& arguments : argumentLists) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QCoreApplication::applicationFilePath(), arguments);
-        running.push_back(std::move(process));
+        running.push_back(startProcess(arguments));
     }
     bool succeeded = true;
     for (const auto& process : running) {

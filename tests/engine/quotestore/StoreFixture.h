@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -46,6 +47,10 @@ protected:
     // test's store (`--add-items KEY COUNT`, `--issue-revisions KEY COUNT`); true
     // when every one succeeded.
     bool runInProcesses(const std::vector<QStringList>& argumentLists);
+
+    // Starts this test program with the arguments on the test's store, without
+    // waiting for it.
+    std::unique_ptr<QProcess> startProcess(const QStringList& arguments);
 
     // PostgreSQL: ends every server process of the test's database, as a server
     // restart does.
