@@ -166,6 +166,11 @@ QWidget* frmQuoteManager::buildQuoteDetails()
     addRow(grid, 2, QStringLiteral("Project Ref."), TxtProjectRef);
     m_statusDetails = new StatusDetails;
     grid->addWidget(m_statusDetails, 3, 0, 1, 2);
+    m_readOnlyNote =
+        named(new QLabel(QStringLiteral("read only: this login may not change quotations")), "lblReadOnly");
+    m_readOnlyNote->setWordWrap(true);
+    m_readOnlyNote->hide();
+    grid->addWidget(m_readOnlyNote, 4, 0, 1, 2);
     return group;
 }
 

@@ -142,6 +142,7 @@ private:
     void handingChosen();
     void refrigerantChosen();
     void closeQuotationWindows();
+    void applyReadOnly();
     // Redisplays the session after a command changed its items, on item number shown.
     void showItems(int32_t shown);
 
@@ -206,6 +207,7 @@ private:
            *lblQty = nullptr, *lblTotalPrice = nullptr;
     QScrollBar* ItemScroll = nullptr;
     QLabel* m_position = nullptr; // QuoteDetails(5)
+    QLabel* m_readOnlyNote = nullptr;
     QPushButton *CmdAddItem = nullptr, *CmdEdit = nullptr, *CmdDelete = nullptr, *Command3 = nullptr,
                 *CmdRestore = nullptr;
     QLabel *lblExWorksPrice = nullptr, *Label6 = nullptr, *Label14 = nullptr;

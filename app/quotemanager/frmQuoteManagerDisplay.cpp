@@ -9,6 +9,7 @@
 #include "engine/quotestore/Items.h"
 #include "engine/quotestore/Quotation.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,6 +98,34 @@ void frmQuoteManager::showSession(int32_t shown, int tab)
     m_tabs->setTabVisible(1, false);
     txtQuotationNumber->setText(QString::number(m_session->quoteNumber()).right(4));
     m_tabs->setCurrentIndex(tab);
+    applyReadOnly();
+}
+
+// A store this program may only read: the quotation is shown as stored and every
+// control that would change it is disabled.
+void frmQuoteManager::applyReadOnly()
+{
+    const bool readOnly = m_session->readOnly();
+    m_readOnlyNote->setVisible(readOnly);
+    if (!readOnly) {
+        return;
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             CmdAddItem, CmdEdit, CmdDelete, CmdRestore, Text2, Command1, Frame2, Frame3, Text1, Text3, Text4,
+             Text5, Text7, findChild<QWidget*>(QStringLiteral("cmdDuplicate")),
+             findChild<QWidget*>(QStringLiteral("cmdCopyItems")),
+             findChild<QWidget*>(QStringLiteral("cmdStatus")),
+             findChild<QWidget*>(QStringLiteral("cmdIssueRevision"))}) {
+        if (control != nullptr) {
+            control->setEnabled(false);
+        }
+    }
+    QuoteNote->setReadOnly(true);
+    for (const char* name : {"mnuIssueRevision", "mnuRepriceAllItems"}) {
+        if (auto* action = findChild<QAction*>(QLatin1String(name))) {
+            action->setEnabled(false);
+        }
+    }
 }
 
 void frmQuoteManager::closeQuotationWindows()

@@ -103,6 +103,11 @@ const store::ConnectionDefinition& QuotationSession::definition() const
     return m_quotation->definition();
 }
 
+bool QuotationSession::readOnly() const
+{
+    return m_quotation->readOnly();
+}
+
 int32_t QuotationSession::uniqueKey() const
 {
     return m_quotation->UniqueKey();

@@ -90,6 +90,9 @@ public:
     int32_t uniqueKey() const;
     int32_t quoteNumber() const;
     const Quotation& quotation() const { return *m_quotation; }
+    // True when this program may only read the store (a login with SELECT rights
+    // only, a read-only folder, Database/ReadOnly): every command that writes fails.
+    bool readOnly() const;
     const Items& items() const;
     // The live item numbered itemNo, or nullptr.
     std::shared_ptr<const Item> item(int32_t itemNo) const;

@@ -430,6 +430,36 @@ private slots:
                  m.find<QListWidget>("lstAddress")->item(0)->text());
     }
 
+    // A login that may only read opens the quotation as stored, says so, and offers
+    // nothing that would change it.
+    void aReadOnlyStoreOpensTheQuotationReadOnly()
+    {
+        DemoStore store;
+        store.addItem(1000, 2);
+        store.addItem(500, 1);
+        RecordedBoxes boxes;
+        store::ConnectionDefinition reader = store.definition;
+        reader.readOnly = true;
+        frmQuoteManager window(reader);
+        window.setProgramEnd([] {});
+        QVERIFY(window.openQuotation(test::kDemoKey));
+        window.show();
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblReadOnly"))->isVisible());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblExWorksPrice"))->text(),
+                 QStringLiteral("2500"));
+        for (const char* name :
+             {"CmdAddItem", "CmdEdit", "CmdDelete", "cmdDuplicate", "Text5", "Text7", "Text2"}) {
+            QVERIFY2(!window.findChild<QWidget*>(QLatin1String(name))->isEnabled(), name);
+        }
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("Command3"))->isEnabled()); // View
+        QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnuIssueRevision"))->isEnabled());
+        QVERIFY(boxes.shown.empty());
+
+        OpenManager writer(store);
+        QVERIFY(!writer.find<QLabel>("lblReadOnly")->isVisible());
+        QVERIFY(writer.box("Text5")->isEnabled());
+    }
+
     void theQuantityIsAWholeNumberFrom1To32767_data()
     {
         QTest::addColumn<QString>("typed");

@@ -140,13 +140,14 @@ TEST_P(ServerConnectionTest, AServiceNameAloneReachesTheDatabase)
                                          {"ARDELVEXA_DB_USER", ""}});
     const store::ConnectionDefinition definition = store::connectionFromSettings();
     EXPECT_TRUE(definition.database.isEmpty()) << "no default to override the service's";
-    EXPECT_TRUE(store::registerRows(definition, {}).empty());
+    // It connects: the register lists the orders of the service's database.
+    EXPECT_NO_THROW(store::registerRows(definition, {}));
 
     // The options reach libpq: a TLS mode it accepts connects, an unknown
     // service is its own error, and both messages name the server asked.
     store::ConnectionDefinition tls = m_definition;
     tls.sslMode = QStringLiteral("prefer");
-    EXPECT_TRUE(store::registerRows(tls, {}).empty());
+    EXPECT_NO_THROW(store::registerRows(tls, {}));
     store::ConnectionDefinition unknown = m_definition;
     unknown.service = QStringLiteral("nosuchservice");
     try {

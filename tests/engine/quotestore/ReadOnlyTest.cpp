@@ -76,7 +76,7 @@ TEST_P(ReadOnlyTest, EverythingThatReadsWorksAndNothingIsWritten)
     };
     const Read reads[] = {
         {"live items",  [this] { return store::loadLiveItems(m_reader, kOpened, 4017).size(); },                   2},
-        {"register",    [this] { return store::registerRows(m_reader, {}).size(); },                               1},
+        {"register",    [this] { return store::registerRows(m_reader, {}).size(); },                               2}, // and the order never opened
         {"history",     [this] { return store::loadHistory(m_reader, kOpened).empty() ? size_t{0} : size_t{1}; }, 1},
         {"revisions",   [this] { return store::listRevisions(m_reader, kOpened, 4017).size(); },                   1},
         {"revision A",  [this] { return store::loadRevision(m_reader, kOpened, 4017, QStringLiteral("A")).items.size(); }, 2},
