@@ -181,7 +181,7 @@ private:
     std::optional<HeaderField> m_pendingHeader;
     bool m_pendingMark = false;
     bool m_committing = false; // a commit is asking the engineer something
-    int32_t m_markItem = 0; // the item whose mark the box shows
+    int32_t m_markItem = 0;    // the item whose mark the box shows
     DesignWindowsOpener m_openDesignWindows;
     DesignWindows m_designWindows;
     std::function<void()> m_endProgram;
