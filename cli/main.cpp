@@ -1,3 +1,4 @@
+#include "app/database/PasswordStore.h"
 #include "cli/AlternativesCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/GaCommand.h"
@@ -102,7 +103,13 @@ _USER, _PASSWORD. SQLite keeps ArdelVexa.sqlite, ArdelQuoteProg.sqlite and
 goldmine.sqlite in ARDELVEXA_DATA_DIR (else ~/.local/share/ArdelVexa/ArdelVexa).
 "init" creates the tables (on PostgreSQL: the schemas ardelquoteprog and goldmine
 and their tables in the existing database); "demo" also adds UK and Gulf demo
-orders and customers. Both can run again without duplicating anything.)";
+orders and customers. Both can run again without duplicating anything.
+"init --roles" (PostgreSQL, run as a superuser) also creates three roles named
+after the database (for ArdelVexa: ardelvexa_owner, which holds the tables;
+ardelvexa_engineer, which reads and writes rows but cannot change the schema,
+disable triggers or truncate; ardelvexa_reader, which only reads), hands the
+store to the owner and grants the others their rights. Each person then logs in
+with a role of their own that is a member of the engineers' or the readers' role.)";
 
 constexpr const char* kQuoteHelp =
     R"(vexa quote show KEY prints the quotation of the order KEY (its header, its
@@ -197,6 +204,8 @@ int main(int argc, char** argv)
 {
     CLI::App app{"vexa: the Ardel Vexa heat pipe design and costing engine on the command line"};
     app.require_subcommand(1);
+    // The password the program's Database dialog put in the desktop keyring.
+    vexa::app::useKeyringPasswords();
 
     std::string file;
     bool compact = false;
@@ -221,6 +230,10 @@ int main(int argc, char** argv)
     db->add_option("ACTION", dbAction, "init: create the tables; demo: also add demo orders and customers")
         ->required()
         ->check(CLI::IsMember({"init", "demo"}));
+    bool dbRoles = false;
+    db->add_flag(
+        "--roles", dbRoles,
+        "init on PostgreSQL: also create the owner, engineers' and read-only roles and grant their rights");
     db->footer(std::string("\n") + kDbHelp);
 
     int32_t quoteKey = 0;
@@ -293,7 +306,7 @@ int main(int argc, char** argv)
         return vexa::cli::runGa(*job, std::cout, std::cerr);
     }
     if (db->parsed()) {
-        return vexa::cli::runDb(dbAction, std::cout, std::cerr);
+        return vexa::cli::runDb(dbAction, dbRoles, std::cout, std::cerr);
     }
     if (registerCommands.parsed()) {
         return registerCommands.run(std::cout, std::cerr);

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <atomic>
+
 namespace vexa::store {
 
 namespace {
@@ -33,7 +35,14 @@ QString dataFolder()
     return generic + QStringLiteral("/ArdelVexa/ArdelVexa");
 }
 
+std::atomic<PasswordSource> passwordSource{nullptr};
+
 } // namespace
+
+void setPasswordSource(PasswordSource source)
+{
+    passwordSource = source;
+}
 
 QString ConnectionDefinition::text() const
 {
@@ -86,6 +95,11 @@ ConnectionDefinition connectionFromSettings()
         definition.database = QStringLiteral("ArdelVexa");
     }
     definition.dataFolder = dataFolder();
+    if (definition.password.isEmpty() && !definition.isSqlite()) {
+        if (const PasswordSource source = passwordSource.load()) {
+            definition.password = source(definition);
+        }
+    }
     return definition;
 }
 
