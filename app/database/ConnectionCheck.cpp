@@ -108,14 +108,17 @@ ConnectionReport testEmbedded(const DatabaseChoice& choice)
     const store::ConnectionDefinition definition = definitionOf(choice, {});
     const QString file = definition.sqliteFile(QStringLiteral("ArdelVexa"));
     if (!QFileInfo::exists(file)) {
-        QDir folder(definition.dataFolder);
-        while (!folder.exists() && folder.cdUp()) {
+        // The folder is made on first use under its nearest existing parent.
+        QString existing = QDir::cleanPath(QDir(definition.dataFolder).absolutePath());
+        while (!QFileInfo::exists(existing) && existing != QDir::rootPath()) {
+            existing = QFileInfo(existing).absolutePath();
         }
-        if (!QFileInfo(folder.absolutePath()).isWritable()) {
-            return {
-                ConnectionProblem::Other,
-                QStringLiteral("The quotation store cannot be made in %1: the folder %2 cannot be written.")
-                    .arg(definition.dataFolder, folder.absolutePath())};
+        const QFileInfo parent(existing);
+        if (!parent.isDir() || !parent.isWritable()) {
+            return {ConnectionProblem::Other,
+                    QStringLiteral(
+                        "The quotation store cannot be made in %1: %2 is not a folder you can write to.")
+                        .arg(definition.dataFolder, existing)};
         }
         return {ConnectionProblem::None,
                 QStringLiteral("The quotation store will be made in %1 on first use.")

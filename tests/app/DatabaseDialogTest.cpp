@@ -16,7 +16,6 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTcpServer>
 
 #include <map>
 
@@ -79,13 +78,8 @@ private:
     bool m_running;
 };
 
-// A port on this computer that nothing listens on.
-int unusedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
+// A port on this computer that nothing listens on (tcpmux, long unused).
+constexpr int kUnusedPort = 1;
 
 void fill(vexa::app::frmDatabase& dialog, const QString& server, int port, const QString& database,
           const QString& user, const QString& tlsMode = QStringLiteral("prefer"))
@@ -173,8 +167,11 @@ private slots:
                 testResult(dialog, "embedded-schema-newer").contains(QStringLiteral("newer than version")));
             QCOMPARE(dialog.lastProblem(), ConnectionProblem::SchemaNewer);
 
-            qputenv("ARDELVEXA_DATA_DIR", "/proc/ardelvexa");
-            QVERIFY(testResult(dialog, "embedded-folder").contains(QStringLiteral("cannot be written")));
+            QFile plainFile(m_data->filePath(QStringLiteral("a-file")));
+            QVERIFY(plainFile.open(QIODevice::WriteOnly));
+            qputenv("ARDELVEXA_DATA_DIR", m_data->filePath(QStringLiteral("a-file/store")).toUtf8());
+            QVERIFY(testResult(dialog, "embedded-folder")
+                        .contains(QStringLiteral("is not a folder you can write to")));
             QCOMPARE(dialog.lastProblem(), ConnectionProblem::Other);
             return;
         }
@@ -192,7 +189,7 @@ private slots:
         struct Case { const char* name; QString host; int port; QString database; QString user; const char* tls;
                       ConnectionProblem problem; const char* says; };
         const Case cases[] = {
-            {"server-unreachable", QStringLiteral("127.0.0.1"), unusedPort(), QStringLiteral("postgres"), server.user,            "prefer",  ConnectionProblem::ServerUnreachable, "cannot be reached"},
+            {"server-unreachable", QStringLiteral("127.0.0.1"), kUnusedPort, QStringLiteral("postgres"), server.user,            "prefer",  ConnectionProblem::ServerUnreachable, "cannot be reached"},
             {"login-refused",      server.socketFolder,         server.port,  QStringLiteral("postgres"), QStringLiteral("nobody_here"), "prefer", ConnectionProblem::LoginRefused, "refused the login \"nobody_here\""},
             {"database-missing",   server.socketFolder,         server.port,  QStringLiteral("no_such_store"), server.user,       "prefer",  ConnectionProblem::DatabaseMissing,   "has no database \"no_such_store\""},
             {"schema-newer",       server.socketFolder,         server.port,  newer,                      server.user,            "prefer",  ConnectionProblem::SchemaNewer,       "newer than version"},
