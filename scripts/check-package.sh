@@ -3,7 +3,8 @@
 # with dpkg-deb -x into a temporary folder and runs the unpacked programs there:
 # vexa calc, a general arrangement drawing from the installed templates, the
 # demo store and vexa quote show, and the program itself offscreen up to its main
-# window. Validates the menu entry and the AppStream metadata.
+# window. Validates the menu entry and the AppStream metadata; lintian shows the
+# package's warnings and fails on an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/ci}
@@ -11,6 +12,7 @@ build=${1:-build/ci}
 (cd "$build" && cpack -G DEB >/dev/null)
 package=$(ls -t "$build"/ardelvexa_*_amd64.deb | head -n 1)
 echo "check-package: built $package"
+lintian --fail-on error "$package"
 
 work=$(mktemp -d /tmp/vexa-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -33,7 +35,7 @@ echo '{"Main": {"OptMode": 1, "Finned_Height": 1200, "TubeDiameter": "12", "DryB
        "Cost": {"HeatpipeStyle": 1, "Margin": 35, "DrainpanType": 1},
        "Straight": {"SupplyAir": 900, "ExtractAir": 900, "Centre_Flange_Width": 50,
                     "FinnedLength": 1900, "Overall_Width": 2001, "Overall_Height": 1361}}' |
-  "$prefix/bin/vexa" ga | grep -q '\.docx$'
+  "$prefix/bin/vexa" ga 2>/dev/null | grep -q '\.docx$'
 "$prefix/bin/vexa" db demo >/dev/null
 "$prefix/bin/vexa" quote show 100401 | grep -q '"QuoteNumber": 24017'
 QT_QPA_PLATFORM=offscreen ARDELVEXA_TIMING=1 timeout 60 "$prefix/bin/ArdelVexa" 2>"$work/timing" >/dev/null
