@@ -1,3 +1,4 @@
+#include "app/database/PasswordStore.h"
 #include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmMain.h"
 #include "engine/quotestore/ConnectionSecrets.h"
@@ -71,6 +72,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("ArdelVexa"));
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2").arg(VEXA_VERSION_MAJOR).arg(VEXA_VERSION_MINOR));
+    // The desktop matches the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.ardel.ArdelVexa"));
+    vexa::app::useKeyringPasswords();
     // The main window decides when the program ends (it saves settings on the way).
     QApplication::setQuitOnLastWindowClosed(false);
     vexa::app::frmMain* main = vexa::app::startProgram(QApplication::arguments());

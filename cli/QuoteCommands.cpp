@@ -10,6 +10,7 @@
 #include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/ItemQuantity.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/StoreRoles.h"
 
 #include <QCoreApplication>
 
@@ -60,12 +61,26 @@ Json customerJson(const Quotation& quotation)
 
 } // namespace
 
-int runDb(const std::string& action, std::ostream& out, std::ostream& err)
+int runDb(const std::string& action, bool roles, std::ostream& out, std::ostream& err)
 {
     const std::unique_ptr<QCoreApplication> application = coreApplication();
     const store::ConnectionDefinition definition = store::connectionFromSettings();
+    if (roles && action != "init") {
+        err << "vexa: --roles goes with db init\n";
+        return 2;
+    }
     try {
-        if (action == "init") {
+        if (roles) {
+            const store::StoreRoleNames names = store::createStoreRoles(definition);
+            out << "vexa: the quotation store is ready in " << definition.describe().toStdString()
+                << "\n  owner: " << names.owner.toStdString()
+                << "\n  engineers: " << names.engineer.toStdString()
+                << "\n  read only: " << names.reader.toStdString()
+                << "\ngive each person a login in one of them, for example:\n  CREATE ROLE alice LOGIN "
+                   "PASSWORD "
+                   "'...' IN ROLE "
+                << names.engineer.toStdString() << ";\n";
+        } else if (action == "init") {
             store::initialiseStore(definition);
             out << "vexa: the quotation store is ready in " << definition.describe().toStdString() << "\n";
         } else {

@@ -13,8 +13,10 @@ namespace vexa::cli {
 
 // "init": creates the store's tables (on PostgreSQL also the order and customer
 // schemas and tables) in the configured database. "demo": the same, then adds
-// the demo orders, companies and contacts that are not there yet.
-int runDb(const std::string& action, std::ostream& out, std::ostream& err);
+// the demo orders, companies and contacts that are not there yet. With roles
+// (PostgreSQL), "init" also creates the owner, engineers' and readers' roles
+// and gives them the store (store::createStoreRoles).
+int runDb(const std::string& action, bool roles, std::ostream& out, std::ostream& err);
 
 // Prints the quotation of order KEY: header, customers and live items as JSON.
 int runQuoteShow(int32_t key, std::ostream& out, std::ostream& err);

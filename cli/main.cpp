@@ -1,3 +1,4 @@
+#include "app/database/PasswordStore.h"
 #include "cli/AlternativesCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/GaCommand.h"
@@ -119,7 +120,14 @@ and every issued revision unchanged since its issue (its content hash); it
 prints each check and exits 1 listing the breaks. "backup FILE" copies an SQLite
 store consistently while programs use it (FILE, and the order and customer
 databases beside it as FILE.ArdelQuoteProg and FILE.goldmine); for PostgreSQL
-it prints the pg_dump command to run.)";
+it prints the pg_dump command to run.
+
+"init --roles" (PostgreSQL, run as a superuser) also creates three roles named
+after the database (for ArdelVexa: ardelvexa_owner, which holds the tables;
+ardelvexa_engineer, which reads and writes rows but cannot change the schema,
+disable triggers or truncate; ardelvexa_reader, which only reads), hands the
+store to the owner and grants the others their rights. Each person then logs in
+with a role of their own that is a member of the engineers' or the readers' role.)";
 
 constexpr const char* kQuoteHelp =
     R"(vexa quote show KEY prints the quotation of the order KEY (its header, its
@@ -223,6 +231,8 @@ int main(int argc, char** argv)
     vexa::store::keepPasswordsFromEnvironment();
     CLI::App app{"vexa: the Ardel Vexa heat pipe design and costing engine on the command line"};
     app.require_subcommand(1);
+    // The password the program's Database dialog put in the desktop keyring.
+    vexa::app::useKeyringPasswords();
 
     std::string file;
     bool compact = false;
@@ -251,6 +261,10 @@ int main(int argc, char** argv)
         ->required()
         ->check(CLI::IsMember({"init", "demo", "check", "backup"}));
     db->add_option("FILE", dbFile, "backup: the file the copy goes to (it must not exist)");
+    bool dbRoles = false;
+    db->add_flag(
+        "--roles", dbRoles,
+        "init on PostgreSQL: also create the owner, engineers' and read-only roles and grant their rights");
     db->footer(std::string("\n") + kDbHelp);
 
     int32_t quoteKey = 0;
@@ -334,7 +348,7 @@ int main(int argc, char** argv)
         if (dbAction == "backup") {
             return vexa::cli::runDbBackup(dbFile, std::cout, std::cerr);
         }
-        return vexa::cli::runDb(dbAction, std::cout, std::cerr);
+        return vexa::cli::runDb(dbAction, dbRoles, std::cout, std::cerr);
     }
     if (registerCommands.parsed()) {
         return registerCommands.run(std::cout, std::cerr);

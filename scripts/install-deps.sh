@@ -19,6 +19,10 @@ packages=(
   postgresql
   # documents and the chart workbook
   libzip-dev libpugixml-dev libxlsxwriter-dev
+  # the desktop keyring, where the program keeps a shared store's password
+  qtkeychain-qt6-dev
+  # checking the package: the menu entry, the AppStream metadata and the .deb
+  desktop-file-utils appstream lintian
   # fonts: without one, Qt draws every text as empty boxes
   fonts-dejavu-core
   # a virtual display for running the program without a desktop session

@@ -9,6 +9,7 @@
 #include "app/common/Pictures.h"
 #include "app/common/WindowPlacement.h"
 #include "app/common/WindowPrinter.h"
+#include "app/database/frmDatabase.h"
 #include "app/designconditions/frmDesign.h"
 #include "app/mainwindow/CostingLink.h"
 #include "app/register/RegisterWindow.h"
@@ -205,6 +206,7 @@ void frmMain::buildMenus()
         window->show();
     });
     quotations->setObjectName(QStringLiteral("mnuQuotations"));
+    addDatabaseAction(file, this);
     QAction* exit = file->addAction(QStringLiteral("Exit"), this, &frmMain::endAtOnce);
     exit->setObjectName(QStringLiteral("mnuExit"));
     QAction* print = file->addAction(QStringLiteral("Print Current Window"), this, [this] {

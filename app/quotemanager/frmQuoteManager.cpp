@@ -1,6 +1,7 @@
 #include "app/quotemanager/frmQuoteManager.h"
 
 #include "app/common/HelpWindow.h"
+#include "app/database/frmDatabase.h"
 #include "app/quotemanager/HistoryTab.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/RevisionsPanel.h"
@@ -125,6 +126,7 @@ void frmQuoteManager::buildMenus()
     QAction* quotations = m_fileMenu->addAction(QStringLiteral("Quotations..."));
     quotations->setObjectName(QStringLiteral("mnuQuotations"));
     connect(quotations, &QAction::triggered, this, &frmQuoteManager::openRegister);
+    addDatabaseAction(m_fileMenu, this);
     QAction* document = m_fileMenu->addAction(QStringLiteral("Create Quote Document"));
     document->setObjectName(QStringLiteral("mnuCreateQuoteDocument"));
     connect(document, &QAction::triggered, this, &frmQuoteManager::createQuoteDocument);

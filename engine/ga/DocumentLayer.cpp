@@ -35,7 +35,13 @@ std::filesystem::path templatesFolder()
         std::error_code ec;
         const std::filesystem::path library = std::filesystem::canonical(info.dli_fname, ec);
         if (!ec) {
-            return library.parent_path() / "templates";
+            // The build tree keeps the templates beside the library; an installed
+            // prefix keeps them in its data folder.
+            const std::filesystem::path beside = library.parent_path() / "templates";
+            if (std::filesystem::is_directory(beside, ec)) {
+                return beside;
+            }
+            return (library.parent_path() / VEXA_DATA_FROM_LIBDIR / "templates").lexically_normal();
         }
     }
     return std::filesystem::current_path() / "templates";

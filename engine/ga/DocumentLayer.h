@@ -8,7 +8,9 @@
 namespace vexa::ga {
 
 // The folder of the document templates: ARDELVEXA_TEMPLATES_DIR when set, else the
-// folder "templates" beside the engine library.
+// folder "templates" beside the engine library (the build tree), else the folder
+// "templates" of the installed data folder found relative to the engine library
+// (lib/ardelvexa/../../share/ardelvexa/templates).
 std::filesystem::path templatesFolder();
 
 // The folder documents are saved in: ARDELVEXA_OUTPUT_DIR when set, else the

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <atomic>
+
 namespace vexa::store {
 
 namespace {
@@ -36,7 +38,14 @@ QString dataFolder()
     return generic + QStringLiteral("/ArdelVexa/ArdelVexa");
 }
 
+std::atomic<PasswordSource> passwordSource{nullptr};
+
 } // namespace
+
+void setPasswordSource(PasswordSource source)
+{
+    passwordSource = source;
+}
 
 QString ConnectionDefinition::text() const
 {
@@ -174,6 +183,11 @@ ConnectionDefinition connectionFromSettings()
         const QFileInfo file(definition.sqliteFile(QStringLiteral("ArdelVexa")));
         if ((folder.exists() && !folder.isWritable()) || (file.exists() && !file.isWritable())) {
             definition.readOnly = true;
+        }
+    }
+    if (definition.password.isEmpty() && !definition.isSqlite()) {
+        if (const PasswordSource source = passwordSource.load()) {
+            definition.password = source(definition);
         }
     }
     return definition;

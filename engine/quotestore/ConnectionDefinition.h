@@ -56,4 +56,11 @@ struct ConnectionDefinition {
 // the program's folder in the user's XDG data folder (ArdelVexa/ArdelVexa).
 ConnectionDefinition connectionFromSettings();
 
+// Where a PostgreSQL password kept outside the settings comes from (the desktop
+// keyring): asked by connectionFromSettings when neither the settings nor the
+// environment give one. The program and vexa set it; without one, libpq reads its
+// password file.
+using PasswordSource = QString (*)(const ConnectionDefinition& definition);
+void setPasswordSource(PasswordSource source);
+
 } // namespace vexa::store

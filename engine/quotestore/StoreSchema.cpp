@@ -126,7 +126,15 @@ void runScriptText(StoreConnection& connection, const QString& script)
 
 int storedSchemaVersion(StoreConnection& connection)
 {
-    connection.run(QStringLiteral("CREATE TABLE IF NOT EXISTS SchemaVersion (Version INTEGER NOT NULL)"));
+    // Created only where missing: CREATE TABLE IF NOT EXISTS asks for the right to
+    // create even when the table is there, which an engineer's login lacks.
+    QSqlQuery exists = connection.run(
+        connection.isSqlite()
+            ? QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'SchemaVersion'")
+            : QStringLiteral("SELECT 1 WHERE to_regclass('schemaversion') IS NOT NULL"));
+    if (!exists.next()) {
+        connection.run(QStringLiteral("CREATE TABLE IF NOT EXISTS SchemaVersion (Version INTEGER NOT NULL)"));
+    }
     QSqlQuery query = connection.run(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion"));
     return query.next() ? query.value(0).toInt() : 0;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/database/DatabaseChoice.h"
+
+#include <QString>
+
+namespace vexa::app {
+
+// What "Test connection" found.
+enum class ConnectionProblem {
+    None,
+    ServerUnreachable,
+    LoginRefused,
+    DatabaseMissing,
+    SchemaNewer,
+    TlsRequired,    // the server takes only encrypted connections
+    TlsUnavailable, // the TLS mode demands encryption the server does not offer
+    TlsCertificate, // the server's certificate could not be checked
+    Other,
+};
+
+// Sorts the reason libpq gives for a failed connection.
+ConnectionProblem classifyConnectionError(const QString& reason);
+
+struct ConnectionReport {
+    ConnectionProblem problem = ConnectionProblem::None;
+    QString message; // a sentence or two for the user: what is wrong and what to do
+};
+
+// Connects as the choice says (the password empty: libpq's password file), reads
+// the version of the quotation tables and changes nothing.
+ConnectionReport testConnection(const DatabaseChoice& choice, const QString& password);
+
+} // namespace vexa::app
