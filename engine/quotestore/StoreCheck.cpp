@@ -190,8 +190,8 @@ CheckResult history(StoreConnection& connection)
                 continue; // an event (Added, Revision, Document), not a column
             }
             latest[key][field] = query.value(4).isNull()
-                                      ? std::nullopt
-                                      : std::optional<std::string>(query.value(4).toString().toStdString());
+                                     ? std::nullopt
+                                     : std::optional<std::string>(query.value(4).toString().toStdString());
         }
     }
     for (const auto& [key, fields] : latest) {
