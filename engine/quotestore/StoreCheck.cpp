@@ -185,19 +185,21 @@ CheckResult history(StoreConnection& connection)
         while (query.next()) {
             const RowKey key{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()};
             const QHash<QString, QString>& columns = std::get<2>(key) == 0 ? headerColumns : itemColumns;
-            const QString column = columns.value(query.value(3).toString().toLower());
-            if (column.isEmpty()) {
+            const QString field = query.value(3).toString();
+            if (!columns.contains(field.toLower())) {
                 continue; // an event (Added, Revision, Document), not a column
             }
-            latest[key][column] = query.value(4).isNull()
-                                      ? std::nullopt
-                                      : std::optional<std::string>(query.value(4).toString().toStdString());
+            latest[key][field] = query.value(4).isNull()
+                                     ? std::nullopt
+                                     : std::optional<std::string>(query.value(4).toString().toStdString());
         }
     }
     for (const auto& [key, fields] : latest) {
+        // The database's own spelling of each column, never the recorded text.
+        const QHash<QString, QString>& columns = std::get<2>(key) == 0 ? headerColumns : itemColumns;
         QStringList names;
         for (const auto& field : fields) {
-            names << field.first;
+            names << columns.value(field.first.toLower());
         }
         const std::optional<QVariantList> current = storedValues(connection, key, names);
         if (!current) {
