@@ -175,8 +175,19 @@ bool frmQuoteManager::commitMark(bool quiet)
         return true;
     }
     const QString mine = Text2->toPlainText().trimmed();
-    return writeThrough(QStringLiteral("The mark of item %1 was not saved.").arg(number), number, mine,
-                        [this, number, mine] { m_session->setMark(number, mine.toStdString()); });
+    const bool written =
+        writeThrough(QStringLiteral("The mark of item %1 was not saved.").arg(number), number, mine,
+                     [this, number, mine] { m_session->setMark(number, mine.toStdString()); });
+    // A mark the store did not take stays marked and is tried again when the box is
+    // next left.
+    if (written) {
+        Text2->setStyleSheet(QString());
+        Text2->setToolTip(QString());
+    } else if (m_markItem == number && Text2->toPlainText().trimmed() == mine) {
+        m_pendingMark = true;
+        markNotSaved(Text2, QStringLiteral("the database did not take the mark"));
+    }
+    return written;
 }
 
 void frmQuoteManager::commitPendingEdits()

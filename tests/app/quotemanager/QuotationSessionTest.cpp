@@ -310,6 +310,16 @@ private slots:
             m.window.session()->documentInput(quotedocs::QuoteType::Dubai, std::string());
         QCOMPARE(input.prices.freight, 0.0);
         QCOMPARE(input.prices.totalPrice, 1070.0);
+        // A mark the store did not take is shown as not saved as well.
+        store.scalar("ALTER TABLE NewItem RENAME TO NewItemAway");
+        m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Roof AHU"));
+        m.commit("Text2");
+        store.scalar("ALTER TABLE NewItemAway RENAME TO NewItem");
+        QVERIFY(m.find<QTextEdit>("Text2")->toolTip().startsWith(QStringLiteral("Not saved: ")));
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QString());
+        m.commit("Text2");
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Roof AHU"));
+        QVERIFY(m.find<QTextEdit>("Text2")->toolTip().isEmpty());
         // Leaving the box again, with the store back, saves it.
         m.commit("Text5");
         QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 150);
