@@ -281,12 +281,53 @@ private:
 
 } // namespace
 
+namespace {
+
+// The other document's body, without its own last section properties.
+std::vector<xml_node> bodyContent(const WordDocument::Impl& doc)
+{
+    std::vector<xml_node> content;
+    for (xml_node child : doc.body().children()) {
+        if (xml::name(child) == "w:sectPr" && !child.next_sibling()) {
+            break;
+        }
+        content.push_back(child);
+    }
+    return content;
+}
+
+// Makes content from `from`, already placed in its new tree or about to be
+// written into `to`, fit `to`: no foreign headers, bookmarks and drawings
+// numbered after to's, its relationships carried over.
+void fitAppended(WordDocument::Impl& to, const WordDocument::Impl& from, const std::vector<xml_node>& content)
+{
+    RelationshipCarrier carrier(to, from);
+    carryNamespaces(from.stories.front()->xml.child("w:document"),
+                    to.stories.front()->xml.child("w:document"));
+    if (!to.usedNames) {
+        to.materialise();
+        to.usedNames = usedNames(to);
+    }
+    // A section break inside the appended content keeps its page set-up, not the
+    // other document's headers and footers.
+    for (xml_node node : content) {
+        for (xml_node ref : xml::collect(node, [](xml_node n) {
+                 return xml::name(n) == "w:headerReference" || xml::name(n) == "w:footerReference";
+             })) {
+            ref.parent().remove_child(ref);
+        }
+    }
+    fixBookmarks(*to.usedNames, content);
+    fixDrawingIds(*to.usedNames, content);
+    carrier.carry(content);
+}
+
+} // namespace
+
 void WordDocument::append(const WordDocument& other)
 {
-    RelationshipCarrier carrier(*m, *other.m);
-    carryNamespaces(other.m->stories.front()->xml.child("w:document"),
-                    m->stories.front()->xml.child("w:document"));
-
+    m->materialise();
+    other.m->materialise();
     xml_node body = m->body();
     xml_node sectPr = body.last_child();
     if (xml::name(sectPr) != "w:sectPr") {
@@ -296,24 +337,29 @@ void WordDocument::append(const WordDocument& other)
         m->usedNames = usedNames(*m);
     }
     std::vector<xml_node> copied;
-    for (xml_node child : other.m->body().children()) {
-        if (xml::name(child) == "w:sectPr" && !child.next_sibling()) {
-            break;
-        }
+    for (xml_node child : bodyContent(*other.m)) {
         copied.push_back(sectPr ? body.insert_copy_before(child, sectPr) : body.append_copy(child));
     }
-    // A section break inside the appended content keeps its page set-up, not the
-    // other document's headers and footers.
-    for (xml_node node : copied) {
-        for (xml_node ref : xml::collect(node, [](xml_node n) {
-                 return xml::name(n) == "w:headerReference" || xml::name(n) == "w:footerReference";
-             })) {
-            ref.parent().remove_child(ref);
-        }
+    fitAppended(*m, *other.m, copied);
+}
+
+void WordDocument::append(WordDocument&& other)
+{
+    other.m->materialise();
+    const std::vector<xml_node> content = bodyContent(*other.m);
+    fitAppended(*m, *other.m, content);
+    std::string text;
+    for (xml_node node : content) {
+        xml::appendXml(text, node);
     }
-    fixBookmarks(*m->usedNames, copied);
-    fixDrawingIds(*m->usedNames, copied);
-    carrier.carry(copied);
+    if (m->pendingPages.empty()) {
+        xml_node body = m->body();
+        xml_node sectPr = body.last_child();
+        xml_node marker = xml::name(sectPr) == "w:sectPr" ? body.insert_child_before(pugi::node_pi, sectPr)
+                                                          : body.append_child(pugi::node_pi);
+        marker.set_name(kPendingPagesMarker);
+    }
+    m->pendingPages.push_back(std::move(text));
 }
 
 } // namespace vexa::ga

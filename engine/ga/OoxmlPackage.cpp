@@ -15,6 +15,7 @@ namespace {
 // No part of a document template comes near this; a larger entry is a damaged or
 // hostile archive, not a document.
 constexpr zip_uint64_t kLargestPart_bytes = 512ULL * 1024 * 1024;
+constexpr size_t kSmallestDeflated_bytes = 4096;
 
 std::string zipErrorText(int code)
 {
@@ -151,7 +152,13 @@ void OoxmlPackage::write(const std::filesystem::path& file) const
             fail(why);
         }
         // The fastest deflate: drawings are large XML that compresses well at any level.
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+        // A small part is stored as it is: setting up a compressor costs more than
+        // the few hundred bytes it would save.
+        if (bytes.size() < kSmallestDeflated_bytes) {
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        } else {
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+        }
     }
     if (zip_close(archive) != 0) {
         const std::string why = zip_strerror(archive);

@@ -187,6 +187,12 @@ std::string toString(const pugi::xml_document& doc)
     return text;
 }
 
+void appendXml(std::string& text, pugi::xml_node node)
+{
+    StringWriter writer(text);
+    node.print(writer, "", kSaveFlags, pugi::encoding_utf8);
+}
+
 void parse(pugi::xml_document& doc, const std::string& bytes, const std::string& partName)
 {
     const pugi::xml_parse_result result = doc.load_buffer(bytes.data(), bytes.size(), kParseFlags);
@@ -243,8 +249,54 @@ std::vector<pugi::xml_node> WordDocument::Impl::bookmarkStarts(std::string_view 
 void WordDocument::Impl::storeStories()
 {
     for (const auto& story : stories) {
-        package.setPart(story->part, xml::toString(story->xml));
+        std::string text = xml::toString(story->xml);
+        if (story == stories.front() && !pendingPages.empty()) {
+            const std::string marker = std::string("<?") + kPendingPagesMarker + "?>";
+            const size_t at = text.find(marker);
+            if (at == std::string::npos) {
+                throw DocumentError(DocumentError::Kind::SaveFailed,
+                                    "The appended pages have lost their place in the document.");
+            }
+            size_t size = text.size() - marker.size();
+            for (const std::string& page : pendingPages) {
+                size += page.size();
+            }
+            std::string whole;
+            whole.reserve(size);
+            whole.append(text, 0, at);
+            for (const std::string& page : pendingPages) {
+                whole += page;
+            }
+            whole.append(text, at + marker.size());
+            text = std::move(whole);
+        }
+        package.setPart(story->part, std::move(text));
     }
+}
+
+void WordDocument::Impl::materialise()
+{
+    if (pendingPages.empty()) {
+        return;
+    }
+    pugi::xml_node content = body();
+    pugi::xml_node marker = content.find_child([](pugi::xml_node n) {
+        return n.type() == pugi::node_pi && std::string_view(n.name()) == kPendingPagesMarker;
+    });
+    const pugi::xml_node sectPr = marker.next_sibling();
+    for (const std::string& page : pendingPages) {
+        const pugi::xml_parse_result result = content.append_buffer(page.data(), page.size(), kParseFlags);
+        if (!result) {
+            throw DocumentError(DocumentError::Kind::AppendFailed,
+                                std::string("An appended page cannot be read back: ") + result.description() +
+                                    ".");
+        }
+    }
+    if (sectPr) {
+        content.append_move(sectPr);
+    }
+    content.remove_child(marker);
+    pendingPages.clear();
 }
 
 std::string WordDocument::Impl::relationshipsPart() const
@@ -262,10 +314,25 @@ WordDocument::WordDocument(WordDocument&&) noexcept = default;
 WordDocument& WordDocument::operator=(WordDocument&&) noexcept = default;
 WordDocument::~WordDocument() = default;
 
+WordTemplate::WordTemplate(const std::filesystem::path& file)
+    : m_file(file), m_package(std::make_shared<const OoxmlPackage>(OoxmlPackage::read(file)))
+{
+}
+
+WordDocument WordTemplate::newDocument() const
+{
+    return WordDocument::fromPackage(*m_package, m_file);
+}
+
 WordDocument WordDocument::fromTemplate(const std::filesystem::path& templateFile)
 {
+    return fromPackage(OoxmlPackage::read(templateFile), templateFile);
+}
+
+WordDocument WordDocument::fromPackage(OoxmlPackage package, const std::filesystem::path& templateFile)
+{
     auto impl = std::make_unique<Impl>();
-    impl->package = OoxmlPackage::read(templateFile);
+    impl->package = std::move(package);
     try {
         impl->mainPart = findMainPart(impl->package);
         auto main = std::make_unique<Story>();
@@ -307,6 +374,7 @@ WordDocument WordDocument::fromTemplate(const std::filesystem::path& templateFil
 
 std::vector<std::string> WordDocument::bookmarkNames() const
 {
+    m->materialise();
     std::vector<std::string> names;
     for (const auto& story : m->stories) {
         for (pugi::xml_node node : xml::collectText(
@@ -323,11 +391,13 @@ std::vector<std::string> WordDocument::bookmarkNames() const
 
 bool WordDocument::hasBookmark(std::string_view name) const
 {
+    m->materialise();
     return !m->bookmarkStarts(name).empty();
 }
 
 std::string WordDocument::bookmarkText(std::string_view name) const
 {
+    m->materialise();
     const auto starts = m->bookmarkStarts(name);
     if (starts.empty()) {
         throw DocumentError(DocumentError::Kind::BookmarkMissing,
@@ -348,6 +418,7 @@ int WordDocument::setBookmarkText(std::string_view name, std::string_view text)
 
 int WordDocument::setBookmarkTextIfPresent(std::string_view name, std::string_view text)
 {
+    m->materialise();
     m->changed();
     const std::string safe = xmlSafe(text);
     auto starts = m->bookmarkStarts(name);
@@ -368,6 +439,7 @@ int WordDocument::setBookmarkTextIfPresent(std::string_view name, std::string_vi
 std::vector<std::string>
 WordDocument::setBookmarkTexts(const std::vector<std::pair<std::string, std::string>>& texts)
 {
+    m->materialise();
     m->changed();
     std::map<std::string, std::vector<pugi::xml_node>> starts;
     auto index = [&] {
@@ -399,6 +471,7 @@ WordDocument::setBookmarkTexts(const std::vector<std::pair<std::string, std::str
 
 void WordDocument::addTable(std::string_view bookmark, const WordTable& table)
 {
+    m->materialise();
     m->changed();
     setBookmarkText(bookmark, "");
     const int width = textWidth(m->body());
@@ -411,6 +484,7 @@ void WordDocument::addTable(std::string_view bookmark, const WordTable& table)
 
 int WordDocument::removeTableRowsOf(std::string_view bookmark)
 {
+    m->materialise();
     m->changed();
     std::vector<pugi::xml_node> rows;
     for (pugi::xml_node start : m->bookmarkStarts(bookmark)) {
@@ -441,7 +515,7 @@ std::filesystem::path WordDocument::saveAs(const std::filesystem::path& folder, 
     }
 
     m->storeStories();
-    OoxmlPackage package = m->package;
+    OoxmlPackage& package = m->package;
     pugi::xml_document types;
     xml::parse(types, package.part("[Content_Types].xml"), "[Content_Types].xml");
     pugi::xml_node typesRoot = types.child("Types");

@@ -11,6 +11,23 @@
 
 namespace vexa::ga {
 
+class OoxmlPackage;
+class WordDocument;
+
+// A template read once, from which many documents are made: the pages of a long
+// document, each from the same continuation template.
+class WordTemplate {
+public:
+    // Reads the file. Throws DocumentError TemplateMissing or TemplateInvalid.
+    explicit WordTemplate(const std::filesystem::path& file);
+    // A new document, as WordDocument::fromTemplate on the file gives.
+    WordDocument newDocument() const;
+
+private:
+    std::filesystem::path m_file;
+    std::shared_ptr<const OoxmlPackage> m_package;
+};
+
 // A word-processing document made from a .dotx template and saved as a .docx:
 // the project's own stand-in for driving a word processor. It is held in memory
 // until saved; nothing touches the template or any existing file.
@@ -67,6 +84,10 @@ public:
     // paragraphs take this document's styles of the same name). Throws DocumentError
     // AppendFailed when it refers to parts that cannot be carried over.
     void append(const WordDocument& other);
+    // The same, using up the other document: its body is written out once and kept
+    // as text until this document is saved or read, so that appending page after
+    // page copies no page into this document's tree.
+    void append(WordDocument&& other);
 
     // Saves as "<stem>.docx" in the folder (created when missing), or "<stem> (2).docx"
     // and so on when that name is taken: nothing is ever overwritten. The document is
@@ -78,7 +99,9 @@ public:
     struct Impl;
 
 private:
+    friend class WordTemplate;
     explicit WordDocument(std::unique_ptr<Impl> impl);
+    static WordDocument fromPackage(OoxmlPackage package, const std::filesystem::path& templateFile);
     std::unique_ptr<Impl> m;
 };
 

@@ -17,6 +17,9 @@
 
 namespace vexa::ga {
 
+// Marks where pending appended pages stand in the body (WordDocument::Impl).
+constexpr const char* kPendingPagesMarker = "vexa-pending-pages";
+
 // Parse and save so that nothing of the document changes but what is edited.
 constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
 constexpr unsigned kSaveFlags = pugi::format_raw | pugi::format_no_declaration;
@@ -44,7 +47,14 @@ struct WordDocument::Impl {
     // every other change drops it (changed()).
     std::optional<UsedNames> usedNames;
 
+    // The bodies of documents appended with append(WordDocument&&), as XML text in
+    // order, standing at the place of the marker processing instruction in the
+    // body until they are read into the tree (materialise) or written out.
+    std::vector<std::string> pendingPages;
+
     void changed() { usedNames.reset(); }
+    // Reads the pending pages into the tree: before any use of the tree but saving.
+    void materialise();
 
     pugi::xml_node body() const;
     std::vector<pugi::xml_node> bookmarkStarts(std::string_view name) const;
@@ -65,6 +75,8 @@ std::vector<pugi::xml_node> collectText(pugi::xml_node root, const std::function
 // The nearest ancestor (or the node itself) of that element name, or an empty node.
 pugi::xml_node ancestor(pugi::xml_node node, std::string_view elementName);
 std::string toString(const pugi::xml_document& doc);
+// Adds the node's XML, as saving writes it, to the end of text.
+void appendXml(std::string& text, pugi::xml_node node);
 void parse(pugi::xml_document& doc, const std::string& bytes, const std::string& partName);
 // A folder-relative relationship target resolved against the part that owns it.
 std::string resolveTarget(const std::string& ownerPart, const std::string& target);

@@ -6,6 +6,8 @@
 #include "engine/quotedocs/PriceSummary.h"
 #include "engine/quotedocs/SalesContacts.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace vexa::quotedocs {
@@ -31,6 +33,31 @@ const char* kindStem(Heatpipe kind)
     return "HorseShoe";
 }
 
+[[noreturn]] void templateFailed(const std::string& file, const DocumentError& e)
+{
+    throw QuoteDocumentError(Kind::Template,
+                             "The quotation cannot be made from the template " + file + ": " + e.what());
+}
+
+// A template read once for the pages made from it.
+class PageTemplate {
+public:
+    PageTemplate(const std::filesystem::path& folder, std::string file) : m_file(std::move(file))
+    {
+        try {
+            m_template.emplace(folder / m_file);
+        } catch (const DocumentError& e) {
+            templateFailed(m_file, e);
+        }
+    }
+    const std::string& file() const { return m_file; }
+    const ga::WordTemplate& source() const { return *m_template; }
+
+private:
+    std::string m_file;
+    std::optional<ga::WordTemplate> m_template;
+};
+
 // A template document of the run, which names its file in every failure.
 class Page {
 public:
@@ -39,8 +66,15 @@ public:
         try {
             m_document.emplace(WordDocument::fromTemplate(folder / file));
         } catch (const DocumentError& e) {
-            throw QuoteDocumentError(Kind::Template, "The quotation cannot be made from the template " +
-                                                         file + ": " + e.what());
+            templateFailed(file, e);
+        }
+    }
+    explicit Page(const PageTemplate& source) : m_file(source.file())
+    {
+        try {
+            m_document.emplace(source.source().newDocument());
+        } catch (const DocumentError& e) {
+            templateFailed(m_file, e);
         }
     }
 
@@ -81,10 +115,10 @@ public:
         }
         m_document->addTable(bookmark, table);
     }
-    void append(const Page& other)
+    void append(Page&& other)
     {
         try {
-            m_document->append(*other.m_document);
+            m_document->append(std::move(*other.m_document));
         } catch (const DocumentError& e) {
             throw QuoteDocumentError(Kind::Template, "The page of the template " + other.m_file +
                                                          " cannot be appended: " + e.what());
@@ -182,25 +216,31 @@ WordDocument buildQuoteDocument(const QuoteDocumentInput& input, const std::file
         first.removeRowsIfPresent(unusedScheduleRows(kind));
     }
 
-    std::optional<Page> continuation;
-    int k = 0;
-    for (const QuoteItem& item : input.items) {
-        ++k;
-        const int place = (k - 1) % kItemsPerPage + 1;
-        if (k > kItemsPerPage && place == 1) {
-            continuation.emplace(templatesFolder, files.continuation);
+    // Each page's items are written in one pass over the page, and the
+    // continuation template is read once for all its pages.
+    std::optional<PageTemplate> continuation;
+    const size_t count = input.items.size();
+    for (size_t from = 0; from < count; from += kItemsPerPage) {
+        const size_t to = std::min(count, from + kItemsPerPage);
+        std::vector<Bookmark> bookmarks;
+        for (size_t k = from; k < to; ++k) {
+            std::vector<Bookmark> item = itemBookmarks(input.items[k], static_cast<int>(k - from) + 1);
+            bookmarks.insert(bookmarks.end(), std::make_move_iterator(item.begin()),
+                             std::make_move_iterator(item.end()));
         }
-        (continuation ? *continuation : first).write(itemBookmarks(item, place));
-        if (k > kItemsPerPage && place == kItemsPerPage) {
-            first.append(*continuation);
-            continuation.reset();
+        if (from == 0) {
+            first.write(bookmarks);
+        } else {
+            if (!continuation) {
+                continuation.emplace(templatesFolder, files.continuation);
+            }
+            Page page(*continuation);
+            page.write(bookmarks);
+            first.append(std::move(page));
         }
-        if (itemWritten) {
-            itemWritten(k);
+        for (size_t k = from; itemWritten && k < to; ++k) {
+            itemWritten(static_cast<int>(k) + 1);
         }
-    }
-    if (continuation) {
-        first.append(*continuation);
     }
     return first.take();
 }

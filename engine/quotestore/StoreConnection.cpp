@@ -10,11 +10,13 @@
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QThread>
 #include <QUrl>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 namespace vexa::store {
@@ -127,7 +129,70 @@ QString nextConnectionName()
     return QStringLiteral("vexa-store-%1").arg(++counter);
 }
 
+// Store files that passed the structure check in this process: the check runs
+// once, on the first connection that finds the file's write-ahead log.
+QSet<QString>& checkedFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+std::mutex& checkedFilesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// What SQLite's quick structure check finds wrong with the file, empty when
+// nothing. It reads every page once (tens of milliseconds for a store of years)
+// and runs once per file and process. The connection is read-only, so that on
+// closing it never folds the log into a damaged file nor deletes the log: the
+// next program to open the store checks it again.
+QString structureProblems(const QString& file)
+{
+    std::lock_guard lock(checkedFilesMutex());
+    if (checkedFiles().contains(file)) {
+        return {};
+    }
+    QStringList problems;
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nextConnectionName());
+        check.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+                              QStringLiteral("?mode=ro"));
+        check.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")
+                .arg(kLockWait_ms));
+        if (!check.open()) {
+            problems << reasonOf(check.lastError());
+        } else {
+            QSqlQuery query(check);
+            if (!query.exec(QStringLiteral("PRAGMA quick_check(3)"))) {
+                problems << reasonOf(query.lastError());
+            }
+            while (query.next()) {
+                problems << query.value(0).toString().simplified();
+            }
+        }
+        const QString name = check.connectionName();
+        check.close();
+        check = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (problems == QStringList{QStringLiteral("ok")}) {
+        checkedFiles().insert(file);
+        return {};
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
 } // namespace
+
+void closeIdleConnections()
+{
+    idleConnections().closeAll();
+    std::lock_guard lock(checkedFilesMutex());
+    checkedFiles().clear();
+}
 
 QString portableSql(QString sql)
 {
@@ -236,8 +301,15 @@ void StoreConnection::openSqlite()
     const QStringList schemas = {QStringLiteral("ArdelVexa"), QStringLiteral("ArdelQuoteProg"),
                                  QStringLiteral("goldmine")};
     QStringList created;
+    // SQLite removes a file's write-ahead log when the last program using it closes
+    // it: a log found before opening belongs to a program still running, or to one
+    // that stopped without closing (killed, a crash, a power cut).
+    QStringList logged;
     for (const QString& schema : schemas) {
         const QFileInfo info(m_definition.sqliteFile(schema));
+        if (!readOnly && QFileInfo::exists(info.filePath() + QStringLiteral("-wal"))) {
+            logged << schema;
+        }
         if (!info.exists()) {
             created << info.filePath();
         } else if (info.size() == 0) {
@@ -245,6 +317,14 @@ void StoreConnection::openSqlite()
                      "%1 is empty (0 bytes), not a store; restore it from a backup, or move it away "
                      "to start a new store")
                      .arg(info.filePath()));
+        }
+    }
+    for (const QString& schema : std::as_const(logged)) {
+        const QString file = m_definition.sqliteFile(schema);
+        if (const QString problems = structureProblems(file); !problems.isEmpty()) {
+            fail(QStringLiteral("%1 is damaged (%2); the program that last wrote it did not close it. "
+                                "Nothing is written to a damaged store: restore the file from a backup")
+                     .arg(file, problems));
         }
     }
     m_database.setDatabaseName(fileName(QStringLiteral("ArdelVexa")));

@@ -65,6 +65,11 @@ private:
     mutable bool m_broken = false;
 };
 
+// Closes the connections this thread keeps between operations, so that the next
+// operation opens the store afresh and checks its files again (after they were
+// replaced, and in tests).
+void closeIdleConnections();
+
 // Whether this program may write the quotation tables through the connection:
 // false for a definition opened read-only and for a PostgreSQL login without the
 // rights to insert and update quotations and items. Asked once per database and

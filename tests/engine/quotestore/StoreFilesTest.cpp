@@ -1,10 +1,13 @@
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/QuotationRegister.h"
+#include "tests/engine/quotestore/ItemSamples.h"
 #include "tests/engine/quotestore/StoreFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -94,6 +97,78 @@ TEST_P(StoreFilesTest, NewStoreFilesAreTheirOwnersOnly)
                    &info),
             0);
         EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program killed while it writes leaves the store's write-ahead log behind.
+// The next program checks the file's structure before it writes: a sound store
+// opens with what was committed, a damaged one is refused by name, left as it is,
+// and refused again by the program after.
+TEST_P(StoreFilesTest, AStoreLeftByAKilledWriterIsCheckedBeforeItIsWritten)
+{
+    if (!onSqlite()) {
+        GTEST_SKIP() << "a PostgreSQL server recovers its own files";
+    }
+    constexpr int32_t kKey = 70411;
+    constexpr int32_t kQuoteNumber = 4017;
+    auto openAndAddAnItem = [&] {
+        Quotation quotation(m_definition);
+        quotation.setUniqueKey(kKey);
+        quotation.addItem(std::make_shared<Item>(sampleItem()));
+    };
+    addOrder(kKey, kQuoteNumber);
+    openAndAddAnItem();
+    const qint64 itemsPage =
+        scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'NewItem'")).toLongLong();
+    const qint64 pageSize = scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    const QString store = QDir(m_definition.dataFolder).filePath(QStringLiteral("ArdelVexa.sqlite"));
+    const QString log = store + QStringLiteral("-wal");
+
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged store" : "a sound store");
+        store::closeIdleConnections();
+        ASSERT_FALSE(QFileInfo::exists(log)) << "the store is still open";
+        const std::unique_ptr<QProcess> writer =
+            startProcess({QStringLiteral("--hold-write"), QString::number(kKey)});
+        ASSERT_TRUE(writer->waitForReadyRead(60000));
+        ASSERT_EQ(writer->readLine().trimmed(), QByteArray("holding"));
+        writer->kill();
+        writer->waitForFinished();
+        ASSERT_TRUE(QFileInfo::exists(log));
+
+        if (!damaged) {
+            const qint64 items = scalar(QStringLiteral("SELECT COUNT(*) FROM NewItem")).toLongLong();
+            EXPECT_NO_THROW(openAndAddAnItem());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NewItem")).toLongLong(), items + 1);
+            EXPECT_NE(scalar(QStringLiteral("SELECT QuoteNote FROM Quotation WHERE PrimaryKey = ?"), {kKey}),
+                      QVariant(QStringLiteral("held")))
+                << "the killed writer's change was kept";
+            continue;
+        }
+        {
+            QFile file(store);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek((itemsPage - 1) * pageSize));
+            file.write(QByteArray(static_cast<int>(pageSize), '\0'));
+        }
+        const QByteArray before = fileBytes(store);
+        for (const char* program : {"the next program", "the one after"}) {
+            store::closeIdleConnections();
+            try {
+                openAndAddAnItem();
+                ADD_FAILURE() << program << " wrote to a damaged store";
+            } catch (const StoreError& e) {
+                EXPECT_NE(e.reason().find("ArdelVexa.sqlite is damaged ("), std::string::npos)
+                    << program << ": " << e.what();
+            }
+            EXPECT_EQ(fileBytes(store), before) << program << " changed the damaged file";
+        }
     }
 }
 
