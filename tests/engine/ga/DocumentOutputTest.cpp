@@ -113,66 +113,84 @@ TEST(WordTable, PositionsOutsideTheTable)
     EXPECT_THROW(WordTable(0, 1), std::invalid_argument);
 }
 
+// Appending copies the other document, or uses it up; a used-up page stays text
+// until the document is read again or saved, and both ways give one document.
 TEST(WordDocument, AppendBringsTheBodyItsBookmarksAndPictures)
 {
-    TempFolder folder;
-    const std::string firstImage = "\x89PNG first";
-    const std::string secondImage = "\x89PNG second";
-    WordDocument first = WordDocument::fromTemplate(writeTemplate(
-        folder.path() / "first.dotx",
-        R"(<w:p><w:bookmarkStart w:id="1" w:name="Item1"/><w:r><w:t>A</w:t></w:r><w:bookmarkEnd w:id="1"/></w:p>)"
-        R"(<w:p><w:r><w:drawing><wp:docPr id="1" name="P"/><a:blip r:embed="rId7"/></w:drawing></w:r></w:p>)",
-        {{"word/media/image1.png", {firstImage, "", kImageRel, "rId7"}}}));
-    WordDocument second = WordDocument::fromTemplate(writeTemplate(
-        folder.path() / "second.dotx",
-        R"(<w:p><w:bookmarkStart w:id="1" w:name="Item1"/><w:r><w:t>F</w:t></w:r><w:bookmarkEnd w:id="1"/>)"
-        R"(<w:bookmarkStart w:id="2" w:name="Mark1"/><w:r><w:t>M</w:t></w:r><w:bookmarkEnd w:id="2"/></w:p>)"
-        R"(<w:p><w:r><w:drawing><wp:docPr id="1" name="P"/><a:blip r:embed="rId7"/></w:drawing></w:r></w:p>)",
-        {{"word/media/image1.png", {secondImage, "", kImageRel, "rId7"}}}));
-    first.append(second);
-    EXPECT_EQ(first.bookmarkText("Item1"), "A") << "the first document's bookmark keeps its name";
-    EXPECT_EQ(first.bookmarkText("Mark1"), "M");
+    enum class Way { Copied, UsedUpAndReadBack, UsedUpAndSaved };
+    for (const Way way : {Way::Copied, Way::UsedUpAndReadBack, Way::UsedUpAndSaved}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        TempFolder folder;
+        const std::string firstImage = "\x89PNG first";
+        const std::string secondImage = "\x89PNG second";
+        WordDocument first = WordDocument::fromTemplate(writeTemplate(
+            folder.path() / "first.dotx",
+            R"(<w:p><w:bookmarkStart w:id="1" w:name="Item1"/><w:r><w:t>A</w:t></w:r><w:bookmarkEnd w:id="1"/></w:p>)"
+            R"(<w:p><w:r><w:drawing><wp:docPr id="1" name="P"/><a:blip r:embed="rId7"/></w:drawing></w:r></w:p>)",
+            {{"word/media/image1.png", {firstImage, "", kImageRel, "rId7"}}}));
+        WordDocument second = WordDocument::fromTemplate(writeTemplate(
+            folder.path() / "second.dotx",
+            R"(<w:p><w:bookmarkStart w:id="1" w:name="Item1"/><w:r><w:t>F</w:t></w:r><w:bookmarkEnd w:id="1"/>)"
+            R"(<w:bookmarkStart w:id="2" w:name="Mark1"/><w:r><w:t>M</w:t></w:r><w:bookmarkEnd w:id="2"/></w:p>)"
+            R"(<w:p><w:r><w:drawing><wp:docPr id="1" name="P"/><a:blip r:embed="rId7"/></w:drawing></w:r></w:p>)",
+            {{"word/media/image1.png", {secondImage, "", kImageRel, "rId7"}}}));
+        if (way == Way::Copied) {
+            first.append(second);
+        } else {
+            first.append(std::move(second));
+        }
+        if (way != Way::UsedUpAndSaved) {
+            EXPECT_EQ(first.bookmarkText("Item1"), "A") << "the first document's bookmark keeps its name";
+            EXPECT_EQ(first.bookmarkText("Mark1"), "M");
+        }
 
-    const auto saved = first.saveAs(folder.path(), "Quote");
-    pugi::xml_document xml;
-    parsePart(xml, saved, "word/document.xml");
-    const pugi::xml_node body = xml.child("w:document").child("w:body");
-    std::vector<std::string> texts;
-    for (pugi::xml_node p : body.children("w:p")) {
-        texts.push_back(paragraphText(p));
-    }
-    EXPECT_EQ(texts, (std::vector<std::string>{"A", "", "FM", ""}));
-    EXPECT_STREQ(body.last_child().name(), "w:sectPr") << "the section properties stay last";
-    EXPECT_EQ(xml.select_nodes("//w:bookmarkStart[@w:name='Item1']").size(), 1U);
+        const auto saved = first.saveAs(folder.path(), "Quote");
+        if (way == Way::UsedUpAndSaved) {
+            EXPECT_EQ(first.bookmarkText("Mark1"), "M") << "the saved document is read on";
+            EXPECT_EQ(readPart(first.saveAs(folder.path(), "Again"), "word/document.xml"),
+                      readPart(saved, "word/document.xml"));
+        }
+        pugi::xml_document xml;
+        parsePart(xml, saved, "word/document.xml");
+        const pugi::xml_node body = xml.child("w:document").child("w:body");
+        std::vector<std::string> texts;
+        for (pugi::xml_node p : body.children("w:p")) {
+            texts.push_back(paragraphText(p));
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"A", "", "FM", ""}));
+        EXPECT_STREQ(body.last_child().name(), "w:sectPr") << "the section properties stay last";
+        EXPECT_EQ(xml.select_nodes("//w:bookmarkStart[@w:name='Item1']").size(), 1U);
 
-    std::set<std::string> ids;
-    for (pugi::xpath_node start : xml.select_nodes("//w:bookmarkStart")) {
-        EXPECT_TRUE(ids.insert(start.node().attribute("w:id").value()).second) << "bookmark ids are unique";
-    }
-    EXPECT_EQ(xml.select_nodes("//w:bookmarkEnd").size(), ids.size())
-        << "the dropped bookmark's end went too";
-    std::set<std::string> drawingIds;
-    for (pugi::xpath_node docPr : xml.select_nodes("//wp:docPr")) {
-        EXPECT_TRUE(drawingIds.insert(docPr.node().attribute("id").value()).second)
-            << "drawing ids are unique";
-    }
+        std::set<std::string> ids;
+        for (pugi::xpath_node start : xml.select_nodes("//w:bookmarkStart")) {
+            EXPECT_TRUE(ids.insert(start.node().attribute("w:id").value()).second)
+                << "bookmark ids are unique";
+        }
+        EXPECT_EQ(xml.select_nodes("//w:bookmarkEnd").size(), ids.size())
+            << "the dropped bookmark's end went too";
+        std::set<std::string> drawingIds;
+        for (pugi::xpath_node docPr : xml.select_nodes("//wp:docPr")) {
+            EXPECT_TRUE(drawingIds.insert(docPr.node().attribute("id").value()).second)
+                << "drawing ids are unique";
+        }
 
-    // The appended picture refers to a copy of the second document's image.
-    pugi::xml_document rels;
-    parsePart(rels, saved, "word/_rels/document.xml.rels");
-    const auto blips = xml.select_nodes("//a:blip");
-    ASSERT_EQ(blips.size(), 2U);
-    std::vector<std::string> images;
-    for (pugi::xpath_node blip : blips) {
-        const pugi::xml_node rel =
-            rels.child("Relationships")
-                .find_child_by_attribute("Relationship", "Id", blip.node().attribute("r:embed").value());
-        ASSERT_TRUE(rel) << blip.node().attribute("r:embed").value();
-        std::string target = rel.attribute("Target").value();
-        target = target.front() == '/' ? target.substr(1) : "word/" + target;
-        images.push_back(readPart(saved, target));
+        // The appended picture refers to a copy of the second document's image.
+        pugi::xml_document rels;
+        parsePart(rels, saved, "word/_rels/document.xml.rels");
+        const auto blips = xml.select_nodes("//a:blip");
+        ASSERT_EQ(blips.size(), 2U);
+        std::vector<std::string> images;
+        for (pugi::xpath_node blip : blips) {
+            const pugi::xml_node rel =
+                rels.child("Relationships")
+                    .find_child_by_attribute("Relationship", "Id", blip.node().attribute("r:embed").value());
+            ASSERT_TRUE(rel) << blip.node().attribute("r:embed").value();
+            std::string target = rel.attribute("Target").value();
+            target = target.front() == '/' ? target.substr(1) : "word/" + target;
+            images.push_back(readPart(saved, target));
+        }
+        EXPECT_EQ(images, (std::vector<std::string>{firstImage, secondImage}));
     }
-    EXPECT_EQ(images, (std::vector<std::string>{firstImage, secondImage}));
 }
 
 TEST(WordDocument, SavedDocumentHasTheDocumentContentTypeAndTheTemplateIsUntouched)
