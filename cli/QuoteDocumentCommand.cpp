@@ -4,13 +4,13 @@
 #include "app/quotedocs/QuoteDocumentFile.h"
 #include "app/quotedocs/QuoteFromStore.h"
 #include "app/quotedocs/RevisionDocument.h"
-#include "app/quotedocs/SalesContactSettings.h"
 #include "cli/CoreApplication.h"
 #include "cli/ExitStatus.h"
 #include "engine/common/EngineError.h"
 #include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/Revisions.h"
+#include "engine/quotestore/SalesContactSettings.h"
 
 #include <QCoreApplication>
 
@@ -48,7 +48,7 @@ int runQuoteDocument(int32_t key, const QuoteDocumentOptions& options, std::ostr
     const auto application = coreApplication();
     const std::string user = quotedocs::trimmed(options.user);
     if (!options.user.empty()) {
-        const std::vector<quotedocs::SalesContact> contacts = app::salesContacts();
+        const std::vector<quotedocs::SalesContact> contacts = store::salesContacts();
         if (std::none_of(contacts.begin(), contacts.end(),
                          [&](const quotedocs::SalesContact& c) { return c.userName == user; })) {
             err << "vexa: no sales contact has the user name \"" << user

@@ -1,6 +1,5 @@
 #include "app/quotedocs/QuoteFromStore.h"
 
-#include "app/quotedocs/SalesContactSettings.h"
 #include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotedocs/QuotationTotals.h"
 #include "engine/quotedocs/SalesContacts.h"
@@ -8,6 +7,7 @@
 #include "engine/quotestore/Item.h"
 #include "engine/quotestore/Items.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/SalesContactSettings.h"
 
 namespace vexa::app {
 
@@ -158,7 +158,7 @@ quotedocs::QuoteDocumentInput quoteDocumentInput(Quotation& quotation, quotedocs
     input.items = quoteItems(quotation.Items());
     input.prices = quotedocs::quotationTotals(input.items, quotation.Discount(), quotation.Freight(),
                                               quotation.Installation());
-    input.contact = quotedocs::salesContactFor(salesContacts(),
+    input.contact = quotedocs::salesContactFor(store::salesContacts(),
                                                trimmed(userName.empty() ? quotation.Username() : userName));
 
     quotedocs::QuoteHeader& h = input.header;

@@ -1,6 +1,6 @@
 #include "app/quotemanager/QuotationType.h"
 
-#include "app/quotedocs/SalesContactSettings.h"
+#include "engine/quotestore/SalesContactSettings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,7 +15,7 @@ namespace vexa::app {
 QStringList QuotationType::userNames()
 {
     QStringList users;
-    for (const quotedocs::SalesContact& contact : salesContacts()) {
+    for (const quotedocs::SalesContact& contact : store::salesContacts()) {
         users << QString::fromStdString(contact.userName);
     }
     return users;

@@ -1,5 +1,8 @@
 #include "engine/quotestore/Quotation.h"
 
+#include "engine/quotedocs/SalesContacts.h"
+#include "engine/quotestore/SalesContactSettings.h"
+
 #include "engine/common/NumberText.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/ItemRows.h"
@@ -31,9 +34,9 @@ double leadingNumberOf(const QVariant& value)
 
 std::string defaultUserName()
 {
-    const QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
-    const QStringList users = settings.value(QStringLiteral("Quotation/Users")).toStringList();
-    return users.isEmpty() ? std::string("Sales Office") : users.front().toStdString();
+    const std::vector<quotedocs::SalesContact> configured = store::configuredSalesContacts();
+    return configured.empty() ? quotedocs::defaultSalesContacts().back().userName
+                              : configured.front().userName;
 }
 
 Quotation::Quotation() : Quotation(store::connectionFromSettings())

@@ -114,8 +114,9 @@ private:
     bool m_readOnly = false;
 };
 
-// The user name a new quotation starts with: the first of the settings' user
-// list (Quotation/Users).
+// The user name a new quotation starts with, who signs its letter unless another
+// is chosen: the first sales contact the settings list, or the sales office when
+// they list none.
 std::string defaultUserName();
 
 } // namespace vexa

@@ -3,9 +3,9 @@
 
 #include "tests/app/AppTestSupport.h"
 
-#include "app/quotedocs/SalesContactSettings.h"
 #include "app/quotemanager/QuotationType.h"
 #include "engine/quotedocs/SalesContacts.h"
+#include "engine/quotestore/SalesContactSettings.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -14,6 +14,8 @@ Q_DECLARE_METATYPE(std::vector<vexa::quotedocs::SalesContact>)
 
 using namespace vexa;
 using namespace vexa::app;
+using vexa::store::salesContacts;
+using vexa::store::setSalesContacts;
 
 class QuotationTypeTest : public QObject {
     Q_OBJECT

@@ -4,13 +4,15 @@
 #include "tests/app/AppTestSupport.h"
 
 #include "app/quotedocs/QuoteDocuments.h"
-#include "app/quotedocs/SalesContactSettings.h"
+#include "engine/quotestore/SalesContactSettings.h"
 
 #include <QDir>
 #include <QSettings>
 
 using namespace vexa;
 using namespace vexa::app;
+using vexa::store::salesContacts;
+using vexa::store::setSalesContacts;
 
 class QuoteDocumentWindowTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "engine/quotestore/Quotation.h"
 #include "engine/common/StoreError.h"
+#include "engine/quotestore/SalesContactSettings.h"
 #include "engine/quotestore/StoreSchema.h"
 #include "tests/engine/quotestore/StoreFixture.h"
 
@@ -38,6 +39,17 @@ protected:
                       {kKey, kQuoteNumber});
     }
 };
+
+// The user list is the sales contacts: an office that lists its own signs new
+// quotations with the first of them, not with a name outside the list.
+TEST_P(QuotationTest, ANewQuotationStartsWithTheFirstSalesContactTheSettingsList)
+{
+    store::setSalesContacts({{"omar", "Omar Saleh", "Sales Engineer", "o.saleh@ardelvexa.ae", ""},
+                             {"lina", "Lina Haddad", "Sales Manager", "l.haddad@ardelvexa.ae", ""}});
+    const std::string userName = loaded().Username();
+    store::setSalesContacts({});
+    EXPECT_EQ(userName, "omar");
+}
 
 TEST_P(QuotationTest, FirstLoadCreatesOneHeaderAndTheSecondFindsIt)
 {

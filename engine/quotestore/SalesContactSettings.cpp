@@ -1,10 +1,10 @@
-#include "app/quotedocs/SalesContactSettings.h"
+#include "engine/quotestore/SalesContactSettings.h"
 
 #include "engine/quotedocs/SalesContacts.h"
 
 #include <QSettings>
 
-namespace vexa::app {
+namespace vexa::store {
 
 namespace {
 
@@ -16,6 +16,12 @@ std::string text(const QSettings& settings, const char* key)
 } // namespace
 
 std::vector<quotedocs::SalesContact> salesContacts()
+{
+    std::vector<quotedocs::SalesContact> contacts = configuredSalesContacts();
+    return contacts.empty() ? quotedocs::defaultSalesContacts() : contacts;
+}
+
+std::vector<quotedocs::SalesContact> configuredSalesContacts()
 {
     QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
     std::vector<quotedocs::SalesContact> contacts;
@@ -35,7 +41,7 @@ std::vector<quotedocs::SalesContact> salesContacts()
         }
     }
     settings.endArray();
-    return contacts.empty() ? quotedocs::defaultSalesContacts() : contacts;
+    return contacts;
 }
 
 void setSalesContacts(const std::vector<quotedocs::SalesContact>& contacts)
@@ -55,4 +61,4 @@ void setSalesContacts(const std::vector<quotedocs::SalesContact>& contacts)
     settings.endArray();
 }
 
-} // namespace vexa::app
+} // namespace vexa::store

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace vexa::app {
+namespace vexa::store {
 
 // The Dubai office's sales contacts from the settings, array
 // "Quotation/SalesContacts" with the keys UserName, DisplayName, JobTitle, Email
@@ -14,8 +14,10 @@ namespace vexa::app {
 // entry without a display name is left out; one without a user name gets its
 // display name as user name.
 std::vector<quotedocs::SalesContact> salesContacts();
+// The contacts the settings hold, in the same way; empty when they hold none.
+std::vector<quotedocs::SalesContact> configuredSalesContacts();
 
 // Writes the contacts to the settings (an office changing its staff).
 void setSalesContacts(const std::vector<quotedocs::SalesContact>& contacts);
 
-} // namespace vexa::app
+} // namespace vexa::store
