@@ -2,6 +2,7 @@
 
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
+#include "engine/design/ChartLines.h"
 #include "engine/engineering/Psycrometric.h"
 #include "engine/engineering/StandardAtmosphere.h"
 
@@ -144,6 +145,17 @@ TEST(SitePressure, DryBulbAt95IsTheFitAtSeaLevelAndExactElsewhere)
     // at 50 kJ/kg, the exact line being the warmer).
     EXPECT_NEAR(DryBulbAt95(50, 101.3), DryBulbAt95(50) + 0.57, 0.01);
     EXPECT_THROW((void)DryBulbAt95(5000, 90), CalculationError);
+}
+
+TEST_F(DesignTest, TheChartIsDrawnAtTheDesignsPressure)
+{
+    EXPECT_EQ(ChartLines::chartPressure_kPa(), 101.325) << "before any design";
+    Main main;
+    EXPECT_EQ(ChartLines::chartPressure_kPa(), 101.325) << "the double itself at sea level";
+    const double seaLevel = ChartLines::humidityRatioAt(20, 100);
+    main.setSiteAltitude(1800);
+    EXPECT_EQ(ChartLines::chartPressure_kPa(), static_cast<double>(81.489F));
+    EXPECT_NEAR(ChartLines::humidityRatioAt(20, 100) / seaLevel, 101.325 / 81.489, 0.01);
 }
 
 TEST_F(DesignTest, BarometricPressureAndSiteAltitude)
