@@ -111,6 +111,9 @@ private:
     // Chooses the city of the country entry in the weather list.
     void followCountry(int countryIndex);
     void chooseWeather(CostExchange& cost);
+    // A site the user chose in the weather list puts the unit at the site's
+    // elevation in the main window (which then asks for a new calculation).
+    void siteChosen(int entry);
     void askForWeatherFile();
     void readStoredSettings();
 

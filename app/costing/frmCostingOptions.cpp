@@ -61,6 +61,7 @@ void frmCosting::wireOptions()
         }
     });
     connect(cmbBinSite, &QComboBox::currentIndexChanged, this, &frmCosting::clearCostingResults);
+    connect(cmbBinSite, &QComboBox::activated, this, &frmCosting::siteChosen);
     for (QCheckBox* box : {chkElims, chkDPCaseMat}) {
         connect(box, &QCheckBox::toggled, this, &frmCosting::clearCostingResults);
     }

@@ -4,16 +4,20 @@
 #include "app/costing/frmCosting.h"
 
 #include "app/common/MessageBoxes.h"
+#include "app/mainwindow/frmMain.h"
 #include "engine/bindata/Cities.h"
 #include "engine/bindata/SiteWeather.h"
 #include "engine/bindata/WeatherFile.h"
+#include "engine/common/NumberText.h"
 #include "engine/common/StoreError.h"
+#include "engine/engineering/StandardAtmosphere.h"
 #include "engine/quotestore/ConnectionDefinition.h"
 #include "engine/quotestore/Sites.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -24,6 +28,9 @@ namespace vexa::app {
 namespace {
 
 constexpr int kCityCount = 16;
+// The altitudes the main window's "Site altitude (m)" takes.
+constexpr double kLowestSiteAltitude_m = -690;
+constexpr double kHighestSiteAltitude_m = 4200;
 
 QString cityName(int city)
 {
@@ -94,6 +101,40 @@ void frmCosting::chooseWeather(CostExchange& cost)
         return;
     }
     cost.setSite(store::readSite(store::connectionFromSettings(), cmbBinSite->currentText()));
+}
+
+void frmCosting::siteChosen(int entry)
+{
+    if (entry < kCityCount || m_mainWindow == nullptr) {
+        return;
+    }
+    auto* altitudeBox = m_mainWindow->findChild<QLineEdit*>(QStringLiteral("txtSiteAltitude"));
+    const QString name = cmbBinSite->itemText(entry);
+    double elevation_m = 0;
+    try {
+        elevation_m = store::readSite(store::connectionFromSettings(), name).elevation_m;
+    } catch (const EngineError&) {
+        return; // "Cal" reads the site again and says what is wrong
+    }
+    const QString altitude = QString::fromStdString(num::shortestText(elevation_m));
+    if (altitudeBox == nullptr || altitudeBox->text().trimmed() == altitude) {
+        return;
+    }
+    if (elevation_m < kLowestSiteAltitude_m || elevation_m > kHighestSiteAltitude_m) {
+        inform(this, QStringLiteral("Site Elevation"),
+               QStringLiteral("%1 lies at %2 m, beyond the altitudes a design takes (-690 m to 4200 m): the "
+                              "design's barometric pressure stays as it is.")
+                   .arg(name, altitude));
+        return;
+    }
+    // The unit stands where its weather comes from: the design is worked out again
+    // at the site's pressure before it is costed.
+    altitudeBox->setText(altitude);
+    const float pressure_kPa = StandardAtmosphere::pressureAtAltitude_kPa(elevation_m);
+    inform(this, QStringLiteral("Site Elevation"),
+           QStringLiteral("%1 lies at %2 m: the main window's site altitude is now %2 m (barometric pressure "
+                          "%3 kPa). Please calculate the design again before costing it.")
+               .arg(name, altitude, QString::fromStdString(num::shortestText(pressure_kPa))));
 }
 
 void frmCosting::askForWeatherFile()

@@ -725,6 +725,17 @@ private slots:
         QCOMPARE(c.box("txtannualenergycost")->text(),
                  QString::fromStdString(vexa::num::shortestText(bin.BinAnnualCostSaving())));
 
+        // Chosen by the user, the site puts the unit at its elevation (600 m) in the
+        // main window, which then wants a new calculation.
+        emit weather->activated(weather->currentIndex());
+        QCOMPARE(c.m.box("txtSiteAltitude")->text(), QStringLiteral("600"));
+        QCOMPARE(c.m.box("txtPressure")->text(), QStringLiteral("94.322"));
+        QCOMPARE(c.boxes.shown.back().title, QStringLiteral("Site Elevation"));
+        QVERIFY(c.boxes.shown.back().text.contains(QStringLiteral("Please calculate the design again")));
+        QVERIFY(!c.m.window.resultsCurrent());
+        QVERIFY(c.m.window.calculate());
+        QCOMPARE(c.m.window.engineLink()->main().BarometricPressure(), 94.322F);
+
         // The same name again is refused by the store, and the list stays as it was.
         QVERIFY(!c.window.importWeatherFile(writeFile(QStringLiteral("again.epw"), text)));
         QCOMPARE(c.boxes.shown.back().title, QStringLiteral("Weather File Not Imported"));
