@@ -1,6 +1,10 @@
 #include "cli/BinProperties.h"
 
+#include "cli/CoreApplication.h"
 #include "engine/bindata/Cities.h"
+#include "engine/bindata/SiteWeather.h"
+#include "engine/quotestore/ConnectionDefinition.h"
+#include "engine/quotestore/Sites.h"
 
 namespace vexa::cli {
 
@@ -23,6 +27,14 @@ void letCity(Bin& bin, const Json& value)
     bin.setCity(static_cast<Country>(number));
 }
 
+// An imported site of the quotation store, by its name as vexa site list shows it.
+void letSite(Bin& bin, const Json& value)
+{
+    const auto application = coreApplication();
+    const QString name = QString::fromStdString(toText(value));
+    bin.setSite(store::readSite(store::connectionFromSettings(), name));
+}
+
 } // namespace
 
 const PropertyTable<Bin>& binProperties()
@@ -31,6 +43,7 @@ const PropertyTable<Bin>& binProperties()
     // clang-format off
     static const PropertyTable<Bin> table = {
         {"City",                   letCity,                 {}},
+        {"Site",                   letSite,                 {}},
         {"BinAnnualPreCoolSaving", {},                      get(&B::BinAnnualPreCoolSaving)},
         {"BinAnnualReHeatSaving",  {},                      get(&B::BinAnnualReHeatSaving)},
         {"BinPaybackPeriod",       {},                      get(&B::BinPaybackPeriod)},

@@ -8,6 +8,8 @@
 #include "engine/common/EngineError.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
+#include "engine/engineering/StandardAtmosphere.h"
+#include "engine/state/BinState.h"
 #include "engine/state/EngineState.h"
 
 #include <algorithm>
@@ -105,6 +107,14 @@ void runCosting(Main& main, const Json& job, Json& result)
         applyLets(bin, binProperties(), job.at("Bin"), "Bin");
         run("Bin.UseBinData", [&] { bin.UseBinData(); });
         result["Bin"] = readAll(bin, binProperties());
+        // Only an imported site has hours; a city's results stay as they always were.
+        if (binState().hourly) {
+            result["Bin"]["HourlyAnnualEnergySaving"] = fromDouble(bin.HourlyAnnualEnergySaving());
+            result["Bin"]["HourlyAnnualCostSaving"] = fromDouble(bin.HourlyAnnualCostSaving());
+            result["Bin"]["HourlyPaybackPeriod"] = fromDouble(bin.HourlyPaybackPeriod());
+            result["Bin"]["HourlyMinusBinCostSaving"] =
+                fromDouble(bin.HourlyAnnualCostSaving() - bin.BinAnnualCostSaving());
+        }
     }
 }
 
@@ -177,6 +187,10 @@ Json runChecked(const Json& job, const std::string& stepName, const std::functio
 
     Json result;
     result["Main"] = readAll(main, mainProperties());
+    // A job that places its unit says at what pressure; one at sea level reads as it always did.
+    if (main.BarometricPressure() != StandardAtmosphere::kSeaLevelPressure_kPa) {
+        result["Main"]["BarometricPressure"] = fromFloat(main.BarometricPressure());
+    }
     if (job.contains("Cost") || job.contains("Bin") || draw) {
         runCosting(main, job, result);
     }

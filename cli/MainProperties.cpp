@@ -72,6 +72,8 @@ const PropertyTable<Main>& mainProperties()
         {"OutletConnectionSize",   letText<M>(&M::setOutletConnectionSize),    get(&M::OutletConnectionSize)},
         {"Mean_Coil_Fluid_Temp",   {},                                         get(&M::Mean_Coil_Fluid_Temp)},
         {"Effective_Fin_Resistance", {},                                       get(&M::Effective_Fin_Resistance)},
+        {"SiteAltitude",           letFloat<M>(&M::setSiteAltitude),           {}},
+        {"BarometricPressure",     letFloat<M>(&M::setBarometricPressure),     {}},
     };
     // clang-format on
     return table;

@@ -10,6 +10,7 @@
 #include "cli/QuoteRecheckCommand.h"
 #include "cli/RegisterCommands.h"
 #include "cli/RevisionCommands.h"
+#include "cli/SiteCommands.h"
 #include "cli/StoreMaintenance.h"
 #include "engine/quotestore/ConnectionSecrets.h"
 
@@ -47,7 +48,15 @@ sets the Cost properties in the order written after the design calculation, runs
 the costing and adds "Cost": {"Sizes": ..., "ExWorksPriceSterling": ..., ...};
 "Bin" (which implies "Cost") chooses the city, works out the bin savings and adds
 "Bin": {"BinAnnualPreCoolSaving": ..., ...}. HeatpipeStyle 0 horseshoe, 1 straight,
-2 combination; a Margin must lie between 1 and 99.
+2 combination; a Margin must lie between 1 and 99. "Bin": {"Site": "NAME"} chooses a
+site imported with vexa site import instead of a city and adds the same savings
+summed hour by hour ("HourlyAnnualEnergySaving", "HourlyAnnualCostSaving",
+"HourlyPaybackPeriod", "HourlyMinusBinCostSaving").
+
+A unit above sea level: "Main": {"SiteAltitude": 1800, ...} (m, -690 to 4200)
+uses the standard atmosphere's pressure there, or "BarometricPressure": 84.5
+(kPa, 60 to 110) a measured one; the result then carries "BarometricPressure".
+Without either every figure is at 101.325 kPa.
 
 A refused value or a failed calculation gives that job
 {"error": {"number": 13, "description": "...", "at": "Main.DryBulb_1"}} (or "Cost.X",
@@ -311,6 +320,8 @@ int main(int argc, char** argv)
     alternatives->add_flag("--csv", alternativesCsv, "print comma-separated values instead of JSON");
     alternatives->footer(std::string("\n") + kAlternativesHelp);
 
+    const vexa::cli::SiteCommands siteCommands(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -349,6 +360,9 @@ int main(int argc, char** argv)
             return vexa::cli::runDbBackup(dbFile, std::cout, std::cerr);
         }
         return vexa::cli::runDb(dbAction, dbRoles, std::cout, std::cerr);
+    }
+    if (siteCommands.parsed()) {
+        return siteCommands.run(std::cout, std::cerr);
     }
     if (registerCommands.parsed()) {
         return registerCommands.run(std::cout, std::cerr);

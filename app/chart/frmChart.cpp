@@ -114,7 +114,8 @@ frmChart::frmChart(const std::array<AirState, 4>& states, QWidget* parent)
 
 void frmChart::draw()
 {
-    m_chart->setTitle(QStringLiteral("Psychrometric chart at %1 kPa").arg(ChartLines::kChartPressure_kPa));
+    m_chart->setTitle(QStringLiteral("Psychrometric chart at %1 kPa")
+                          .arg(QString::fromStdString(num::shortestText(ChartLines::chartPressure_kPa()))));
     addLines();
     addStates();
     for (QAbstractSeries* series : m_chart->series()) {

@@ -75,6 +75,11 @@ void CostExchange::setCity(Country city)
     m_cost.Bin().setCity(city);
 }
 
+void CostExchange::setSite(const BinData::SiteWeather& site)
+{
+    m_cost.Bin().setSite(site);
+}
+
 void CostExchange::UseBinData()
 {
     m_cost.Bin().UseBinData();

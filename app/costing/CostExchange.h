@@ -7,6 +7,9 @@
 #include <memory>
 
 namespace vexa {
+namespace BinData {
+struct SiteWeather;
+}
 class Bin;
 class Cost;
 class Main;
@@ -39,6 +42,8 @@ public:
     virtual void setAdditionalCost(double pounds);
     virtual void InitiateCostingCalculations();
     virtual void setCity(Country city);
+    // An imported site instead of a city.
+    virtual void setSite(const BinData::SiteWeather& site);
     // Shows the bin windows modally through the engine's presenter.
     virtual void UseBinData();
 

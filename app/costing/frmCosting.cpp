@@ -88,6 +88,9 @@ void frmCosting::buildMenus()
     QAction* close = file->addAction(QStringLiteral("Close Costing Window"));
     close->setObjectName(QStringLiteral("mnuCloseCosting"));
     connect(close, &QAction::triggered, this, [this] { closeCostingWindow(false); });
+    QAction* importWeather = file->addAction(QStringLiteral("Import Weather File..."));
+    importWeather->setObjectName(QStringLiteral("mnuImportWeatherFile"));
+    connect(importWeather, &QAction::triggered, this, &frmCosting::askForWeatherFile);
     QAction* print = file->addAction(QStringLiteral("Print Current Window"));
     print->setObjectName(QStringLiteral("mnuPrintCosting"));
     connect(print, &QAction::triggered, this, &frmCosting::printWindow);
@@ -242,6 +245,8 @@ QWidget* frmCosting::buildPayback()
     m_selectBinData->hide();
     m_binCity = newBox("txtBinCity", QStringLiteral("Dubai"));
     m_binCity->hide();
+    cmbBinSite = newWeatherList();
+    m_binSiteLabel = caption(QStringLiteral("Weather :"));
 
     int row = 0;
     grid->addWidget(cmbCountry, row++, 0, 1, 2);
@@ -256,6 +261,8 @@ QWidget* frmCosting::buildPayback()
     grid->addWidget(optBinPayback, row++, 1);
     grid->addWidget(m_selectBinData, row, 0);
     grid->addWidget(m_binCity, row++, 1);
+    grid->addWidget(m_binSiteLabel, row, 0);
+    grid->addWidget(cmbBinSite, row++, 1);
     const std::array<std::pair<QLabel*, QLineEdit*>, 4> results{
         {{m_precoolLabel, txtannualprecoolcost},
          {m_reheatLabel, txtannualreheatcost},

@@ -54,6 +54,11 @@ public:
     bool usesBinPayback() const { return usingBinData(); }
     void setCostExchangeFactory(CostExchangeFactory factory) { m_exchangeFactory = std::move(factory); }
 
+    // "File" > "Import Weather File...": reads the weather file at path, stores its
+    // site (named name, or "Country - City") and chooses it in the weather list;
+    // a refused file or name is shown in an information box. True when imported.
+    bool importWeatherFile(const QString& path, const QString& name = {});
+
     // "Cal": true when the unit was costed and the results are shown.
     bool calculate();
     // "GA": costs the unit, then hands over to the dimension dialog.
@@ -97,6 +102,19 @@ private:
 
     // Loading.
     void fillCountries();
+    // The weather list (cmbBinSite): the 16 cities, then the sites of the store,
+    // which are read when the list is opened or a site imported, so that a
+    // window that is not asked for them does not touch the store.
+    QComboBox* newWeatherList();
+    void fillWeatherList(bool withSites);
+    void showWeatherList(bool shown);
+    // Chooses the city of the country entry in the weather list.
+    void followCountry(int countryIndex);
+    void chooseWeather(CostExchange& cost);
+    // A site the user chose in the weather list puts the unit at the site's
+    // elevation in the main window (which then asks for a new calculation).
+    void siteChosen(int entry);
+    void askForWeatherFile();
     void readStoredSettings();
 
     // The option handlers.
@@ -148,6 +166,8 @@ private:
     QLineEdit *txtannualprecoolcost = nullptr, *txtannualreheatcost = nullptr, *txtannualenergycost = nullptr,
               *txtpaybackcost = nullptr;
     QPushButton* m_selectBinData = nullptr;
+    QComboBox* cmbBinSite = nullptr;
+    QLabel* m_binSiteLabel = nullptr;
     QLineEdit* m_binCity = nullptr;
     QGroupBox* m_foreignPrice = nullptr;
     QLineEdit *txtPriceCostSterling = nullptr, *txtPriceCostForeign = nullptr, *txtAdditionalCost = nullptr,

@@ -173,7 +173,7 @@ void frmCosting::exchangeWithEngine(CostExchange& cost)
     cost.setAdditionalCost(valueOf(txtAdditionalCost));
     cost.InitiateCostingCalculations();
     if (optBinPayback->isChecked()) {
-        cost.setCity(binCityFor(cmbCountry->currentText()));
+        chooseWeather(cost);
         cost.UseBinData();
     }
 }

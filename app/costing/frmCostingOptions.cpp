@@ -55,10 +55,13 @@ void frmCosting::wireOptions()
         }
     });
     connect(optBinPayback, &QRadioButton::toggled, this, [this](bool on) {
+        showWeatherList(on);
         if (on) {
             clearCostingResults();
         }
     });
+    connect(cmbBinSite, &QComboBox::currentIndexChanged, this, &frmCosting::clearCostingResults);
+    connect(cmbBinSite, &QComboBox::activated, this, &frmCosting::siteChosen);
     for (QCheckBox* box : {chkElims, chkDPCaseMat}) {
         connect(box, &QCheckBox::toggled, this, &frmCosting::clearCostingResults);
     }
@@ -79,6 +82,8 @@ void frmCosting::wireOptions()
 
 void frmCosting::fillCountries()
 {
+    fillWeatherList(false);
+    showWeatherList(false);
     const QSignalBlocker quiet(cmbCountry);
     for (const CostingCountry& country : kCostingCountries) {
         cmbCountry->addItem(QString::fromUtf8(country.entry));
@@ -138,6 +143,7 @@ void frmCosting::countryChosen(int index)
     m_exchangeRateLabel->setVisible(country.exchangeRateShown);
     m_foreignPrice->setTitle(currencyLabel("Ex-Works Price (", currency, ")"));
     m_foreignPrice->setVisible(country.foreignPriceShown);
+    followCountry(index);
     clearCostingResults();
 }
 

@@ -262,6 +262,29 @@ std::optional<Refusal> checkFluidTemperatures(const DesignEntry& e)
     return std::nullopt;
 }
 
+// An empty box is a unit at sea level; otherwise an altitude whose standard
+// pressure the engine takes.
+std::optional<Refusal> checkSiteAltitude(const QString& text)
+{
+    if (text.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    const auto altitude = readNumber(text);
+    if (!altitude) {
+        return refuse(QStringLiteral("Site Altitude Non-Numeric"),
+                      QStringLiteral("Site altitude must be numeric. Please enter a numeric value, or leave "
+                                     "the box empty for a unit at sea level."),
+                      "txtSiteAltitude");
+    }
+    if (*altitude < -690 || *altitude > 4200) {
+        return refuse(QStringLiteral("Site Altitude Out of Range"),
+                      QStringLiteral("Site altitude out of range. Please enter a value between -690m and "
+                                     "4200m, or leave the box empty for a unit at sea level."),
+                      "txtSiteAltitude");
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> checkSizeAndFlow(const DesignEntry& e)
 {
     const auto width = readNumber(e.width);
@@ -304,7 +327,7 @@ std::optional<Refusal> checkSizeAndFlow(const DesignEntry& e)
                       QStringLiteral("Blygold not available on combined cooling coil/heatpipe."),
                       "cmbFinMatCC", false);
     }
-    return std::nullopt;
+    return checkSiteAltitude(e.siteAltitude);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ struct DesignEntry {
     QString finType, rows, fpi;
     QString finTypeCC, winTemp, woutTemp, evapTemp;
     QString height, width, airFlow, finMaterial;
+    QString siteAltitude; // empty: sea level
 };
 
 // A refused entry: the box's title and message, the box to focus (its object name)

@@ -41,6 +41,8 @@ public:
     virtual void setFinned_Height(int32_t mm) { m_main.setFinned_Height(mm); }
     virtual void setFinned_Width(int32_t mm) { m_main.setFinned_Width(mm); }
     virtual void setAirFlowRate(float m3s) { m_main.setAirFlowRate(m3s); }
+    virtual void setBarometricPressure(float kPa) { m_main.setBarometricPressure(kPa); }
+    virtual void setSiteAltitude(float metres) { m_main.setSiteAltitude(metres); }
     virtual void InitiateMainCalculations() { m_main.InitiateMainCalculations(); }
 
     const Main& main() const { return m_main; }

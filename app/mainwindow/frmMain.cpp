@@ -6,6 +6,7 @@
 #include "app/common/CostingSettings.h"
 #include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
+#include "app/common/NumberInput.h"
 #include "app/common/Pictures.h"
 #include "app/common/WindowPlacement.h"
 #include "app/common/WindowPrinter.h"
@@ -16,6 +17,8 @@
 #include "app/reports/frmAbout.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "app/reports/frmpassword.h"
+#include "engine/common/NumberText.h"
+#include "engine/engineering/StandardAtmosphere.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,6 +150,7 @@ frmMain::frmMain(QWidget* parent)
     wireModes();
     wireKeyboard();
     wireInputChanges();
+    wireSiteAltitude();
     heatPipeOnlyChosen();
     setResultCommandsEnabled(false);
     updateStatusBar();
@@ -370,14 +374,19 @@ QWidget* frmMain::buildGeneral()
     txtWidth = newBox("txtWidth", QStringLiteral("1800"), true);
     txtAirVol = newBox("txtAirVol", QStringLiteral("5.0"), true);
     txtPressure = newBox("txtPressure", QStringLiteral("101.325"), false);
+    // Empty: the unit stands at sea level, as every design did before sites had altitudes.
+    txtSiteAltitude = newBox("txtSiteAltitude", QString(), true);
+    txtSiteAltitude->setToolTip(QStringLiteral(
+        "Leave empty for sea level; the pressure is the standard atmosphere's at the altitude"));
     cmbFinMatCC = newCombo("cmbFinMatCC",
                            {QStringLiteral("Aluminium"), QStringLiteral("Copper"), QStringLiteral("Vinyl")},
                            QStringLiteral("Aluminium"));
-    const std::array<std::pair<const char*, QWidget*>, 5> rows{{
+    const std::array<std::pair<const char*, QWidget*>, 6> rows{{
         {"Coil Height (mm) :", txtHeight},
         {"Coil Width (mm) :", txtWidth},
         {"Air Flow Rate (m\u00b3/s) :", txtAirVol},
         {"Baro Press (kPa) :", txtPressure},
+        {"Site altitude (m) :", txtSiteAltitude},
         {"Fin Material :", cmbFinMatCC},
     }};
     int r = 0;
@@ -388,6 +397,19 @@ QWidget* frmMain::buildGeneral()
         grid->addWidget(box, r++, 1, Qt::AlignRight);
     }
     return group;
+}
+
+void frmMain::wireSiteAltitude()
+{
+    // The pressure box shows the pressure the next calculation uses: the standard
+    // atmosphere's at an altitude the calculation will take, sea level otherwise.
+    connect(txtSiteAltitude, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const std::optional<double> altitude = readNumber(text);
+        const bool taken = !text.trimmed().isEmpty() && altitude && *altitude >= -690 && *altitude <= 4200;
+        const float pressure_kPa = taken ? StandardAtmosphere::pressureAtAltitude_kPa(*altitude)
+                                         : StandardAtmosphere::kSeaLevelPressure_kPa;
+        txtPressure->setText(QString::fromStdString(num::shortestText(pressure_kPa)));
+    });
 }
 
 QWidget* frmMain::buildSchematic()

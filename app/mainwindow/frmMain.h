@@ -126,6 +126,7 @@ private:
     void wireModes();
     void wireKeyboard();
     void wireInputChanges();
+    void wireSiteAltitude();
 
     // Mode helpers.
     bool selectMode() const;
@@ -176,6 +177,7 @@ private:
     QRadioButton *optSelect = nullptr, *optRate = nullptr, *optWB = nullptr, *OptRH = nullptr;
     QRadioButton *optHponly = nullptr, *optWater = nullptr, *optEvap = nullptr;
     QLineEdit *txtHeight = nullptr, *txtWidth = nullptr, *txtAirVol = nullptr, *txtPressure = nullptr;
+    QLineEdit* txtSiteAltitude = nullptr;
     QComboBox* cmbFinMatCC = nullptr;
     std::array<QLineEdit*, 5> txtDB{}, txtWB{}, txtRH{}, txtW{}, txtE{};
     QLineEdit *txtPreCoolSave = nullptr, *txtQt = nullptr, *txtReHeatSave = nullptr;

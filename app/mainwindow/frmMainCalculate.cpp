@@ -6,6 +6,7 @@
 #include "app/reports/frmAdditionalInformation.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
+#include "engine/engineering/StandardAtmosphere.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -131,6 +132,7 @@ DesignEntry frmMain::entry() const
     e.width = txtWidth->text();
     e.airFlow = txtAirVol->text();
     e.finMaterial = cmbFinMatCC->currentText();
+    e.siteAltitude = txtSiteAltitude->text();
     return e;
 }
 
@@ -205,6 +207,13 @@ void frmMain::exchangeWithEngine()
     main.setFinned_Height(checkedWhole(txtHeight->text()));
     main.setFinned_Width(checkedWhole(txtWidth->text()));
     main.setAirFlowRate(checkedFloat(txtAirVol->text()));
+    // The program keeps its Main between calculations: an emptied altitude box
+    // puts the unit back at sea level.
+    if (txtSiteAltitude->text().trimmed().isEmpty()) {
+        main.setBarometricPressure(StandardAtmosphere::kSeaLevelPressure_kPa);
+    } else {
+        main.setSiteAltitude(checkedFloat(txtSiteAltitude->text()));
+    }
     main.InitiateMainCalculations();
 }
 

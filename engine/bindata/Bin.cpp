@@ -3,6 +3,7 @@
 #include "engine/bindata/BinTables.h"
 #include "engine/bindata/CalculateBinSavings.h"
 #include "engine/bindata/Cities.h"
+#include "engine/bindata/SiteWeather.h"
 #include "engine/state/BinState.h"
 
 #include <optional>
@@ -27,6 +28,8 @@ const BinWindowsPresenter& binWindowsPresenter()
 void Bin::setCity(Country city)
 {
     BinState& bins = binState();
+    bins.site.reset();
+    bins.hourly.reset();
     if (const std::optional<BinData::City> known = BinData::cityOf(city)) {
         bins.cityName = known->name;
         bins.savingCaption = known->savingCaption;
@@ -36,6 +39,28 @@ void Bin::setCity(Country city)
         bins.savingCaption = "Cost Saving (£)";
     }
     BinData::LoadBinTable(bins.tableIndex);
+}
+
+void Bin::setSite(const BinData::SiteWeather& site)
+{
+    BinState& bins = binState();
+    SiteBins chosen;
+    for (size_t bin = 1; bin <= 10; ++bin) {
+        chosen.dryBulb_C[bin] = site.bins.dryBulb_C[bin - 1];
+        chosen.wetBulb_C[bin] = site.bins.wetBulb_C[bin - 1];
+        chosen.hours[bin] = site.bins.hours[bin - 1];
+        chosen.relativeHumidity_pct[bin] = site.bins.relativeHumidity_pct[bin - 1];
+    }
+    chosen.hourlyDryBulb_C = site.hourlyDryBulb_C;
+    chosen.monthHours = site.monthHours;
+    bins.cityName = site.name;
+    bins.savingCaption = "Cost Saving";
+    bins.dryBulb_C = chosen.dryBulb_C;
+    bins.wetBulb_C = chosen.wetBulb_C;
+    bins.hours = chosen.hours;
+    bins.relativeHumidity_pct = chosen.relativeHumidity_pct;
+    bins.site = std::move(chosen);
+    bins.hourly.reset();
 }
 
 void Bin::UseBinData()
@@ -65,6 +90,22 @@ double Bin::BinPaybackPeriod() const
 double Bin::BinAnnualCostSaving() const
 {
     return m_annualCostSaving;
+}
+
+double Bin::HourlyAnnualEnergySaving() const
+{
+    const auto& hourly = binState().hourly;
+    return hourly ? hourly->energySaving_kWh : 0;
+}
+double Bin::HourlyAnnualCostSaving() const
+{
+    const auto& hourly = binState().hourly;
+    return hourly ? hourly->moneySaving : 0;
+}
+double Bin::HourlyPaybackPeriod() const
+{
+    const auto& hourly = binState().hourly;
+    return hourly ? hourly->paybackPeriod_months : 0;
 }
 
 } // namespace vexa

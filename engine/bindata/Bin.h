@@ -7,6 +7,9 @@
 namespace vexa {
 
 class Cost;
+namespace BinData {
+struct SiteWeather;
+}
 
 // The weather-bin savings of a Cost: choose the city, call UseBinData after the
 // costing, read the four results (0 before the first UseBinData). Obtained
@@ -20,6 +23,10 @@ public:
     // table; a value outside Country records the name "n/a" and the caption
     // "Cost Saving (£)" and reloads the table chosen before.
     void setCity(Country city);
+    // Chooses an imported site instead of a city: its name, its ten bins and its
+    // hours; the saving caption is "Cost Saving" (the site has no currency of its
+    // own). The next setCity goes back to the cities.
+    void setSite(const BinData::SiteWeather& site);
     // Works out the bin savings and payback (the payback also becomes the Cost's
     // PaybackPeriod), then shows the bin windows when a windowing program has set
     // a presenter. Throws CalculationError when no design has been calculated.
@@ -28,6 +35,12 @@ public:
     double BinAnnualReHeatSaving() const;  // currency units per year
     double BinPaybackPeriod() const;       // months
     double BinAnnualCostSaving() const;    // currency units per year
+
+    // The same year summed hour by hour, for an imported site: whole kWh and
+    // currency units per year, months; 0 for a city and before UseBinData.
+    double HourlyAnnualEnergySaving() const;
+    double HourlyAnnualCostSaving() const;
+    double HourlyPaybackPeriod() const;
 
 private:
     friend class Cost;

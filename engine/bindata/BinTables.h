@@ -12,6 +12,8 @@ struct BinTable {
     std::array<float, 10> wetBulb_C;
     std::array<float, 10> relativeHumidity_pct;
     std::array<float, 10> hours;
+
+    bool operator==(const BinTable&) const = default;
 };
 
 constexpr int16_t kBinTableCount = 15;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/state/BinState.h"
+
 namespace vexa::BinData {
 
 // The yearly savings from the weather bins, whole numbers: precool and reheat
@@ -16,6 +18,8 @@ struct BinSavings {
 // Loads the weather table of the chosen city and works out, bin by bin, the heat
 // pipe's precool duty from the bin's dry bulb, the design's off-coil dry bulb and
 // the heat pipe effectiveness; bins no warmer than the off-coil air save nothing.
+// An imported site chosen instead of a city gives its own bins, and its
+// hour-by-hour savings go to the bin record as well (none for a city).
 // Writes the per-bin and total savings to the bin record and the payback to the
 // costing record's payback period. Throws CalculationError when the design gives
 // no effectiveness (no design calculation has run).
@@ -27,5 +31,13 @@ BinSavings CalculateBinSavings();
 // refrigeration at a coefficient of performance of 3 and once as reheat.
 double binEnergySaving_kWh(float effectiveness, float offCoil_C, float airFlow_m3s, float binDryBulb_C,
                            float hours);
+
+// The same savings summed hour by hour over an imported site's year: each hour's
+// dry bulb goes through the precool rule of a bin of one hour (hours no warmer
+// than offCoil_C save nothing), unrounded; the months and the year are rounded
+// to whole kWh, the money saving (at the costing's energy cost) and the payback
+// (on the price the bin payback uses) as for the bins.
+HourlySavingsRecord HourlySavings(float effectiveness, float offCoil_C, float airFlow_m3s,
+                                  const SiteBins& site);
 
 } // namespace vexa::BinData

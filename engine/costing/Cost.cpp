@@ -35,6 +35,8 @@ Cost::Cost()
     bins.cityName = "United Kingdom - London";
     bins.savingCaption = "Cost Saving (£)";
     bins.tableIndex = 0;
+    bins.site.reset();
+    bins.hourly.reset();
 }
 
 Cost::~Cost() = default;

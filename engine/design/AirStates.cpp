@@ -164,7 +164,7 @@ Working precooledState(DesignState& ds, const Working& onCoil, const Working& of
     s.h = static_cast<float>(Enthalpy(s.t, s.w));
     if (relativeHumidity >= kOffCoilRelativeHumidity_pct) {
         s.h = static_cast<float>(onCoil.h - (static_cast<double>(leaving.h) - offCoil.h));
-        s.t = static_cast<float>(DryBulbAt95(s.h));
+        s.t = static_cast<float>(DryBulbAt95(s.h, P));
         relativeHumidity = kOffCoilRelativeHumidity_pct;
         s.w = humidityRatioAt(s.t, kOffCoilRelativeHumidity_pct, P);
     }

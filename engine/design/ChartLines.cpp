@@ -1,6 +1,8 @@
 #include "engine/design/ChartLines.h"
 
 #include "engine/engineering/Psycrometric.h"
+#include "engine/engineering/StandardAtmosphere.h"
+#include "engine/state/DesignState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +32,8 @@ double humidityRatioOfEnthalpy(double h, double t)
 // The humidity ratio on the wet bulb line of tStar at dry bulb t.
 double humidityRatioOfWetBulb(double tStar, double t)
 {
-    const double wsStar =
-        Psycrometric::SaturationHumidityRatio(Psycrometric::SaturationPressure(tStar), kChartPressure_kPa, t);
+    const double wsStar = Psycrometric::SaturationHumidityRatio(Psycrometric::SaturationPressure(tStar),
+                                                                chartPressure_kPa(), t);
     return Psycrometric::HumidityRatioFromWetBulb(t, tStar, wsStar);
 }
 
@@ -96,8 +98,8 @@ std::string wholeNumber(double value)
 double relativeHumidityOf(const ChartPoint& p)
 {
     const double pws = Psycrometric::SaturationPressure(p.dryBulb);
-    const double ws = Psycrometric::SaturationHumidityRatio(pws, kChartPressure_kPa, p.dryBulb);
-    return Psycrometric::RelativeHumidity(p.humidityRatio / ws, pws, kChartPressure_kPa);
+    const double ws = Psycrometric::SaturationHumidityRatio(pws, chartPressure_kPa(), p.dryBulb);
+    return Psycrometric::RelativeHumidity(p.humidityRatio / ws, pws, chartPressure_kPa());
 }
 
 void appendStraight(ChartCurve& path, const ChartPoint& to)
@@ -106,6 +108,16 @@ void appendStraight(ChartCurve& path, const ChartPoint& to)
 }
 
 } // namespace
+
+double chartPressure_kPa()
+{
+    const float design_kPa = designState().barometricPressure_kPa;
+    // The float 101.325 is not the double 101.325: sea level keeps the chart's own value.
+    if (design_kPa == 0 || design_kPa == StandardAtmosphere::kSeaLevelPressure_kPa) {
+        return kChartPressure_kPa;
+    }
+    return design_kPa;
+}
 
 bool fitsTheChart(double dryBulb_C, double humidityRatio)
 {
@@ -116,7 +128,7 @@ double humidityRatioAt(double t, double relativeHumidity_pct)
 {
     const double pws = Psycrometric::SaturationPressure(t);
     return Psycrometric::HumidityRatioFromVapourPressure(
-        Psycrometric::VapourPressure(relativeHumidity_pct, pws), kChartPressure_kPa);
+        Psycrometric::VapourPressure(relativeHumidity_pct, pws), chartPressure_kPa());
 }
 
 ChartCurve relativeHumidityCurve(double relativeHumidity_pct)

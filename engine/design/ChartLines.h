@@ -8,8 +8,12 @@ namespace vexa::ChartLines {
 
 // The area every psychrometric chart of the program shows (the workbook and the
 // Chart window): dry bulb 0 to 50 degC, humidity ratio 0 to 0.03 kg/kg, at the
-// design pressure 101.325 kPa.
+// design's pressure: 101.325 kPa unless the design stands above or below sea level.
 inline constexpr double kChartPressure_kPa = 101.325;
+
+// The pressure the charts are drawn at, kPa: the design record's barometric
+// pressure, exactly 101.325 at sea level and before any design.
+double chartPressure_kPa();
 inline constexpr double kLowestDryBulb_C = 0;
 inline constexpr double kHighestDryBulb_C = 50;
 inline constexpr double kHighestHumidityRatio = 0.03;

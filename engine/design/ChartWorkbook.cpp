@@ -195,7 +195,10 @@ lxw_chart* makeChart(lxw_workbook* book, const std::vector<Series>& lines)
     }
     addStatesSeries(chart);
 
-    chart_title_set_name(chart, "Psychrometric chart at 101.325 kPa");
+    // Kept until the workbook is closed, in case the library holds the pointer.
+    static std::string title;
+    title = "Psychrometric chart at " + num::shortestText(ChartLines::chartPressure_kPa()) + " kPa";
+    chart_title_set_name(chart, title.c_str());
     chart_axis_set_name(chart->x_axis, "Dry bulb temperature (°C)");
     chart_axis_set_min(chart->x_axis, ChartLines::kLowestDryBulb_C);
     chart_axis_set_max(chart->x_axis, ChartLines::kHighestDryBulb_C);

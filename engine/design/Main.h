@@ -111,6 +111,15 @@ public:
     double Mean_Coil_Fluid_Temp() const;     // degC
     double Effective_Fin_Resistance() const; // m2K/W
 
+    // The site's barometric pressure, kPa: 101.325 for every new Main, so that a
+    // design nobody places stays at sea level. Refuses a value outside 60 to 110.
+    void setBarometricPressure(float kPa);
+    float BarometricPressure() const;
+    // Sets the barometric pressure to the standard atmosphere's at the altitude
+    // (m above sea level), rounded to 1 Pa; refuses an altitude whose pressure is
+    // outside 60 to 110 kPa.
+    void setSiteAltitude(float metres);
+
 private:
     std::unique_ptr<class Psychrometric> m_psychrometric;
     std::unique_ptr<vexa::Cost> m_cost;

@@ -2,24 +2,19 @@
 
 #include "engine/common/NumberText.h"
 #include "engine/common/OutputFiles.h"
+#include "engine/design/ChartLines.h"
 #include "engine/design/ChartWorkbook.h"
 #include "engine/engineering/Psycrometric.h"
 
 namespace vexa {
-
-namespace {
-
-// The chart is drawn at standard atmospheric pressure.
-constexpr double kChartPressure_kPa = 101.325;
-
-} // namespace
 
 void Psychrometric::HumidityRatio()
 {
     for (size_t i = 0; i < m_states.size(); ++i) {
         const State& state = m_states[i];
         const double pws = Psycrometric::SaturationPressure(state.wetBulb);
-        const double wsStar = Psycrometric::SaturationHumidityRatio(pws, kChartPressure_kPa, state.dryBulb);
+        const double wsStar =
+            Psycrometric::SaturationHumidityRatio(pws, ChartLines::chartPressure_kPa(), state.dryBulb);
         const float w = static_cast<float>(num::roundHalfAway(
             Psycrometric::HumidityRatioFromWetBulb(state.dryBulb, state.wetBulb, wsStar), 11));
         // A wet bulb below the dry-air limit: this and the later states keep what

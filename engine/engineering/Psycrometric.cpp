@@ -165,6 +165,64 @@ double DryBulbAt95(double enthalpy)
     return -0.0019 * enthalpy * enthalpy + 0.5268 * enthalpy - 3.9014;
 }
 
+namespace {
+
+// The pressure at which the 95 % line fit was made; the fit is kept there so that
+// every figure at sea level stays what it always was.
+constexpr float kFitPressure_kPa = 101.325F;
+
+// Bisection of an increasing function of temperature for the temperature at
+// which it reaches target, to within 1e-6 K.
+template <typename Function>
+double bisect(double low, double high, double target, Function&& valueAt)
+{
+    for (int pass = 0; pass < 80 && high - low > 1e-6; ++pass) {
+        const double middle = (low + high) / 2;
+        if (valueAt(middle) < target) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
+double DryBulbAt95(double enthalpy, double pressure_kPa)
+{
+    if (static_cast<float>(pressure_kPa) == kFitPressure_kPa) {
+        return DryBulbAt95(enthalpy);
+    }
+    const auto enthalpyAt95 = [pressure_kPa](double t) {
+        const double w =
+            HumidityRatioFromVapourPressure(VapourPressure(95, SaturationPressure(t)), pressure_kPa);
+        return Enthalpy(t, w);
+    };
+    // Below boiling at the lowest pressure a design takes (86 degC at 60 kPa).
+    constexpr double kLowest_C = -100;
+    constexpr double kHighest_C = 80;
+    if (!(enthalpy >= enthalpyAt95(kLowest_C) && enthalpy <= enthalpyAt95(kHighest_C))) {
+        throw CalculationError("Dry bulb at 95 % relative humidity: no air has that enthalpy");
+    }
+    return bisect(kLowest_C, kHighest_C, enthalpy, enthalpyAt95);
+}
+
+double WetBulbExact(double pressure_kPa, double t, double humidityRatio)
+{
+    constexpr double kLowest_C = -100;
+    if (!(t >= kLowest_C) || !(humidityRatio >= 0)) {
+        throw CalculationError("Wet bulb: the dry bulb or the humidity ratio is out of range");
+    }
+    // The psychrometer relation gives a humidity ratio that grows with the wet
+    // bulb; at the dry bulb itself it is the saturation humidity ratio.
+    const auto ratioAt = [pressure_kPa, t](double tStar) {
+        return HumidityRatioFromWetBulb(t, tStar,
+                                        SaturationHumidityRatio(SaturationPressure(tStar), pressure_kPa, t));
+    };
+    return bisect(kLowest_C, t, humidityRatio, ratioAt);
+}
+
 uint64_t saturationPressureEvaluations()
 {
     return g_evaluations;

@@ -47,6 +47,20 @@ void WetBulbs(double pressure_kPa, std::span<const WetBulbQuery> queries, std::s
 // Dry bulb of air at 95 % relative humidity with enthalpy h (a fit at 101.325 kPa).
 double DryBulbAt95(double enthalpy);
 
+// The same at any barometric pressure: the fit at 101.325 kPa, elsewhere the dry
+// bulb at which air at 95 % relative humidity has enthalpy h, found by bisection
+// on the functions above. Throws CalculationError for an enthalpy no air between
+// -100 and 80 degC has.
+double DryBulbAt95(double enthalpy, double pressure_kPa);
+
+// The exact wet bulb of air at dry bulb t with humidity ratio W: the temperature
+// at which the psychrometer relation (with the saturation humidity ratio at that
+// temperature and the enhancement factor of t) gives W, by bisection to 1e-6 K.
+// A few dozen evaluations instead of the relaxation's hundreds, for work over
+// thousands of hours; W may be zero. Throws CalculationError when t is below
+// -100 degC or W is negative.
+double WetBulbExact(double pressure_kPa, double t, double humidityRatio);
+
 // Number of SaturationPressure evaluations since the process started, for the
 // benchmarks.
 uint64_t saturationPressureEvaluations();

@@ -3,6 +3,7 @@
 #include "engine/bindata/Cities.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
+#include "engine/engineering/StandardAtmosphere.h"
 #include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
@@ -121,6 +122,25 @@ void addDesign(InputList& list)
     list.add("Main.Finned_Height", int64_t{ds.finnedHeight_mm});
     list.add("Main.Finned_Width", int64_t{ds.finnedWidth_mm});
     list.add("Main.AirFlowRate", ds.airFlowRate_m3s);
+    // Only a unit placed above or below sea level carries its pressure, so that the
+    // inputs of every unit at sea level read as they always did.
+    if (ds.barometricPressure_kPa != StandardAtmosphere::kSeaLevelPressure_kPa) {
+        list.add("Main.BarometricPressure", ds.barometricPressure_kPa);
+    }
+}
+
+// An imported site's ten bins, "DB WB RH hours" four numbers a bin, so that the
+// payback can be worked out again without the site's row.
+std::string siteBinsText(const SiteBins& site)
+{
+    std::string text;
+    for (size_t bin = 1; bin <= 10; ++bin) {
+        for (const float value :
+             {site.dryBulb_C[bin], site.wetBulb_C[bin], site.relativeHumidity_pct[bin], site.hours[bin]}) {
+            text += (text.empty() ? "" : " ") + num::shortestText(value);
+        }
+    }
+    return text;
 }
 
 void addCosting(InputList& list)
@@ -194,7 +214,10 @@ EngineInputs capturedEngineInputs(bool usedBinData)
     addDesign(list);
     addCosting(list);
     if (usedBinData) {
-        if (const std::optional<Country> city = countryNamed(binState().cityName)) {
+        if (const std::optional<SiteBins>& site = binState().site) {
+            list.add("Bin.Site", binState().cityName);
+            list.add("Bin.SiteBins", siteBinsText(*site));
+        } else if (const std::optional<Country> city = countryNamed(binState().cityName)) {
             list.addEnum("Bin.City", *city);
         }
         list.add("Bin.UseBinData", true);

@@ -6,12 +6,17 @@
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
+#include "engine/engineering/StandardAtmosphere.h"
 #include "engine/state/EngineState.h"
+
+#include "engine/bindata/SiteWeather.h"
 
 #include <charconv>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <utility>
+#include <vector>
 
 namespace vexa::store {
 
@@ -103,6 +108,7 @@ const std::map<std::string, MainLet>& mainLets()
         {"Main.Finned_Height", letNumber(&M::setFinned_Height)},
         {"Main.Finned_Width", letNumber(&M::setFinned_Width)},
         {"Main.AirFlowRate", letNumber(&M::setAirFlowRate)},
+        {"Main.BarometricPressure", letNumber(&M::setBarometricPressure)},
     };
     return lets;
 }
@@ -143,6 +149,30 @@ private:
     BinWindowsPresenter m_presenter;
 };
 
+// The site an item was priced with, from its ten bins as the inputs keep them
+// (its hours are not kept: the payback comes from the bins).
+BinData::SiteWeather siteOfBins(const std::string& name, const std::string& text)
+{
+    std::istringstream numbers(text);
+    std::vector<float> values;
+    for (std::string word; numbers >> word;) {
+        values.push_back(numberOf<float>("Bin.SiteBins", word));
+    }
+    if (values.size() != 40) {
+        throw EngineError("The engine inputs cannot be read: Bin.SiteBins holds " +
+                          std::to_string(values.size()) + " numbers, not 40");
+    }
+    BinData::SiteWeather site;
+    site.name = name;
+    for (size_t bin = 0; bin < 10; ++bin) {
+        site.bins.dryBulb_C[bin] = values[4 * bin];
+        site.bins.wetBulb_C[bin] = values[4 * bin + 1];
+        site.bins.relativeHumidity_pct[bin] = values[4 * bin + 2];
+        site.bins.hours[bin] = values[4 * bin + 3];
+    }
+    return site;
+}
+
 void runBinPayback(Cost& cost, const EngineInputs& inputs)
 {
     const std::string* use = findInput(inputs, "Bin.UseBinData");
@@ -153,6 +183,10 @@ void runBinPayback(Cost& cost, const EngineInputs& inputs)
     if (const std::string* city = findInput(inputs, "Bin.City")) {
         bin.setCity(enumOf<Country>("Bin.City", *city));
     }
+    if (const std::string* siteBins = findInput(inputs, "Bin.SiteBins")) {
+        const std::string* name = findInput(inputs, "Bin.Site");
+        bin.setSite(siteOfBins(name != nullptr ? *name : std::string(), *siteBins));
+    }
     const BinWindowsOff noWindows;
     bin.UseBinData();
 }
@@ -162,6 +196,7 @@ void checkNames(const EngineInputs& inputs)
     for (const EngineInput& input : inputs) {
         const bool known = mainLets().count(input.name) > 0 || costLets().count(input.name) > 0 ||
                            input.name == "Bin.City" || input.name == "Bin.UseBinData" ||
+                           input.name == "Bin.Site" || input.name == "Bin.SiteBins" ||
                            startsWith(input.name, "Result.");
         if (!known) {
             throw EngineError("The engine inputs cannot be read: " + input.name +
@@ -242,6 +277,13 @@ EngineInputs inputsFromStoredItem(const Item& item)
     add("Main.Finned_Height", whole(item.Height()));
     add("Main.Finned_Width", whole(item.Width()));
     add("Main.AirFlowRate", number(item.AirFlowRate()));
+    // Rows written before units could be placed hold 101.325 (or nothing, 0).
+    const auto pressure_kPa = static_cast<float>(item.BarometricPressure());
+    if (pressure_kPa >= StandardAtmosphere::kLowestPressure_kPa &&
+        pressure_kPa <= StandardAtmosphere::kHighestPressure_kPa &&
+        pressure_kPa != StandardAtmosphere::kSeaLevelPressure_kPa) {
+        add("Main.BarometricPressure", number(item.BarometricPressure()));
+    }
 
     const bool straight =
         type == Heatpipe::Heat_Pipe_Only && item.HeatpipeStyle() != HeatpipeStyling::Horseshoe_Heatpipe;

@@ -13,7 +13,8 @@ class StoreConnection;
 // 7: a trigram index behind the search of item marks, where the database can hold one.
 // 8: issued revisions sealed by their content hash; REPLACE, INSERT into an issued
 //    revision and TRUNCATE refused like UPDATE and DELETE.
-constexpr int kSchemaVersion = 8;
+// 9: sites imported from hourly weather files (Site).
+constexpr int kSchemaVersion = 9;
 
 // Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
 // once per database and process: an empty database gets every table, an older

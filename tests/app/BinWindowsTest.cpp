@@ -1,12 +1,15 @@
 #include "engine/bindata/ui/BinWindows.h"
 #include "app/common/BinWindowServices.h"
 #include "engine/bindata/Bin.h"
+#include "engine/bindata/SiteWeather.h"
+#include "engine/bindata/WeatherFile.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/EngineState.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ModalScript.h"
+#include "tests/support/WeatherFileMaker.h"
 #include "tests/support/WorkedExamples.h"
 
 #include <QAbstractSeries>
@@ -14,9 +17,11 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <cmath>
+#include <numeric>
 
 using namespace vexa;
 
@@ -313,6 +318,69 @@ private slots:
         QTEST(m_messages.front().title, "title");
         QTEST(m_messages.front().text, "text");
         QTEST(m_messages.front().informationIcon, "informationIcon");
+    }
+
+    // An imported site: the payback window shows the year summed hour by hour
+    // beside the bins, and the savings chart can show the months; a city shows
+    // neither.
+    void hourByHourBesideTheBinsOfASite()
+    {
+        const BinData::SiteWeather site =
+            BinData::siteFromWeather(BinData::readWeatherText(vexa::test::weather::steppedYearText()), "");
+        for (const bool onSite : {false, true}) {
+            calculateAndCost(Country::Qatar_Doha);
+            if (onSite) {
+                m_main->Cost().Bin().setSite(site);
+            }
+            installRecordingServices(true);
+            bool hourlyShown = !onSite;
+            bool byMonthOffered = !onSite;
+            QStringList hourly;
+            QList<double> months;
+            QString monthTitle;
+            ModalScript script;
+            script.then("frmSelectBinData", [&](QWidget* w) { pressLater(w, "cmdUseBinData"); })
+                .then("frmBinPayback",
+                      [&](QWidget* w) {
+                          hourlyShown = !w->findChild<QLineEdit*>("txtHourlyEnergy")->isHidden();
+                          for (const char* name : {"txtHourlyEnergy", "txtHourlyMoney", "txtHourlyDifference",
+                                                   "txtHourlyPayback"}) {
+                              hourly << boxText(w, QLatin1String(name));
+                          }
+                          hourly << boxText(w, "txtTotalMoney");
+                          pressLater(w, "cmdGraphically");
+                      })
+                .then("frmBinResultsGraph",
+                      [&](QWidget* w) {
+                          auto* byMonth = w->findChild<QCheckBox*>("chkByMonth");
+                          byMonthOffered = !byMonth->isHidden();
+                          if (byMonthOffered) {
+                              byMonth->setChecked(true);
+                              QChart* chart = chartOf(w, "chartBinResults");
+                              monthTitle = chart->title();
+                              months = barValues(chart, "Energy Saving (kWh)");
+                          }
+                          pressLater(w, "cmdClose");
+                      })
+                .then("frmBinPayback", [&](QWidget* w) { pressLater(w, "cmdClose"); });
+            m_main->Cost().Bin().UseBinData();
+            QVERIFY(script.finished());
+            QCOMPARE(hourlyShown, onSite);
+            QCOMPARE(byMonthOffered, onSite);
+            if (!onSite) {
+                continue;
+            }
+            const Bin& bin = m_main->Cost().Bin();
+            QCOMPARE(hourly.at(0), QString::number(bin.HourlyAnnualEnergySaving()));
+            QCOMPARE(hourly.at(1), QString::number(bin.HourlyAnnualCostSaving()));
+            QCOMPARE(hourly.at(2), QString::number(bin.HourlyAnnualCostSaving() - hourly.at(4).toDouble()));
+            QCOMPARE(hourly.at(3), QString::number(bin.HourlyPaybackPeriod()));
+            QCOMPARE(monthTitle,
+                     QStringLiteral("Energy Savings by Month, Hour by Hour - Testland - Testville"));
+            QCOMPARE(months.size(), 12);
+            QVERIFY(std::abs(std::accumulate(months.begin(), months.end(), 0.0) -
+                             bin.HourlyAnnualEnergySaving()) <= 6);
+        }
     }
 
     // The program's own services: a failure box goes through the program's

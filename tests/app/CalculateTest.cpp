@@ -282,6 +282,10 @@ private slots:
         QTest::newRow("first in order")  << "SWH" << "txtDB4=x;txtWidth=x" << true << "Dry Bulb 4 Temperature Non-Numeric" << "The dry bulb temperature at 4 must be numeric." << "txtDB4" << true;
         QTest::newRow("rows before water") << "RWC" << "cmbRows=9;txtWinTemp=x" << true << "Illegal Heat Pipe Number of Rows" << "Heat pipe number of rows must be 1, 2 or 3. Please select using the drop down list." << "cmbRows" << false;
         QTest::newRow("line break inside") << "SWH" << "txtDB1=3\n3" << true << "Air On Dry Bulb Temperature Non-Numeric" << "The air on dry bulb temperature must be numeric." << "txtDB1" << true;
+        QTest::newRow("altitude text")   << "SWH" << "txtSiteAltitude=high" << true << "Site Altitude Non-Numeric" << "Site altitude must be numeric. Please enter a numeric value, or leave the box empty for a unit at sea level." << "txtSiteAltitude" << true;
+        QTest::newRow("altitude 4201")   << "SWH" << "txtSiteAltitude=4201" << true << "Site Altitude Out of Range" << "Site altitude out of range. Please enter a value between -690m and 4200m, or leave the box empty for a unit at sea level." << "txtSiteAltitude" << true;
+        QTest::newRow("altitude 4200")   << "SWH" << "txtSiteAltitude=4200" << false << "Site Altitude Out of Range" << "" << "" << false;
+        QTest::newRow("altitude -691")   << "SWH" << "txtSiteAltitude=-691" << true << "Site Altitude Out of Range" << "Site altitude out of range. Please enter a value between -690m and 4200m, or leave the box empty for a unit at sea level." << "txtSiteAltitude" << true;
         // clang-format on
     }
     void checks()
@@ -453,6 +457,33 @@ private slots:
         QCOMPARE(costing.judged, (QStringList{"31", "1800", "Aluminium"}));
         QCOMPARE(m.window.additionalInformation()->findChild<QLineEdit*>("txtNoTubesH")->text(),
                  QStringLiteral("31"));
+    }
+
+    // The site altitude sets the pressure the calculation uses; emptied, the unit
+    // is back at sea level with every figure as before.
+    void siteAltitudeSetsThePressure()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        QCOMPARE(m.box("txtPressure")->text(), QStringLiteral("101.325"));
+        QVERIFY(m.box("txtSiteAltitude")->text().isEmpty());
+        QVERIFY(m.window.calculate());
+        const QString seaLevelW1 = m.box("txtW1")->text();
+        const QString seaLevelDB2 = m.box("txtDB2")->text();
+        m.box("txtSiteAltitude")->setText(QStringLiteral("1800"));
+        QCOMPARE(m.box("txtPressure")->text(), QStringLiteral("81.489"));
+        QVERIFY(!m.window.resultsCurrent());
+        QVERIFY(m.window.calculate());
+        QCOMPARE(m.window.engineLink()->main().BarometricPressure(), 81.489F);
+        QCOMPARE(m.box("txtW1")->text(), QStringLiteral("0.0271"));
+        m.box("txtSiteAltitude")->setText(QStringLiteral("x"));
+        QCOMPARE(m.box("txtPressure")->text(), QStringLiteral("101.325"));
+        m.box("txtSiteAltitude")->clear();
+        QVERIFY(m.window.calculate());
+        QCOMPARE(m.window.engineLink()->main().BarometricPressure(), 101.325F);
+        QCOMPARE(m.box("txtW1")->text(), seaLevelW1);
+        QCOMPARE(m.box("txtDB2")->text(), seaLevelDB2);
+        QVERIFY(boxes.shown.empty());
     }
 
     void chilledWaterResultsAndEngineeringValues()

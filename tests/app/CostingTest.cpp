@@ -9,6 +9,7 @@
 #include "engine/costing/Cost.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/TextFits.h"
+#include "tests/support/WeatherFileMaker.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +18,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+
+#include <fstream>
 
 using namespace vexa::app;
 
@@ -678,6 +682,67 @@ private slots:
         QVERIFY(c.window.calculate());
         QCOMPARE(presented, 1);
         QVERIFY(!c.calls.contains(QStringLiteral("UseBinData")));
+    }
+
+    // An imported weather file adds a site after the 16 cities of the weather
+    // list; the bin payback then runs on the site, a bad file is refused whole.
+    void importedSiteInTheWeatherList()
+    {
+        QTemporaryDir folder;
+        const QByteArray dataBefore = qgetenv("ARDELVEXA_DATA_DIR");
+        qputenv("ARDELVEXA_DATA_DIR", folder.filePath(QStringLiteral("data")).toUtf8());
+        const auto writeFile = [&folder](const QString& name, const std::string& text) {
+            const QString path = folder.filePath(name);
+            std::ofstream(path.toStdString(), std::ios::binary) << text;
+            return path;
+        };
+        Costing c;
+        c.calculateAndOpen(QStringLiteral("R H"));
+        QComboBox* weather = c.list("cmbBinSite");
+        QVERIFY(weather->isHidden());
+        c.act(QStringLiteral("country=9;txtenergycost=0.01;bin"));
+        QVERIFY(!weather->isHidden());
+        QCOMPARE(weather->count(), 16);
+        QCOMPARE(weather->currentText(), QStringLiteral("Qatar - Doha")); // the country's city
+
+        std::string text = vexa::test::weather::steppedYearText();
+        QVERIFY(!c.window.importWeatherFile(
+            writeFile(QStringLiteral("half.epw"), text.substr(0, text.rfind('\n', text.size() / 2) + 1))));
+        QCOMPARE(c.boxes.shown.size(), size_t{1});
+        QCOMPARE(c.boxes.shown.front().title, QStringLiteral("Weather File Refused"));
+        QVERIFY(c.boxes.shown.front().text.contains(QStringLiteral("hourly rows; a weather file has 8,760")));
+        QCOMPARE(weather->count(), 16);
+
+        QVERIFY(c.window.importWeatherFile(writeFile(QStringLiteral("stepped.epw"), text)));
+        QCOMPARE(weather->count(), 17);
+        QCOMPARE(weather->currentText(), QStringLiteral("Testland - Testville"));
+        c.calls.clear();
+        QVERIFY(c.window.calculate());
+        QVERIFY(
+            c.calls.join(QLatin1Char(';')).endsWith(QLatin1String("InitiateCostingCalculations;UseBinData")));
+        const vexa::Bin& bin = c.m.window.engineLink()->main().Cost().Bin();
+        QVERIFY(bin.HourlyAnnualCostSaving() > 0);
+        QCOMPARE(c.box("txtannualenergycost")->text(),
+                 QString::fromStdString(vexa::num::shortestText(bin.BinAnnualCostSaving())));
+
+        // Chosen by the user, the site puts the unit at its elevation (600 m) in the
+        // main window, which then wants a new calculation.
+        emit weather->activated(weather->currentIndex());
+        QCOMPARE(c.m.box("txtSiteAltitude")->text(), QStringLiteral("600"));
+        QCOMPARE(c.m.box("txtPressure")->text(), QStringLiteral("94.322"));
+        QCOMPARE(c.boxes.shown.back().title, QStringLiteral("Site Elevation"));
+        QVERIFY(c.boxes.shown.back().text.contains(QStringLiteral("Please calculate the design again")));
+        QVERIFY(!c.m.window.resultsCurrent());
+        QVERIFY(c.m.window.calculate());
+        QCOMPARE(c.m.window.engineLink()->main().BarometricPressure(), 94.322F);
+
+        // The same name again is refused by the store, and the list stays as it was.
+        QVERIFY(!c.window.importWeatherFile(writeFile(QStringLiteral("again.epw"), text)));
+        QCOMPARE(c.boxes.shown.back().title, QStringLiteral("Weather File Not Imported"));
+        QCOMPARE(weather->count(), 17);
+        c.act(QStringLiteral("country=1"));
+        QCOMPARE(weather->currentText(), QStringLiteral("United Kingdom - Aberdeen"));
+        qputenv("ARDELVEXA_DATA_DIR", dataBefore);
     }
 
     // The main window's modes decide the payback options.

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+#include <utility>
+
 namespace vexa::binwindows {
 
 frmBinPayback::frmBinPayback(QWidget* parent) : QDialog(parent)
@@ -59,6 +62,7 @@ frmBinPayback::frmBinPayback(QWidget* parent) : QDialog(parent)
     grid->addWidget(m_heatpipeCost, 12, 6);
     grid->addWidget(new QLabel(QStringLiteral("Simple Payback (Months)")), 13, 5, Qt::AlignRight);
     grid->addWidget(m_payback, 13, 6);
+    buildHourly(grid);
 
     QPushButton* graphically = button(QStringLiteral("Graphically"), "cmdGraphically");
     QPushButton* printButton = button(QStringLiteral("Print"), "cmdPrint");
@@ -76,6 +80,27 @@ frmBinPayback::frmBinPayback(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
+void frmBinPayback::buildHourly(QGridLayout* grid)
+{
+    // An imported site's year summed hour by hour, beside the bins' estimate; a
+    // city has no hours and shows none of this.
+    const std::array<std::pair<const char*, const char*>, 4> rows{{
+        {"Hour by Hour (kWh)", "txtHourlyEnergy"},
+        {"Hour by Hour (Cost)", "txtHourlyMoney"},
+        {"Hour by Hour minus Bins (Cost)", "txtHourlyDifference"},
+        {"Hour-by-Hour Payback (Months)", "txtHourlyPayback"},
+    }};
+    for (size_t row = 0; row < rows.size(); ++row) {
+        auto* label = new QLabel(QString::fromUtf8(rows[row].first));
+        QLineEdit* box = lockedBox(QLatin1String(rows[row].second));
+        m_hourly.at(row) = box;
+        m_hourlyLabels.at(row) = label;
+        const int gridRow = 11 + static_cast<int>(row);
+        grid->addWidget(label, gridRow, 0, 1, 2, Qt::AlignRight);
+        grid->addWidget(box, gridRow, 2);
+    }
+}
+
 void frmBinPayback::fill()
 {
     const BinState& bins = binState();
@@ -90,6 +115,18 @@ void frmBinPayback::fill()
     // The price the payback is on: the heat pipe's, in the currency of the savings.
     m_heatpipeCost->setText(shortest(num::roundHalfAway(costingState().paybackPriceBase, 0)));
     m_payback->setText(shortest(costingState().paybackPeriod_months));
+
+    const std::optional<HourlySavingsRecord>& hourly = bins.hourly;
+    for (size_t row = 0; row < m_hourly.size(); ++row) {
+        m_hourly.at(row)->setVisible(hourly.has_value());
+        m_hourlyLabels.at(row)->setVisible(hourly.has_value());
+    }
+    if (hourly) {
+        m_hourly[0]->setText(shortest(hourly->energySaving_kWh));
+        m_hourly[1]->setText(shortest(hourly->moneySaving));
+        m_hourly[2]->setText(shortest(hourly->moneySaving - bins.totalMoneySaving));
+        m_hourly[3]->setText(shortest(hourly->paybackPeriod_months));
+    }
 }
 
 void frmBinPayback::showGraphically()

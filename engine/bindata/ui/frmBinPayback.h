@@ -4,12 +4,15 @@
 
 #include <array>
 
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 
 namespace vexa::binwindows {
 
 // "Estimated Payback Based on Bin Data": the energy and money saved in each bin,
-// the totals, the unit's price and the simple payback.
+// the totals, the unit's price and the simple payback; for an imported site also
+// the same year summed hour by hour and its difference to the bins.
 class frmBinPayback : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +23,7 @@ public:
     void fill();
 
 private:
+    void buildHourly(QGridLayout* grid);
     void showGraphically();
     void print();
 
@@ -28,6 +32,8 @@ private:
     QLineEdit* m_totalMoney = nullptr;
     QLineEdit* m_heatpipeCost = nullptr;
     QLineEdit* m_payback = nullptr;
+    std::array<QLineEdit*, 4> m_hourly{}; // energy, money, money minus the bins', payback
+    std::array<QLabel*, 4> m_hourlyLabels{};
 };
 
 } // namespace vexa::binwindows

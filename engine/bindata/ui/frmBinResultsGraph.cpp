@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +45,12 @@ frmBinResultsGraph::frmBinResultsGraph(QWidget* parent) : QDialog(parent)
         columns->addWidget(label, (bin - 1) % 5, (bin - 1) / 5);
     }
 
+    m_byMonth = new QCheckBox(QStringLiteral("By Month"));
+    m_byMonth->setObjectName(QStringLiteral("chkByMonth"));
+    m_byMonth->hide();
+    connect(m_byMonth, &QCheckBox::toggled, this,
+            [this](bool months) { months ? showMonths() : showBins(); });
+
     QPushButton* printButton = button(QStringLiteral("Print"), "cmdPrint");
     QPushButton* close = button(QStringLiteral("Close"), "cmdClose");
     connect(printButton, &QPushButton::clicked, this, &frmBinResultsGraph::print);
@@ -52,6 +59,7 @@ frmBinResultsGraph::frmBinResultsGraph(QWidget* parent) : QDialog(parent)
         accept();
     });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_byMonth);
     buttons->addStretch();
     buttons->addWidget(printButton);
     buttons->addWidget(close);
@@ -65,6 +73,61 @@ frmBinResultsGraph::frmBinResultsGraph(QWidget* parent) : QDialog(parent)
 }
 
 void frmBinResultsGraph::fill()
+{
+    m_byMonth->setVisible(binState().hourly.has_value());
+    m_byMonth->setChecked(false);
+    showBins();
+}
+
+namespace {
+
+// Puts a new chart into the view; the view gives up its previous chart without
+// deleting it.
+void replaceChart(QChartView* view, QChart* chart)
+{
+    QChart* previous = view->chart();
+    view->setChart(chart);
+    delete previous;
+}
+
+} // namespace
+
+void frmBinResultsGraph::showMonths()
+{
+    const BinState& bins = binState();
+    if (!bins.hourly) {
+        return;
+    }
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Energy Savings by Month, Hour by Hour - ") +
+                    QString::fromStdString(bins.cityName));
+    auto* energy = new QBarSet(QStringLiteral("Energy Saving (kWh)"));
+    const QStringList months{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                             QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                             QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                             QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+    for (size_t month = 1; month <= 12; ++month) {
+        *energy << bins.hourly->monthEnergySaving_kWh.at(month);
+    }
+    auto* bars = new QBarSeries;
+    bars->append(energy);
+    chart->addSeries(bars);
+    auto* monthAxis = new QBarCategoryAxis;
+    monthAxis->append(months);
+    chart->addAxis(monthAxis, Qt::AlignBottom);
+    auto* energyAxis = new QValueAxis;
+    energyAxis->setTitleText(QStringLiteral("Energy saving (kWh per month)"));
+    energyAxis->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(energyAxis, Qt::AlignLeft);
+    bars->attachAxis(monthAxis);
+    bars->attachAxis(energyAxis);
+    energyAxis->setMin(0);
+    energyAxis->applyNiceNumbers();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    replaceChart(m_chart, chart);
+}
+
+void frmBinResultsGraph::showBins()
 {
     const BinState& bins = binState();
     auto* chart = new QChart;
@@ -108,10 +171,7 @@ void frmBinResultsGraph::fill()
     energyAxis->applyNiceNumbers();
     moneyAxis->applyNiceNumbers();
     chart->legend()->setAlignment(Qt::AlignBottom);
-    // The view gives up its previous chart without deleting it.
-    QChart* previous = m_chart->chart();
-    m_chart->setChart(chart);
-    delete previous;
+    replaceChart(m_chart, chart);
 }
 
 void frmBinResultsGraph::print()

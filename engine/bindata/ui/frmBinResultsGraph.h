@@ -5,6 +5,7 @@
 #include <array>
 
 class QChartView;
+class QCheckBox;
 class QLabel;
 
 namespace vexa::binwindows {
@@ -16,13 +17,18 @@ class frmBinResultsGraph : public QDialog {
 public:
     explicit frmBinResultsGraph(QWidget* parent = nullptr);
 
-    // Builds chartBinResults and the "Bin Summary" lines from the bin record.
+    // Builds chartBinResults and the "Bin Summary" lines from the bin record; for
+    // an imported site "By Month" (chkByMonth) is offered.
     void fill();
 
 private:
+    void showBins();
+    // The energy saved each month, summed hour by hour.
+    void showMonths();
     void print();
 
     QChartView* m_chart = nullptr;
+    QCheckBox* m_byMonth = nullptr;
     std::array<QLabel*, 11> m_summary{}; // bins 1 to 10
 };
 

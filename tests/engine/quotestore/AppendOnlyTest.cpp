@@ -148,6 +148,7 @@ TEST_P(AppendOnlyTest, TheUpgradeSealsRevisionsIssuedBeforeSeals)
     }
     exec(QStringLiteral("ALTER TABLE QuotationRevision DROP COLUMN ContentHash"));
     exec(QStringLiteral("ALTER TABLE QuoteHistory DROP COLUMN DatabaseLogin"));
+    exec(QStringLiteral("DROP TABLE Site"));
     exec(QStringLiteral("UPDATE SchemaVersion SET Version = 7"));
     store::forgetCheckedSchemas();
 

@@ -235,7 +235,7 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
           "ALTER TABLE Quotation DROP COLUMN LostReason", "DROP TABLE QuoteHistory",
           "ALTER TABLE Quotation DROP COLUMN RowVersion", "ALTER TABLE NewItem DROP COLUMN RowVersion",
           "ALTER TABLE NewItem DROP COLUMN ProgramVersion", "ALTER TABLE NewItem DROP COLUMN EngineInputs",
-          "DROP TABLE QuotationRevision", "DROP TABLE NewItemRevision",
+          "DROP TABLE QuotationRevision", "DROP TABLE NewItemRevision", "DROP TABLE Site",
           "UPDATE SchemaVersion SET Version = 1"}) {
         exec(QLatin1String(statement));
     }

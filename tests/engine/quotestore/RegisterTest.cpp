@@ -310,6 +310,7 @@ TEST_P(RegisterTest, TheMarkIndexFollowsEveryWriteAndAnUpgradeFillsIt)
     }
     exec(QStringLiteral("ALTER TABLE QuotationRevision DROP COLUMN ContentHash"));
     exec(QStringLiteral("ALTER TABLE QuoteHistory DROP COLUMN DatabaseLogin"));
+    exec(QStringLiteral("DROP TABLE Site"));
     exec(QStringLiteral("UPDATE SchemaVersion SET Version = 6"));
     store::forgetCheckedSchemas();
     EXPECT_EQ(found("AHU-"), std::vector<int32_t>{3001});

@@ -1,5 +1,7 @@
 #include "engine/quotestore/Reprice.h"
 #include "engine/bindata/Bin.h"
+#include "engine/bindata/SiteWeather.h"
+#include "engine/bindata/WeatherFile.h"
 #include "engine/costing/Cost.h"
 #include "engine/costing/CostRates.h"
 #include "engine/design/Main.h"
@@ -13,6 +15,7 @@
 #include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
 #include "tests/engine/quotestore/StoreFixture.h"
+#include "tests/support/WeatherFileMaker.h"
 #include "tests/support/WorkedExamples.h"
 
 #include <functional>
@@ -23,6 +26,7 @@ namespace vexa::test {
 namespace {
 
 using namespace worked;
+namespace weather = vexa::test::weather;
 
 // One unit as the windows give it to the engine.
 struct UnitCase {
@@ -30,7 +34,16 @@ struct UnitCase {
     std::function<void(Main&)> design;
     std::function<void(Cost&)> costing;
     std::optional<Country> binCity;
+    bool onImportedSite = false; // the bin payback on a site of a weather file
 };
+
+// The site of a year that steps through ten temperatures, as imported.
+const BinData::SiteWeather& steppedSite()
+{
+    static const BinData::SiteWeather site =
+        BinData::siteFromWeather(BinData::readWeatherText(weather::steppedYearText()), "");
+    return site;
+}
 
 void chilledWater(Main& main)
 {
@@ -83,6 +96,8 @@ const std::vector<UnitCase>& unitCases()
                                                                                                        [](Cost& c) { c.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe); c.setOrienitation(OrientationType::Horizontal); commercial(c); }, Country::Qatar_Doha},
         {"SelectionTwoDecimalWetBulb", [](Main& m) { setSelectionExample(m); m.setWetBulb_4(14.04F); m.setWetBulb_1(27.46F); }, [](Cost& c) { c.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe); }, std::nullopt},
         {"RatingTwoSectionHeight",    [](Main& m) { setRatingExample(m); m.setFinned_Height(2100); m.setAirFlowRate(8.25F); }, straightVertical,               std::nullopt},
+        {"SelectionChilledWaterAt1800m", [](Main& m) { setSelectionExample(m); chilledWater(m); m.setSiteAltitude(1800); }, [](Cost& c) { c.setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe); }, std::nullopt},
+        {"RatingBinOnImportedSiteAt600m", [](Main& m) { setRatingExample(m); m.setBarometricPressure(94.322F); }, [](Cost& c) { c.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe); commercial(c); }, std::nullopt, true},
     };
     // clang-format on
     return cases;
@@ -102,7 +117,11 @@ Item calculatedItem(const UnitCase& unit, const std::string& mark = "AHU-1", int
         cost.Bin().setCity(*unit.binCity);
         cost.Bin().UseBinData();
     }
-    return store::itemFromEngine(mark, qty, unit.binCity.has_value());
+    if (unit.onImportedSite) {
+        cost.Bin().setSite(steppedSite());
+        cost.Bin().UseBinData();
+    }
+    return store::itemFromEngine(mark, qty, unit.binCity.has_value() || unit.onImportedSite);
 }
 
 class RepriceCaptureTest : public ::testing::TestWithParam<UnitCase> {
