@@ -108,7 +108,6 @@ void frmCosting::siteChosen(int entry)
     if (entry < kCityCount || m_mainWindow == nullptr) {
         return;
     }
-    auto* altitudeBox = m_mainWindow->findChild<QLineEdit*>(QStringLiteral("txtSiteAltitude"));
     const QString name = cmbBinSite->itemText(entry);
     double elevation_m = 0;
     try {
@@ -117,7 +116,7 @@ void frmCosting::siteChosen(int entry)
         return; // "Cal" reads the site again and says what is wrong
     }
     const QString altitude = QString::fromStdString(num::shortestText(elevation_m));
-    if (altitudeBox == nullptr || altitudeBox->text().trimmed() == altitude) {
+    if (m_mainWindow->siteAltitude().trimmed() == altitude) {
         return;
     }
     if (elevation_m < kLowestSiteAltitude_m || elevation_m > kHighestSiteAltitude_m) {
@@ -129,7 +128,7 @@ void frmCosting::siteChosen(int entry)
     }
     // The unit stands where its weather comes from: the design is worked out again
     // at the site's pressure before it is costed.
-    altitudeBox->setText(altitude);
+    m_mainWindow->setSiteAltitude(altitude);
     const float pressure_kPa = StandardAtmosphere::pressureAtAltitude_kPa(elevation_m);
     inform(this, QStringLiteral("Site Elevation"),
            QStringLiteral("%1 lies at %2 m: the main window's site altitude is now %2 m (barometric pressure "

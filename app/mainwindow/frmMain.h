@@ -58,6 +58,10 @@ public:
     // Rates the design in rating mode at the off-coil dry bulb offCoil with the
     // given heat pipe construction ("Use This One" of the alternatives).
     void rateWith(const QString& offCoil, int rows, int finsPerInch, const QString& finType);
+    // The "Site altitude (m)" input as typed (empty: sea level), and setting it (a
+    // weather site chosen in the costing window brings its elevation).
+    QString siteAltitude() const;
+    void setSiteAltitude(const QString& altitude);
     // During an item cycle of the quote manager: asked when this window is closed;
     // true when the close was dealt with there (the program goes on).
     void setCycleCloser(std::function<bool()> closer) { m_cycleCloser = std::move(closer); }

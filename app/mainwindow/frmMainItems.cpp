@@ -18,6 +18,16 @@ void frmMain::loadItem(const Item& item)
     }
 }
 
+QString frmMain::siteAltitude() const
+{
+    return txtSiteAltitude->text();
+}
+
+void frmMain::setSiteAltitude(const QString& altitude)
+{
+    txtSiteAltitude->setText(altitude);
+}
+
 void frmMain::rateWith(const QString& offCoil, int rows, int finsPerInch, const QString& finType)
 {
     toolbarButton(2)->trigger(); // rating mode

@@ -1,5 +1,6 @@
 #include "engine/quotestore/Sites.h"
 
+#include "engine/bindata/Cities.h"
 #include "engine/bindata/WeatherFile.h"
 #include "engine/common/NumberText.h"
 #include "engine/common/StoreError.h"
@@ -68,6 +69,21 @@ bool floatsOf(const QString& text, std::vector<float>& numbers)
     return true;
 }
 
+// The weather list shows the built-in cities and the sites under their names: a
+// site named like a city could not be told from it.
+bool namesBuiltInCity(const QString& name)
+{
+    for (int city = 0;; ++city) {
+        const std::optional<BinData::City> builtIn = BinData::cityOf(static_cast<Country>(city));
+        if (!builtIn) {
+            return false;
+        }
+        if (name.compare(QLatin1String(builtIn->name), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+}
+
 QString checkedName(const ConnectionDefinition& definition, const QString& operation, const QString& name)
 {
     const QString trimmed = name.trimmed();
@@ -79,6 +95,11 @@ QString checkedName(const ConnectionDefinition& definition, const QString& opera
                QStringLiteral("the site name has %1 characters; at most %2 are kept")
                    .arg(trimmed.size())
                    .arg(kSiteNameLength));
+    }
+    if (namesBuiltInCity(trimmed)) {
+        refuse(
+            definition, operation,
+            QStringLiteral("\"%1\" is the name of a built-in city; give the site another name").arg(trimmed));
     }
     return trimmed;
 }
@@ -111,6 +132,11 @@ BinData::SiteWeather importWeatherFile(const ConnectionDefinition& definition,
 {
     BinData::SiteWeather site =
         BinData::siteFromWeather(BinData::readWeatherFile(file), name.trimmed().toStdString());
+    // A file of a place that is also a built-in city keeps the place's name, told
+    // apart from the city's tables.
+    if (name.trimmed().isEmpty() && namesBuiltInCity(QString::fromStdString(site.name))) {
+        site.name += " (weather file)";
+    }
     storeSite(definition, site);
     return site;
 }

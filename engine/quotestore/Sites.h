@@ -26,12 +26,13 @@ struct SiteListEntry {
     QString importedBy;
 };
 
-// Stores a site. StoreError (Refused) for an empty or too long name or a name
-// that is already stored; nothing is stored then.
+// Stores a site. StoreError (Refused) for an empty or too long name, a name that
+// is already stored or a built-in city's; nothing is stored then.
 void storeSite(const ConnectionDefinition& definition, const BinData::SiteWeather& site);
 
 // Reads a weather file, makes its site (named name, or "Country - City" when
-// name is empty) and stores it: all or nothing. Throws WeatherFileError for a
+// name is empty, with " (weather file)" after it when a built-in city has that
+// name) and stores it: all or nothing. Throws WeatherFileError for a
 // file that is not a usable weather file, StoreError as storeSite does.
 BinData::SiteWeather importWeatherFile(const ConnectionDefinition& definition,
                                        const std::filesystem::path& file, const QString& name = {});

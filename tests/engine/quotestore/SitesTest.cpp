@@ -91,6 +91,22 @@ TEST_P(SitesTest, ABadFileOrNameStoresNothing)
               StoreError::Kind::Failure);
 }
 
+// The weather list shows cities and sites by name: a file of a built-in city's
+// place is told apart from the city, and no site may take a city's name.
+TEST_P(SitesTest, ASiteIsNeverNamedLikeABuiltInCity)
+{
+    const auto riyadh = writeFile(
+        "riyadh.epw",
+        weather::weatherFileText([](size_t) { return weather::HourValues{}; },
+                                 "LOCATION,Riyadh,RI,Saudi Arabia,Test Data,404380,24.70,46.73,3.0,612.0"));
+    EXPECT_EQ(store::importWeatherFile(m_definition, riyadh).name, "Saudi Arabia - Riyadh (weather file)");
+    EXPECT_EQ(kindOf([&] {
+                  store::importWeatherFile(m_definition, riyadh, QStringLiteral("saudi arabia - RIYADH"));
+              }),
+              StoreError::Kind::Refused);
+    EXPECT_EQ(siteNames(), (std::vector<std::string>{"Saudi Arabia - Riyadh (weather file)"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SitesTest, ::testing::Values("SQLite", "PostgreSQL"));
 
 } // namespace
