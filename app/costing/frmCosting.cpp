@@ -261,8 +261,9 @@ QWidget* frmCosting::buildPayback()
     grid->addWidget(optBinPayback, row++, 1);
     grid->addWidget(m_selectBinData, row, 0);
     grid->addWidget(m_binCity, row++, 1);
-    grid->addWidget(m_binSiteLabel, row, 0);
-    grid->addWidget(cmbBinSite, row++, 1);
+    // The list has the group's whole width: a site's name is longer than a city's.
+    grid->addWidget(m_binSiteLabel, row++, 0);
+    grid->addWidget(cmbBinSite, row++, 0, 1, 2);
     const std::array<std::pair<QLabel*, QLineEdit*>, 4> results{
         {{m_precoolLabel, txtannualprecoolcost},
          {m_reheatLabel, txtannualreheatcost},

@@ -58,6 +58,11 @@ QComboBox* frmCosting::newWeatherList()
 {
     auto* list = new WeatherList([this] { fillWeatherList(true); });
     list->setObjectName(QStringLiteral("cmbBinSite"));
+    // Room for a name such as "Saudi Arabia - Riyadh (weather file)"; a longer one
+    // shows whole in the open list and in the tooltip.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(36);
+    connect(list, &QComboBox::currentTextChanged, list, &QComboBox::setToolTip);
     return list;
 }
 
