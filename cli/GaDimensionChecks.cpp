@@ -5,6 +5,7 @@
 #include "engine/ga/StraightGaDimensions.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 namespace vexa::cli {
 
@@ -29,11 +30,12 @@ DimensionCheck checkStraight(const Json& lets)
 {
     const DesignState& ds = designState();
     // An empty costing orientation counts as horizontal, as in the costing.
-    ga::StraightGaDimensions dims({.finnedWidth = ds.finnedWidth_mm,
-                                   .tubesHigh = ds.tubesHigh,
-                                   .horizontal = costingState().orientation != "Vertical",
-                                   .twoSections = false,
-                                   .eliminators = costingState().eliminators});
+    ga::StraightGaDimensions dims(
+        {.finnedWidth = ds.finnedWidth_mm,
+         .tubesHigh = ds.tubesHigh,
+         .horizontal = costingState().orientation != toText(OrientationType::Vertical),
+         .twoSections = false,
+         .eliminators = costingState().eliminators});
     DimensionCheck check;
     for (const auto& [name, value] : lets.items()) {
         const std::string at = "Straight." + name;

@@ -1,5 +1,7 @@
 #include "app/alternatives/frmAlternatives.h"
 
+#include "app/common/EnumText.h"
+
 #include "app/alternatives/AlternativesCosting.h"
 #include "app/common/HelpWindow.h"
 #include "app/mainwindow/frmMain.h"
@@ -120,7 +122,7 @@ Cell* number(double value, const char* pattern, bool known)
 
 QString finTypeText(FinType type)
 {
-    return type == FinType::Ripple ? QStringLiteral("Ripple") : QStringLiteral("Louvre");
+    return qText(type);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/costing/frmCosting.h"
 
+#include "app/common/EnumText.h"
+
 #include "app/common/BoxLook.h"
 #include "app/common/CostingSettings.h"
 #include "app/common/HelpWindow.h"
@@ -181,10 +183,8 @@ QWidget* frmCosting::buildOptions()
     auto* group = new QGroupBox(QStringLiteral("Options"));
     group->setObjectName(QStringLiteral("fraOptions"));
     auto* grid = new QGridLayout(group);
-    lstcasematcost =
-        newList("lstcasematcost", {QStringLiteral("Galvanised sheet"), QStringLiteral("Stainless sheet")});
-    lstdpcost = newList("lstdpcost", {QStringLiteral("No Drainpan"), QStringLiteral("Flat Drainpan"),
-                                      QStringLiteral("Sloping Drainpan"), QStringLiteral("Perforated Base")});
+    lstcasematcost = newList("lstcasematcost", allTexts<CasingMat>());
+    lstdpcost = newList("lstdpcost", allTexts<Drainpan>());
     chkDPCaseMat = new QCheckBox(QStringLiteral("Stainless Steel Drainpan"));
     chkDPCaseMat->setObjectName(QStringLiteral("chkDPCaseMat"));
     chkDPCaseMat->setEnabled(false);
@@ -193,7 +193,7 @@ QWidget* frmCosting::buildOptions()
     optHorseshoe->setChecked(true);
     optStraight = new QRadioButton(QStringLiteral("Straight Heat Pipe"));
     optStraight->setObjectName(QStringLiteral("optStraight"));
-    cmbVerHor = newList("cmbVerHor", {QStringLiteral("Vertical"), QStringLiteral("Horizontal")});
+    cmbVerHor = newList("cmbVerHor", {qText(OrientationType::Vertical), qText(OrientationType::Horizontal)});
     chkElims = new QCheckBox(QStringLiteral("Eliminators"));
     chkElims->setObjectName(QStringLiteral("chkElims"));
 

@@ -2,6 +2,8 @@
 // the exchange with the engine's Cost (and Bin), the results, and the commands
 // that follow a costing ("GA", "Print Current Window").
 #include "app/costing/CommercialLimits.h"
+
+#include "app/common/EnumText.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
 
@@ -32,9 +34,6 @@ namespace {
 const QString kNonNumeric = QStringLiteral("Non-Numeric Value");
 const QString kInvalid = QStringLiteral("Invalid Value");
 const QString kIllegal = QStringLiteral("Illegal Input");
-
-const QStringList kDrainpans{QStringLiteral("No Drainpan"), QStringLiteral("Flat Drainpan"),
-                             QStringLiteral("Sloping Drainpan"), QStringLiteral("Perforated Base")};
 
 QString text(double value)
 {
@@ -122,14 +121,13 @@ bool frmCosting::validateCostingInputs()
                            "which gives no price. Please enter a margin below 99.5%.")
                 .arg(grossMarginText().trimmed()));
     }
-    const QString casing = lstcasematcost->currentText();
-    if (casing != QLatin1String("Stainless sheet") && casing != QLatin1String("Galvanised sheet")) {
+    if (!findText<CasingMat>(lstcasematcost->currentText().toStdString())) {
         return refuse(
             lstcasematcost, kIllegal,
             QStringLiteral("Casing material must be Galvanised sheet or Stainless sheet. Please select "
                            "using the drop down list."));
     }
-    if (!kDrainpans.contains(lstdpcost->currentText())) {
+    if (!findText<Drainpan>(lstdpcost->currentText().toStdString())) {
         return refuse(
             lstdpcost, kIllegal,
             QStringLiteral("Drainpan type must be either No Drainpan, Flat Drainpan, Sloping Drainpan or "
@@ -151,18 +149,13 @@ void frmCosting::exchangeWithEngine(CostExchange& cost)
         // Every unit with a cooling coil is costed as a combination.
         cost.setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
     }
-    cost.setCasingMaterial(lstcasematcost->currentText() == QLatin1String("Galvanised sheet")
-                               ? CasingMat::Galvanised
-                               : CasingMat::Stainless);
-    const auto drainpan =
-        static_cast<Drainpan>(std::max<qsizetype>(0, kDrainpans.indexOf(lstdpcost->currentText().trimmed())));
+    cost.setCasingMaterial(fromBoxText<CasingMat>(lstcasematcost->currentText()));
+    const auto drainpan = fromBoxText<Drainpan>(lstdpcost->currentText());
     cost.setDrainpanType(drainpan);
     cost.setOptStainlessSteelDrainpan(drainpan != Drainpan::None && chkDPCaseMat->isChecked());
     if (straight) {
         cost.setOptEliminators(chkElims->isChecked());
-        cost.setOrienitation(cmbVerHor->currentText().trimmed() == QLatin1String("Vertical")
-                                 ? OrientationType::Vertical
-                                 : OrientationType::Horizontal);
+        cost.setOrienitation(fromBoxText<OrientationType>(cmbVerHor->currentText()));
     } else {
         cost.setOptEliminators(false);
     }

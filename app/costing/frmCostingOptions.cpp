@@ -1,6 +1,8 @@
 // The costing window's options: the country list and the stored settings, the
 // handlers of the build options, and what the main window asks of the window.
 #include "app/costing/CommercialLimits.h"
+
+#include "app/common/EnumText.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
 
@@ -24,7 +26,7 @@ namespace vexa::app {
 
 namespace {
 
-const QString kNoDrainpan = QStringLiteral("No Drainpan");
+const QString kNoDrainpan = qText(Drainpan::None);
 
 QString currencyLabel(const char* before, const QString& currency, const char* after)
 {
@@ -156,7 +158,7 @@ void frmCosting::horseshoeChosen()
     lstdpcost->setCurrentIndex(0);
     chkElims->setChecked(false);
     chkDPCaseMat->setChecked(false);
-    cmbVerHor->setCurrentIndex(cmbVerHor->findText(QStringLiteral("Vertical")));
+    cmbVerHor->setCurrentIndex(cmbVerHor->findText(qText(OrientationType::Vertical)));
     clearCostingResults();
 }
 
@@ -172,7 +174,7 @@ void frmCosting::straightChosen()
 
 void frmCosting::tickEliminatorsForVerticalWithDrainpan()
 {
-    if (heatPipeOnly() && cmbVerHor->currentText() == QLatin1String("Vertical") &&
+    if (heatPipeOnly() && cmbVerHor->currentText() == qText(OrientationType::Vertical) &&
         lstdpcost->currentText() != kNoDrainpan) {
         chkElims->setChecked(true);
         inform(this, QStringLiteral("Moisture Carryover Likely"),
@@ -202,7 +204,7 @@ void frmCosting::drainpanChosen()
 
 void frmCosting::casingChosen()
 {
-    if (lstcasematcost->currentText() == QLatin1String("Stainless sheet") &&
+    if (lstcasematcost->currentText() == qText(CasingMat::Stainless) &&
         lstdpcost->currentText() != kNoDrainpan) {
         chkDPCaseMat->setChecked(true);
         chkDPCaseMat->setEnabled(false);

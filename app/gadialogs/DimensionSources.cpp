@@ -1,5 +1,7 @@
 #include "app/gadialogs/DimensionSources.h"
 
+#include "app/common/EnumText.h"
+
 #include "engine/common/NumberText.h"
 #include "engine/ga/GaDocument.h"
 
@@ -110,7 +112,7 @@ int32_t DimensionSources::coolingCoilRows() const
 
 bool DimensionSources::horizontal() const
 {
-    return costingText("cmbVerHor") == QLatin1String("Horizontal");
+    return costingText("cmbVerHor") == qText(OrientationType::Horizontal);
 }
 
 bool DimensionSources::eliminators() const

@@ -1,5 +1,7 @@
 #include "app/mainwindow/CalculationChecks.h"
 
+#include "app/common/EnumText.h"
+
 #include "app/common/NumberInput.h"
 
 #include <QStringList>
@@ -167,7 +169,7 @@ std::optional<Refusal> checkWetTooLow(const DesignEntry& e)
 
 bool isFinType(const QString& text)
 {
-    return text == QLatin1String("Ripple") || text == QLatin1String("Louvre");
+    return findText<FinType>(text.toStdString()).has_value();
 }
 
 std::optional<Refusal> checkConstruction(const DesignEntry& e)
@@ -313,16 +315,14 @@ std::optional<Refusal> checkSizeAndFlow(const DesignEntry& e)
                            "m\u00b3/s. "),
             "txtAirVol");
     }
-    const QStringList materials{QStringLiteral("Aluminium"), QStringLiteral("Copper"),
-                                QStringLiteral("Vinyl"), QStringLiteral("Blygold")};
-    if (!materials.contains(e.finMaterial)) {
+    if (!allTexts<FinMat>().contains(e.finMaterial)) {
         return refuse(
             QStringLiteral("Illegal Fin Material"),
             QStringLiteral("Fin material must be Aluminium, Copper, Vinyl or Blygold. Please select "
                            "using the drop down list."),
             "cmbFinMatCC", false);
     }
-    if (e.coil != CoilOption::HeatPipeOnly && e.finMaterial == QLatin1String("Blygold")) {
+    if (e.coil != CoilOption::HeatPipeOnly && e.finMaterial == qText(FinMat::Blygold)) {
         return refuse(QStringLiteral("Illegal Fin Material"),
                       QStringLiteral("Blygold not available on combined cooling coil/heatpipe."),
                       "cmbFinMatCC", false);

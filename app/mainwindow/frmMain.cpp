@@ -1,5 +1,7 @@
 #include "app/mainwindow/frmMain.h"
 
+#include "app/common/EnumText.h"
+
 #include "app/alternatives/frmAlternatives.h"
 #include "app/chart/frmChart.h"
 #include "app/common/BoxLook.h"
@@ -378,9 +380,9 @@ QWidget* frmMain::buildGeneral()
     txtSiteAltitude = newBox("txtSiteAltitude", QString(), true);
     txtSiteAltitude->setToolTip(QStringLiteral(
         "Leave empty for sea level; the pressure is the standard atmosphere's at the altitude"));
-    cmbFinMatCC = newCombo("cmbFinMatCC",
-                           {QStringLiteral("Aluminium"), QStringLiteral("Copper"), QStringLiteral("Vinyl")},
-                           QStringLiteral("Aluminium"));
+    cmbFinMatCC =
+        newCombo("cmbFinMatCC", {qText(FinMat::Aluminium), qText(FinMat::Copper), qText(FinMat::Vinyl)},
+                 qText(FinMat::Aluminium));
     const std::array<std::pair<const char*, QWidget*>, 6> rows{{
         {"Coil Height (mm) :", txtHeight},
         {"Coil Width (mm) :", txtWidth},
@@ -503,8 +505,7 @@ QWidget* frmMain::buildHeatPipe()
     auto* group = new QGroupBox(QStringLiteral("Heat Pipe"));
     group->setObjectName(QStringLiteral("fraHeatPipe"));
     auto* grid = new QGridLayout(group);
-    cmbFinType = newCombo("cmbFinType", {QStringLiteral("Louvre"), QStringLiteral("Ripple")},
-                          QStringLiteral("Louvre"));
+    cmbFinType = newCombo("cmbFinType", allTexts<FinType>(), qText(FinType::Louvre));
     cmbRows = newCombo("cmbRows", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, QString());
     cmbFPI = newCombo("cmbFPI",
                       {QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12")},
@@ -550,8 +551,7 @@ QWidget* frmMain::buildCoolingCoil()
     txtWinTemp = newBox("txtWinTemp", QStringLiteral("6"), true);
     txtWoutTemp = newBox("txtWoutTemp", QStringLiteral("12"), true);
     txtEvapTemp = newBox("txtEvapTemp", QStringLiteral("7"), true);
-    cmbFinTypeCC = newCombo("cmbFinTypeCC", {QStringLiteral("Louvre"), QStringLiteral("Ripple")},
-                            QStringLiteral("Louvre"));
+    cmbFinTypeCC = newCombo("cmbFinTypeCC", allTexts<FinType>(), qText(FinType::Louvre));
     // The evaporating temperature shares the inlet water's row: they are never shown together.
     const std::array<std::tuple<const char*, QWidget*, int>, 4> rows{{
         {"Inlet Water Temp (\u00b0C)", txtWinTemp, 3},

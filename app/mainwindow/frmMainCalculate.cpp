@@ -1,5 +1,7 @@
 #include "app/mainwindow/frmMain.h"
 
+#include "app/common/EnumText.h"
+
 #include "app/common/MessageBoxes.h"
 #include "app/common/NumberInput.h"
 #include "app/mainwindow/CostingLink.h"
@@ -42,25 +44,6 @@ QString decimalText(double value)
 QString decimalText(int32_t value)
 {
     return QString::number(value);
-}
-
-FinType finTypeOf(const QString& text)
-{
-    return text == QLatin1String("Louvre") ? FinType::Louvre : FinType::Ripple;
-}
-
-FinMat finMaterialOf(const QString& text)
-{
-    if (text == QLatin1String("Copper")) {
-        return FinMat::Copper;
-    }
-    if (text == QLatin1String("Vinyl")) {
-        return FinMat::Vinyl;
-    }
-    if (text == QLatin1String("Blygold")) {
-        return FinMat::Blygold;
-    }
-    return FinMat::Aluminium;
 }
 
 const QString kNotApplicable = QStringLiteral("n/a");
@@ -169,12 +152,11 @@ void frmMain::exchangeWithEngine()
     main.setTubeDiameter(main.VexaApplicationType() == VexaType::Sharjah
                              ? TubeDiameter->currentText().trimmed().toStdString()
                              : std::string("12"));
-    main.setFinType_Heatpipe(cmbFinType->currentText() == QLatin1String("Louvre") ? FinType::Louvre
-                                                                                  : FinType::Ripple);
+    main.setFinType_Heatpipe(fromBoxText<FinType>(cmbFinType->currentText()));
     main.setOptMode(selectMode() ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
-    main.setFinMaterial(finMaterialOf(cmbFinMatCC->currentText()));
+    main.setFinMaterial(fromBoxText<FinMat>(cmbFinMatCC->currentText()));
     if (coilOption() != CoilOption::HeatPipeOnly) {
-        main.setFinType_CoolingCoil(finTypeOf(cmbFinTypeCC->currentText()));
+        main.setFinType_CoolingCoil(fromBoxText<FinType>(cmbFinTypeCC->currentText()));
         if (coilOption() == CoilOption::ChilledWater) {
             main.setInletWaterTemp(checkedFloat(txtWinTemp->text()));
             main.setOutletWaterTemp(checkedFloat(txtWoutTemp->text()));

@@ -1,9 +1,12 @@
 #include "app/quotemanager/ItemIntoWindows.h"
 
+#include "app/common/EnumText.h"
+#include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/quotemanager/QuoteText.h"
 #include "app/reports/frmAdditionalInformation.h"
+#include "engine/bindata/Cities.h"
 #include "engine/quotestore/Item.h"
 
 #include <QCheckBox>
@@ -15,21 +18,28 @@ namespace vexa::app {
 
 namespace {
 
-// The locations of the costing window, in its order.
-const QStringList kLocations = {"United Kingdom - London",
-                                "United Kingdom - Aberdeen",
-                                "Bahrain",
-                                "Hong Kong",
-                                "India - Mumbai",
-                                "India - Calcutta",
-                                "Korea",
-                                "Kuwait",
-                                "Oman",
-                                "Qatar",
-                                "Saudi Arabia - Jeddah",
-                                "Saudi Arabia - Riyadh",
-                                "U.A.E.",
-                                "Germany - Frankfurt"};
+// The position in a list that holds the enumeration's texts in its order; text
+// never written (an item without that part) takes `whenEmpty`'s place.
+template <typename Enum>
+int listPosition(const std::string& text, Enum whenEmpty)
+{
+    return static_cast<int>(fromTextOr(text, whenEmpty));
+}
+
+// The costing window's country entry of the item's location: the entry's own
+// text ("Hong Kong"), or the name of its weather city that the engine stores
+// ("Qatar - Doha" is the entry "Qatar"); the first entry for a place the list
+// does not offer.
+int countryPosition(const std::string& location)
+{
+    const std::optional<Country> city = BinData::countryNamed(location);
+    for (size_t index = 0; index < kCostingCountries.size(); ++index) {
+        if (location == kCostingCountries[index].entry || (city && kCostingCountries[index].city == *city)) {
+            return static_cast<int>(index);
+        }
+    }
+    return 0;
+}
 
 template <typename T>
 T* control(QWidget& window, const char* name)
@@ -95,14 +105,14 @@ void loadDesign(const Item& item, frmMain& main)
         const int position = finMaterial->findText(material);
         if (position >= 0) {
             finMaterial->setCurrentIndex(position);
-        } else if (material == QLatin1String("Blygold") && finMaterial->isEditable()) {
+        } else if (material == qText(FinMat::Blygold) && finMaterial->isEditable()) {
             // The list holds no Blygold entry: the box shows it as typed text.
             finMaterial->setEditText(material);
         } else {
             finMaterial->setCurrentIndex(0);
         }
     }
-    setIndex(main, "cmbFinType", item.FinType_HP() == "Ripple" ? 1 : 0);
+    setIndex(main, "cmbFinType", listPosition(item.FinType_HP(), FinType::Louvre));
     const QStringList diameters = {"3/8", "1/2", "5/8"};
     if (const int d = diameters.indexOf(QString::fromStdString(item.TubeDiameter_HP())); d >= 0) {
         setIndex(main, "TubeDiameter", d);
@@ -136,8 +146,8 @@ void loadCoolingCoil(const Item& item, frmMain& main, frmCosting& costing)
         if (item.HeatpipeStyle() != HeatpipeStyling::Horseshoe_Heatpipe) {
             choose(costing, "optHorseshoe", "optStraight");
             if (auto* orientation = control<QComboBox>(costing, "cmbVerHor")) {
-                orientation->setCurrentText(item.Orientation() == Orient::Hor ? QStringLiteral("Horizontal")
-                                                                              : QStringLiteral("Vertical"));
+                orientation->setCurrentText(
+                    qText(item.Orientation() == Orient::Hor ? Orient::Hor : Orient::Ver));
             }
             setTick(costing, "chkElims", item.Eliminators());
         } else {
@@ -146,14 +156,14 @@ void loadCoolingCoil(const Item& item, frmMain& main, frmCosting& costing)
         break;
     case Heatpipe::Refrigerant:
         choose(main, "optHponly", "optEvap");
-        setIndex(main, "cmbFinTypeCC", item.FinType_CC() != "Louvre" ? 1 : 0);
+        setIndex(main, "cmbFinTypeCC", listPosition(item.FinType_CC(), FinType::Ripple));
         setText(main, "txtEvapTemp", plainText(item.EvaporatingTemp()));
         break;
     case Heatpipe::Chilled_Water:
         choose(main, "optHponly", "optWater");
         setText(main, "txtWinTemp", plainText(item.InletWaterTemp()));
         setText(main, "txtWoutTemp", plainText(item.OutletWaterTemp()));
-        setIndex(main, "cmbFinTypeCC", item.FinType_CC() != "Louvre" ? 1 : 0);
+        setIndex(main, "cmbFinTypeCC", listPosition(item.FinType_CC(), FinType::Ripple));
         break;
     }
 }
@@ -163,8 +173,7 @@ void loadCosting(const Item& item, frmCosting& costing)
     const int drainpan = static_cast<int>(item.DrainpanType());
     setIndex(costing, "lstdpcost", drainpan >= 0 && drainpan <= 3 ? drainpan : 0);
     setTick(costing, "chkDPCaseMat", item.StainlessSteelDrainpan());
-    setIndex(costing, "cmbCountry",
-             std::max(0, static_cast<int>(kLocations.indexOf(QString::fromStdString(item.Country_City())))));
+    setIndex(costing, "cmbCountry", countryPosition(item.Country_City()));
     setText(costing, "txtAdditionalCost",
             item.AdditionalCosting() > 0 ? plainText(item.AdditionalCosting()) : QStringLiteral("0"));
     setText(costing, "txtenergycost", plainText(item.EnergyCost()));

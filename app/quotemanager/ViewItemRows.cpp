@@ -1,5 +1,7 @@
 #include "app/quotemanager/ViewItemRows.h"
 
+#include "app/common/EnumText.h"
+
 #include "app/quotemanager/QuoteText.h"
 #include "engine/quotestore/Item.h"
 
@@ -16,17 +18,7 @@ QString text(const std::string& value)
 
 QString drainpanName(Drainpan drainpan)
 {
-    switch (drainpan) {
-    case Drainpan::None:
-        return QStringLiteral("No Drainpan");
-    case Drainpan::Flat:
-        return QStringLiteral("Flat Drainpan");
-    case Drainpan::Sloping:
-        return QStringLiteral("Sloping Drainpan");
-    case Drainpan::Perforated:
-        return QStringLiteral("Perforated Base");
-    }
-    return QStringLiteral("N/A");
+    return textOf(drainpan) ? qText(drainpan) : QStringLiteral("N/A");
 }
 
 } // namespace
@@ -88,24 +80,24 @@ std::vector<ViewRow> viewRows(const Item& item)
 
     const bool straight = item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe;
     const bool withDrainpan = item.DrainpanType() != Drainpan::None;
-    QString style = QStringLiteral("Combi");
+    QString style = qText(HeatpipeStyling::Combination_Heatpipe);
     if (unit == Heatpipe::Heat_Pipe_Only) {
-        style = item.HeatpipeStyle() == HeatpipeStyling::Horseshoe_Heatpipe ? QStringLiteral("Horseshoe")
-                                                                            : QStringLiteral("Straight");
+        style = qText(item.HeatpipeStyle() == HeatpipeStyling::Horseshoe_Heatpipe
+                          ? HeatpipeStyling::Horseshoe_Heatpipe
+                          : HeatpipeStyling::Straight_Heatpipe);
     }
     rows.push_back({options, "OPTIONS", "Casing Material:",
-                    item.CasingMaterial() == CasingMat::Stainless ? QStringLiteral("Stainless sheet")
-                                                                  : QStringLiteral("Galvanised sheet")});
+                    qText(item.CasingMaterial() == CasingMat::Stainless ? CasingMat::Stainless
+                                                                        : CasingMat::Galvanised)});
     rows.push_back({options, "OPTIONS", "Heatpipe:", style});
     rows.push_back({options, "OPTIONS", "Drain Pan:", drainpanName(item.DrainpanType())});
     rows.push_back({options, "OPTIONS", "Drain Pan Material:",
                     !withDrainpan                   ? kNotApplicable
                     : item.StainlessSteelDrainpan() ? QStringLiteral("Stainless Steel")
                                                     : QStringLiteral("Galvanised Sheet")});
-    rows.push_back({options, "OPTIONS", "Orientation:",
-                    !straight                           ? kNotApplicable
-                    : item.Orientation() == Orient::Ver ? QStringLiteral("Vertical")
-                                                        : QStringLiteral("Horizontal")});
+    rows.push_back(
+        {options, "OPTIONS", "Orientation:",
+         !straight ? kNotApplicable : qText(item.Orientation() == Orient::Ver ? Orient::Ver : Orient::Hor)});
     rows.push_back({options, "OPTIONS", "Eliminators:",
                     !straight            ? kNotApplicable
                     : item.Eliminators() ? QStringLiteral("Yes")

@@ -1,5 +1,7 @@
 #include "app/quotemanager/frmQuoteManager.h"
 
+#include "app/common/EnumText.h"
+
 #include "app/common/HelpWindow.h"
 #include "app/database/frmDatabase.h"
 #include "app/quotemanager/HistoryTab.h"
@@ -328,14 +330,14 @@ void frmQuoteManager::buildHiddenControls()
     auto* layout = new QHBoxLayout(hidden);
     Username = named(new QLineEdit, "Username");
     Frame2 = named(new QGroupBox(QStringLiteral("Handing")), "Frame2");
-    Option1 = named(new QRadioButton(QStringLiteral("LHS")), "Option1");
-    Option2 = named(new QRadioButton(QStringLiteral("RHS")), "Option2");
+    Option1 = named(new QRadioButton(qText(AirFlowDirection::L)), "Option1");
+    Option2 = named(new QRadioButton(qText(AirFlowDirection::R)), "Option2");
     auto* handing = new QVBoxLayout(Frame2);
     handing->addWidget(Option1);
     handing->addWidget(Option2);
     Frame3 = named(new QGroupBox(QStringLiteral("Refrigerant")), "Frame3");
-    Option4 = named(new QRadioButton(QStringLiteral("R22")), "Option4");
-    Option3 = named(new QRadioButton(QStringLiteral("R134a")), "Option3");
+    Option4 = named(new QRadioButton(qText(Ref::R22)), "Option4");
+    Option3 = named(new QRadioButton(qText(Ref::R134a)), "Option3");
     auto* refrigerant = new QVBoxLayout(Frame3);
     refrigerant->addWidget(Option4);
     refrigerant->addWidget(Option3);

@@ -1,5 +1,7 @@
 #include "app/quotemanager/frmQuoteManager.h"
 
+#include "app/common/EnumText.h"
+
 #include "app/common/MessageBoxes.h"
 #include "app/quotemanager/HistoryTab.h"
 #include "app/quotemanager/QuoteText.h"
@@ -40,23 +42,11 @@ QString text(const std::string& value)
 
 QString drainpanText(const Item& item)
 {
-    QString name;
-    switch (item.DrainpanType()) {
-    case Drainpan::None:
-        name = QStringLiteral("No Drainpan");
-        break;
-    case Drainpan::Flat:
-        name = QStringLiteral("Flat Drainpan");
-        break;
-    case Drainpan::Sloping:
-        name = QStringLiteral("Sloping Drainpan");
-        break;
-    case Drainpan::Perforated:
-        name = QStringLiteral("Perforated Base");
-        break;
-    default:
+    const std::optional<std::string_view> known = textOf(item.DrainpanType());
+    if (!known) {
         return QStringLiteral("N/A");
     }
+    QString name = QString::fromUtf8(known->data(), static_cast<qsizetype>(known->size()));
     if (item.StainlessSteelDrainpan()) {
         name += QStringLiteral(" / STAINLESS STEEL");
     }
@@ -399,8 +389,7 @@ void frmQuoteManager::handingChosen()
     }
     const AirFlowDirection handing =
         Option2->isChecked() || !Option1->isChecked() ? AirFlowDirection::R : AirFlowDirection::L;
-    writeThrough(QStringLiteral("The handing of item %1 was not saved.").arg(number), number,
-                 handing == AirFlowDirection::L ? QStringLiteral("LHS") : QStringLiteral("RHS"),
+    writeThrough(QStringLiteral("The handing of item %1 was not saved.").arg(number), number, qText(handing),
                  [&] { m_session->setHanding(number, handing); });
 }
 
@@ -412,8 +401,7 @@ void frmQuoteManager::refrigerantChosen()
     }
     const Ref refrigerant = Option3->isChecked() || !Option4->isChecked() ? Ref::R134a : Ref::R22;
     writeThrough(QStringLiteral("The refrigerant of item %1 was not saved.").arg(number), number,
-                 refrigerant == Ref::R22 ? QStringLiteral("R22") : QStringLiteral("R134a"),
-                 [&] { m_session->setRefrigerant(number, refrigerant); });
+                 qText(refrigerant), [&] { m_session->setRefrigerant(number, refrigerant); });
 }
 
 std::shared_ptr<const Item> frmQuoteManager::shownItem() const

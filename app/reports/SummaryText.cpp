@@ -1,5 +1,7 @@
 #include "app/reports/SummaryText.h"
 
+#include "app/common/EnumText.h"
+
 #include "engine/common/NumberText.h"
 
 #include <QAbstractButton>
@@ -210,14 +212,14 @@ void addOptions(SummaryLines& lines, QWidget* costing, bool costed)
     lines.add(QStringLiteral("Drain Pan:                 "), costedOr(drainPan));
     // Written whenever the list shows a drain pan, costed or not; an empty list
     // (no costing window yet) shows none.
-    if (!drainPan.isEmpty() && drainPan != QLatin1String("No Drainpan")) {
+    if (!drainPan.isEmpty() && drainPan != qText(Drainpan::None)) {
         lines.add(QStringLiteral("Drainpan Material:  "), isChecked(costing, "chkDPCaseMat")
                                                               ? QStringLiteral("Stainless Steel")
                                                               : QStringLiteral("Galvanised"));
     }
     lines.add(QStringLiteral("Heatpipe:                 "),
-              costedOr(isChecked(costing, "optHorseshoe") ? QStringLiteral("Horseshoe")
-                                                          : QStringLiteral("Straight")));
+              costedOr(qText(isChecked(costing, "optHorseshoe") ? HeatpipeStyling::Horseshoe_Heatpipe
+                                                                : HeatpipeStyling::Straight_Heatpipe)));
     if (costed && isChecked(costing, "optStraight")) {
         lines.add(QStringLiteral("Orientation:                 "), textOf(costing, "cmbVerHor"));
     }

@@ -12,6 +12,7 @@
 #include "engine/engineering/FaceGeometry.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <array>
 
@@ -24,11 +25,6 @@ constexpr std::array<int32_t, 4> kFinsPerInch{6, 8, 10, 12};
 constexpr std::array<FinType, 2> kFinTypes{FinType::Louvre, FinType::Ripple};
 // The main window reports a cooling coil of this many rows or more as too many.
 constexpr int32_t kTooManyCoilRows = 9;
-
-const char* finTypeText(FinType type)
-{
-    return type == FinType::Ripple ? "Ripple" : "Louvre";
-}
 
 // The steps of Main::InitiateMainCalculations, on the shared record as it stands.
 void runDesign()
@@ -119,7 +115,7 @@ Alternative rateCandidate(const Candidate& candidate, const SharedRecordsCopy& u
     ds.air[3].dryBulb = table.offCoilDryBulb;
     ds.heatpipeRows = candidate.rows;
     ds.heatpipeFinsPerInch = candidate.finsPerInch;
-    ds.finTypeHeatpipe = finTypeText(candidate.finType);
+    ds.finTypeHeatpipe = toText(candidate.finType);
 
     Alternative row;
     row.candidate = candidate;
@@ -159,7 +155,7 @@ Candidate userDesign(AlternativesTable& table)
         table.designProblem = std::string("The design itself cannot be calculated: ") + e.what();
     }
     return {ds.heatpipeRows, ds.heatpipeFinsPerInch,
-            ds.finTypeHeatpipe == "Ripple" ? FinType::Ripple : FinType::Louvre};
+            findText<FinType>(ds.finTypeHeatpipe).value_or(FinType::Louvre)};
 }
 
 bool sameConstruction(const Candidate& a, const Candidate& b)

@@ -39,4 +39,14 @@ std::optional<City> cityOf(Country country)
     return kCities[static_cast<size_t>(index)];
 }
 
+std::optional<Country> countryNamed(std::string_view name)
+{
+    for (size_t index = 0; index < kCities.size(); ++index) {
+        if (name == kCities[index].name) {
+            return static_cast<Country>(index);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace vexa::BinData

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vexa::BinData {
 
@@ -18,5 +19,9 @@ struct City {
 
 // The city of a Country value; none for a value outside the enumeration.
 std::optional<City> cityOf(Country country);
+
+// The Country value of a city's name exactly as the table writes it ("Qatar -
+// Doha"), or none: a site imported from a weather file, or unknown text.
+std::optional<Country> countryNamed(std::string_view name);
 
 } // namespace vexa::BinData

@@ -3,6 +3,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 namespace vexa::Costing {
 
@@ -33,7 +34,7 @@ void BuildSizesText()
     // A straight or combination heat pipe: lying down, its height is that of a
     // face two tubes higher.
     const double depth_mm = cs.eliminators ? 365 : 185;
-    if (cs.orientation == "Vertical") {
+    if (cs.orientation == toText(OrientationType::Vertical)) {
         cs.sizes = sizesText(2 * W + 250, num::floorToInt32(N * pitch_mm + 4 + 100), depth_mm);
     } else {
         cs.sizes = sizesText(num::floorToInt32((N + 2) * pitch_mm + 4 + 100), 2 * W + 250, depth_mm);

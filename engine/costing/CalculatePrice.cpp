@@ -9,6 +9,7 @@
 #include "engine/costing/SheetMetal.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <algorithm>
 
@@ -100,8 +101,9 @@ void priceHorseshoeHeatpipe()
     CoatingCost();
     const double common =
         static_cast<double>(c.tubeAllowanceB) + c.fixedAmount + c.horseshoeCharge + c.items + c.bends;
-    const double materials =
-        ds.applicationType == "Dubai" ? common : common + c.fin + c.tube + c.tubeAllowanceA + c.coating;
+    const double materials = ds.applicationType == toText(VexaType::Sharjah)
+                                 ? common
+                                 : common + c.fin + c.tube + c.tubeAllowanceA + c.coating;
     cs.heatpipeMaterials = static_cast<float>(materials);
     // The coating comes off the labour base for "Dubai" too, as it always has.
     cs.heatpipeLabour = heatpipeLabour(cs.heatpipeMaterials, c.coating);
@@ -183,7 +185,7 @@ void PriceFromShares(double M)
 
     const double surcharged =
         static_cast<double>(sterlingBase) + num::floorToInt32(sterlingBase * 6.0 / 100) + 50;
-    const double finSurcharge_pct = ds.finMaterial == "Copper" ? 10 : 5;
+    const double finSurcharge_pct = ds.finMaterial == toText(FinMat::Copper) ? 10 : 5;
     cs.exWorksPriceSterling =
         num::toInt32(surcharged + num::floorToInt32(surcharged * finSurcharge_pct / 100));
 }

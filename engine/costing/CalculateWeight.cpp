@@ -3,6 +3,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 namespace vexa::Costing {
 
@@ -27,7 +28,7 @@ double finWeight(int32_t rows, int32_t finsPerInch)
     const double W = ds.finnedWidth_mm;
     double fins = W * finsPerInch / kMmPerInch * (rows * kRowDepth_m * ds.tubesHigh * kTubePitch_m) *
                   kFinThickness_m * kAluminiumDensity_kgm3 * 2;
-    if (ds.finMaterial == "Copper") {
+    if (ds.finMaterial == toText(FinMat::Copper)) {
         fins = fins * 3.25;
     } else if (finsPerInch == 6) {
         fins = fins * 1.66;

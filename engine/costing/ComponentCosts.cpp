@@ -4,6 +4,7 @@
 #include "engine/costing/CostRates.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 namespace vexa::Costing {
 
@@ -42,17 +43,18 @@ void FinCost(int32_t rows)
     const double fins = static_cast<double>(finsPerInch) * ds.finnedWidth_mm * kFinsPerMmPerFpi;
     const double sheet_m2 =
         kFinSheetAllowance * kFinPitch_m * ds.tubesHigh * kRowDepth_m * static_cast<double>(rows) * fins;
-    const bool thickFins = (material == "Aluminium" || material == "Blygold") && finsPerInch == 6;
+    const bool thickFins =
+        (material == toText(FinMat::Aluminium) || material == toText(FinMat::Blygold)) && finsPerInch == 6;
     const double thickness_m = thickFins ? 0.00025 : 0.00015;
-    const double density = material == "Copper" ? kCopperDensity_kgm3 : kAluminiumDensity_kgm3;
+    const double density = material == toText(FinMat::Copper) ? kCopperDensity_kgm3 : kAluminiumDensity_kgm3;
     const double mass_kg = sheet_m2 * thickness_m * density;
 
     double perKg = 0; // an unknown material text costs nothing
-    if (material == "Aluminium" || material == "Blygold") {
+    if (material == toText(FinMat::Aluminium) || material == toText(FinMat::Blygold)) {
         perKg = rate(kAluminiumFinPerKg);
-    } else if (material == "Copper") {
+    } else if (material == toText(FinMat::Copper)) {
         perKg = rate(kCopperFinPerKg);
-    } else if (material == "Vinyl") {
+    } else if (material == toText(FinMat::Vinyl)) {
         perKg = rate(kVinylFinPerKg);
     }
     components().fin = static_cast<float>(mass_kg * perKg);
@@ -103,7 +105,7 @@ void FittingAllowance(int32_t rows)
 void CoatingCost()
 {
     const DesignState& ds = designState();
-    if (ds.finMaterial != "Blygold") {
+    if (ds.finMaterial != toText(FinMat::Blygold)) {
         components().coating = 0;
         return;
     }

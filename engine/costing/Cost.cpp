@@ -9,6 +9,7 @@
 #include "engine/ga/Straight.h"
 #include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
+#include "engine/state/EnumerationText.h"
 
 namespace vexa {
 
@@ -24,8 +25,8 @@ CostingState& cs()
 Cost::Cost()
 {
     CostingState& state = cs();
-    state.casingMaterial = "Galvanised sheet";
-    state.drainpanType = "No Drainpan";
+    state.casingMaterial = toText(CasingMat::Galvanised);
+    state.drainpanType = toText(Drainpan::None);
     state.eliminators = false;
     state.stainlessSteelDrainpan = false;
     state.exchangeRate = 1;
@@ -67,34 +68,12 @@ vexa::Bin& Cost::Bin()
 
 void Cost::setCasingMaterial(CasingMat material)
 {
-    switch (material) {
-    case CasingMat::Galvanised:
-        cs().casingMaterial = "Galvanised sheet";
-        return;
-    case CasingMat::Stainless:
-        cs().casingMaterial = "Stainless sheet";
-        return;
-    }
-    throw EngineError("Invalid Casing Material Selected");
+    cs().casingMaterial = toText(material);
 }
 
 void Cost::setDrainpanType(Drainpan type)
 {
-    switch (type) {
-    case Drainpan::None:
-        cs().drainpanType = "No Drainpan";
-        return;
-    case Drainpan::Flat:
-        cs().drainpanType = "Flat Drainpan";
-        return;
-    case Drainpan::Sloping:
-        cs().drainpanType = "Sloping Drainpan";
-        return;
-    case Drainpan::Perforated:
-        cs().drainpanType = "Perforated Base";
-        return;
-    }
-    throw EngineError("Invalid Drainpan Type Selected");
+    cs().drainpanType = toText(type);
 }
 
 std::string Cost::Sizes() const
@@ -116,15 +95,7 @@ void Cost::setOptEliminators(bool fitted)
 
 void Cost::setOrienitation(OrientationType orientation)
 {
-    switch (orientation) {
-    case OrientationType::Horizontal:
-        cs().orientation = "Horizontal";
-        return;
-    case OrientationType::Vertical:
-        cs().orientation = "Vertical";
-        return;
-    }
-    throw EngineError("Invalid Orientation Type Selected");
+    cs().orientation = toText(orientation);
 }
 
 void Cost::setOptStainlessSteelDrainpan(bool stainless)

@@ -2,6 +2,7 @@
 
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <array>
 #include <optional>
@@ -43,7 +44,7 @@ void LoadCostRates()
 {
     std::array<double, 26>& table = costingState().CostRateTable;
     table = kRates;
-    if (designState().applicationType == "Dubai") {
+    if (designState().applicationType == toText(VexaType::Sharjah)) {
         table[kChargePerKg] = kDubaiChargePerKg;
     }
     for (size_t index = 0; index < table.size(); ++index) {

@@ -3,6 +3,7 @@
 #include "engine/costing/CostRates.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <cmath>
 
@@ -109,7 +110,7 @@ double drainPan(const Casing& c, const CostingState& cs)
     const bool heatpipeOnly = c.build != Build::WithCoolingCoil;
     double material = 0;
     double labour = 0;
-    if (cs.drainpanType == "Perforated Base") {
+    if (cs.drainpanType == toText(Drainpan::Perforated)) {
         // A perforated base is a top panel of its own.
         if (heatpipeOnly) {
             labour = c.labourRate * 0.6 * (2 * W * 4.405 / 1000 + 13.15 + 0.784 * (n - 1));
@@ -127,7 +128,7 @@ double drainPan(const Casing& c, const CostingState& cs)
         material = blank_m * W / 1000 * sheetRate;
         const double panWidth_mm = heatpipeOnly ? 2 * W : W;
         labour = c.labourRate * (panWidth_mm / 1000 * 7.214 + 21.834 + 0.392 * (n - 1));
-        if (cs.drainpanType == "Sloping Drainpan") {
+        if (cs.drainpanType == toText(Drainpan::Sloping)) {
             labour *= 2.5;
         }
     }
@@ -142,8 +143,9 @@ void CalculateSheetMetal(int32_t rowCount)
     CostingState& cs = costingState();
     CasingCosts& out = cs.casing;
 
-    out.sheetRate_perm2 = static_cast<float>(
-        cs.casingMaterial == "Galvanised sheet" ? rate(kGalvanisedSheetPerM2) : rate(kStainlessSheetPerM2));
+    out.sheetRate_perm2 =
+        static_cast<float>(cs.casingMaterial == toText(CasingMat::Galvanised) ? rate(kGalvanisedSheetPerM2)
+                                                                              : rate(kStainlessSheetPerM2));
     const Build build = buildOf(ds, cs);
     const int32_t R = ds.heatpipeRows;
     double depth_mm = 0;
@@ -183,7 +185,7 @@ void CalculateSheetMetal(int32_t rowCount)
     out.drainPan = drainPan(c, cs);
 
     // A drain pan takes the place of the second top panel.
-    const bool withDrainpan = cs.drainpanType != "No Drainpan";
+    const bool withDrainpan = cs.drainpanType != toText(Drainpan::None);
     const double topAndPan = withDrainpan ? out.topPanel + out.drainPan : 2 * out.topPanel;
     const double supports = out.supportCount * out.supportPlate;
     switch (build) {

@@ -4,6 +4,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/engineering/Psycrometric.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <array>
 #include <cmath>
@@ -74,13 +75,13 @@ double logMeanEnthalpyDifference(const DesignState& ds)
 
 double finResistanceFor(const std::string& finMaterial)
 {
-    if (finMaterial == "Aluminium") {
+    if (finMaterial == toText(FinMat::Aluminium)) {
         return 0.0077;
     }
-    if (finMaterial == "Copper") {
+    if (finMaterial == toText(FinMat::Copper)) {
         return 0.005;
     }
-    if (finMaterial == "Vinyl") {
+    if (finMaterial == toText(FinMat::Vinyl)) {
         return 0.006;
     }
     return 0;
@@ -214,7 +215,7 @@ void chooseRowsAndFins(DesignState& ds, Coil& coil)
     int32_t rows = 0;
     for (;; ++pass) {
         double finResistance = coil.finResistance;
-        if (pass == 4 && ds.finMaterial == "Aluminium") {
+        if (pass == 4 && ds.finMaterial == toText(FinMat::Aluminium)) {
             finResistance = 0.0048;
             ds.effectiveFinResistance = rounded(finResistance, 5);
         }
@@ -255,7 +256,7 @@ void airPressureDrops(DesignState& ds, const Coil& coil)
 {
     const double velocityTerm = std::pow(static_cast<double>(ds.faceVelocity_mps), 1.64);
     const double fins = coil.finsPerInch / 12.0;
-    const double drop_Pa = ds.finTypeCoolingCoil == "Louvre"
+    const double drop_Pa = ds.finTypeCoolingCoil == toText(FinType::Louvre)
                                ? coil.rows * 1.44 * std::pow(fins, 1.3) * 8.89 * velocityTerm
                                : coil.rows * 1.44 * fins * 3.32 * velocityTerm;
     ds.airPressureDrop_Pa = static_cast<float>(rounded(drop_Pa, 0));
@@ -335,7 +336,7 @@ void SelectCoolingCoil()
 
     coil.finResistance = finResistanceFor(ds.finMaterial);
     ds.effectiveFinResistance = rounded(coil.finResistance, 5);
-    const double k = ds.finTypeCoolingCoil == "Louvre" ? 65 : 36;
+    const double k = ds.finTypeCoolingCoil == toText(FinType::Louvre) ? 65 : 36;
     coil.airsideResistance = 1 / (std::pow(static_cast<double>(ds.faceVelocity_mps), 0.53) * k);
     ds.airsideResistance = rounded(coil.airsideResistance, 5);
 

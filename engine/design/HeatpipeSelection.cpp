@@ -5,6 +5,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/engineering/Psycrometric.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <array>
 #include <cmath>
@@ -110,8 +111,8 @@ void HeatpipePressureDrop()
 {
     DesignState& ds = designState();
     const double finsPerInch = ds.heatpipeFinsPerInch;
-    const double a =
-        ds.finTypeHeatpipe == "Louvre" ? 8.89 * std::pow(finsPerInch / 12, 1.3) : 3.32 * finsPerInch / 12;
+    const double a = ds.finTypeHeatpipe == toText(FinType::Louvre) ? 8.89 * std::pow(finsPerInch / 12, 1.3)
+                                                                   : 3.32 * finsPerInch / 12;
     const double drop = a * std::pow(static_cast<double>(ds.faceVelocity_mps), 1.64) * ds.heatpipeRows * 2;
     if (!std::isfinite(drop)) {
         throw CalculationError("Heat pipe pressure drop: the result is not a number");

@@ -8,6 +8,7 @@
 #include "engine/design/PsychrometricChart.h"
 #include "engine/engineering/FaceGeometry.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 namespace vexa {
 
@@ -25,17 +26,6 @@ void requireWithin(T value, T lowest, T highest, const char* message)
     }
 }
 
-const char* finTypeText(FinType type)
-{
-    switch (type) {
-    case FinType::Louvre:
-        return "Louvre";
-    case FinType::Ripple:
-        return "Ripple";
-    }
-    throw EngineError("Invalid Fin Type Selected");
-}
-
 DesignState& ds()
 {
     return designState();
@@ -50,9 +40,9 @@ Main::Main()
     state.heatPipeOnly = true;
     state.chilledWater = false;
     state.refrigerant = false;
-    state.finTypeHeatpipe = "Louvre";
-    state.finTypeCoolingCoil = "Louvre";
-    state.finMaterial = "Aluminium";
+    state.finTypeHeatpipe = toText(FinType::Louvre);
+    state.finTypeCoolingCoil = toText(FinType::Louvre);
+    state.finMaterial = toText(FinMat::Aluminium);
     state.wetBulbInput = true;
     state.relativeHumidityInput = false;
     state.air[1].dryBulb = 33;
@@ -113,26 +103,12 @@ void Main::setAirFlowRate(float m3s)
 
 void Main::setFinMaterial(FinMat material)
 {
-    switch (material) {
-    case FinMat::Aluminium:
-        ds().finMaterial = "Aluminium";
-        return;
-    case FinMat::Copper:
-        ds().finMaterial = "Copper";
-        return;
-    case FinMat::Vinyl:
-        ds().finMaterial = "Vinyl";
-        return;
-    case FinMat::Blygold:
-        ds().finMaterial = "Blygold";
-        return;
-    }
-    throw EngineError("Invalid Fin Material Selected");
+    ds().finMaterial = toText(material);
 }
 
 void Main::setFinType_Heatpipe(FinType type)
 {
-    ds().finTypeHeatpipe = finTypeText(type);
+    ds().finTypeHeatpipe = toText(type);
 }
 
 void Main::setDryBulb_1(float degC)
@@ -347,7 +323,7 @@ void Main::setInletWaterTemp(float degC)
 
 void Main::setFinType_CoolingCoil(FinType type)
 {
-    ds().finTypeCoolingCoil = finTypeText(type);
+    ds().finTypeCoolingCoil = toText(type);
 }
 
 double Main::PreCoolSaving() const
@@ -458,20 +434,12 @@ void Main::setTubeDiameter(const std::string& text)
 
 void Main::setVexaApplicationType(VexaType type)
 {
-    switch (type) {
-    case VexaType::UK:
-        ds().applicationType = "UK";
-        return;
-    case VexaType::Sharjah:
-        ds().applicationType = "Dubai";
-        return;
-    }
-    throw EngineError("Invalid Application Type Selected");
+    ds().applicationType = toText(type);
 }
 
 VexaType Main::VexaApplicationType() const
 {
-    return ds().applicationType == "Dubai" ? VexaType::Sharjah : VexaType::UK;
+    return ds().applicationType == toText(VexaType::Sharjah) ? VexaType::Sharjah : VexaType::UK;
 }
 
 std::string Main::ConnectionSize() const

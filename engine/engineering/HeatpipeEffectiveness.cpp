@@ -1,6 +1,7 @@
 #include "engine/engineering/HeatpipeEffectiveness.h"
 
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace vexa::HeatpipeSelection {
 float HeatpipeEffectiveness()
 {
     const DesignState& ds = designState();
-    const double k = ds.finTypeHeatpipe == "Louvre" ? 68 : 39;
+    const double k = ds.finTypeHeatpipe == toText(FinType::Louvre) ? 68 : 39;
     const int32_t finsPerInch = ds.heatpipeFinsPerInch;
     const float resistance = finsPerInch == 6 ? 0.0048F : 0.0077F;
     const double velocity = ds.faceVelocity_mps;

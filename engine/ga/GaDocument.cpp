@@ -6,6 +6,7 @@
 #include "engine/ga/DocumentLayer.h"
 #include "engine/ga/WordDocument.h"
 #include "engine/state/CostingState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <ctime>
 
@@ -165,7 +166,7 @@ std::string twoSectionNote(bool horizontal, double sectionOverallHeight_mm, int3
 
 bool hasDrainpan(std::string_view drainpanType)
 {
-    return drainpanType == "Flat Drainpan" || drainpanType == "Sloping Drainpan";
+    return drainpanType == toText(Drainpan::Flat) || drainpanType == toText(Drainpan::Sloping);
 }
 
 std::string todayText()

@@ -4,6 +4,7 @@
 #include "engine/ga/StraightDrawing.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
+#include "engine/state/EnumerationText.h"
 
 #include <cmath>
 
@@ -54,7 +55,7 @@ void Straight::setOverall_Height(int32_t mm)
     m_overallHeight = mm;
     const int32_t tubesHigh = designState().tubesHigh;
     // An empty costing orientation counts as horizontal, as in the costing.
-    const bool horizontal = costingState().orientation != "Vertical";
+    const bool horizontal = costingState().orientation != toText(OrientationType::Vertical);
     const int32_t rowsCounted = horizontal ? tubesHigh + 2 : tubesHigh;
     m_flangeWidth = (mm - std::floor(rowsCounted * kTubePitch_mm + kTubePlateAllowance_mm)) / 2;
 }

@@ -1,6 +1,7 @@
 #include "engine/quotedocs/ItemBookmarks.h"
 
 #include "engine/common/NumberText.h"
+#include "engine/state/EnumerationText.h"
 
 #include <stdexcept>
 
@@ -26,7 +27,7 @@ std::string wetBulb(double value)
 
 std::string drainpanMaterial(const QuoteItem& item)
 {
-    if (drainpanName(item.DrainpanType) == "No Drainpan") {
+    if (drainpanName(item.DrainpanType) == toText(Drainpan::None)) {
         return "n/a";
     }
     return item.StainlessSteelDrainpan ? "Stainless Steel" : "Galvanised Steel";
@@ -40,22 +41,24 @@ std::string yesNo(bool value)
 // The construction rows 20 to 25 of a heat-pipe-only item.
 void heatPipeOnlyConstruction(const QuoteItem& item, std::vector<std::pair<int, std::string>>& data)
 {
-    data.emplace_back(20,
-                      item.CasingMaterial == CasingMat::Stainless ? "Stainless sheet" : "Galvanised sheet");
+    data.emplace_back(
+        20, std::string(toText(item.CasingMaterial == CasingMat::Stainless ? CasingMat::Stainless
+                                                                           : CasingMat::Galvanised)));
     const bool straight = item.HeatpipeStyle == HeatpipeStyling::Straight_Heatpipe;
     if (straight) {
-        data.emplace_back(21, "Straight");
+        data.emplace_back(21, std::string(toText(HeatpipeStyling::Straight_Heatpipe)));
         data.emplace_back(22, drainpanName(item.DrainpanType));
         data.emplace_back(23, drainpanMaterial(item));
-        data.emplace_back(24, item.Orientation == Orient::Ver ? "Vertical" : "Horizontal");
+        data.emplace_back(24,
+                          std::string(toText(item.Orientation == Orient::Ver ? Orient::Ver : Orient::Hor)));
         data.emplace_back(25, yesNo(item.Eliminators));
         return;
     }
     // Any other style keeps the template's unit type and prints as a horseshoe.
     if (item.HeatpipeStyle == HeatpipeStyling::Horseshoe_Heatpipe) {
-        data.emplace_back(21, "Horseshoe");
+        data.emplace_back(21, std::string(toText(HeatpipeStyling::Horseshoe_Heatpipe)));
     }
-    data.emplace_back(22, "No Drainpan");
+    data.emplace_back(22, std::string(toText(Drainpan::None)));
     data.emplace_back(23, "n/a");
     data.emplace_back(24, "n/a");
     data.emplace_back(25, "n/a");
@@ -108,17 +111,8 @@ std::string trimmed(std::string_view text)
 
 std::string drainpanName(Drainpan type)
 {
-    switch (type) {
-    case Drainpan::Flat:
-        return "Flat Drainpan";
-    case Drainpan::Sloping:
-        return "Sloping Drainpan";
-    case Drainpan::Perforated:
-        return "Perforated Base";
-    case Drainpan::None:
-        break;
-    }
-    return "No Drainpan";
+    // A value outside the enumeration prints as no drain pan, as it always has.
+    return std::string(textOf(type).value_or(toText(Drainpan::None)));
 }
 
 std::vector<Bookmark> itemBookmarks(const QuoteItem& item, int place)

@@ -7,7 +7,7 @@
 #include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
-#include "engine/state/Enumerations.h"
+#include "engine/state/EnumerationText.h"
 
 #include <optional>
 #include <sstream>
@@ -18,9 +18,6 @@ namespace {
 
 // The first line of every inputs text; a later format gets a new number.
 const std::string kFormatLine = "VexaEngineInputs=1";
-
-// The countries the bin data knows, by their stored values.
-constexpr int32_t kLastCountry = static_cast<int32_t>(Country::Egypt_Alexandria);
 
 class InputList {
 public:
@@ -40,64 +37,19 @@ private:
     EngineInputs m_inputs;
 };
 
-FinMat finMaterialOf(const std::string& text)
-{
-    if (text == "Copper") {
-        return FinMat::Copper;
-    }
-    if (text == "Vinyl") {
-        return FinMat::Vinyl;
-    }
-    if (text == "Blygold") {
-        return FinMat::Blygold;
-    }
-    return FinMat::Aluminium;
-}
-
-FinType finTypeOf(const std::string& text)
-{
-    return text == "Ripple" ? FinType::Ripple : FinType::Louvre;
-}
-
-Drainpan drainpanOf(const std::string& text)
-{
-    if (text == "Flat Drainpan") {
-        return Drainpan::Flat;
-    }
-    if (text == "Sloping Drainpan") {
-        return Drainpan::Sloping;
-    }
-    if (text == "Perforated Base") {
-        return Drainpan::Perforated;
-    }
-    return Drainpan::None;
-}
-
-std::optional<Country> countryNamed(const std::string& name)
-{
-    for (int32_t value = 0; value <= kLastCountry; ++value) {
-        const auto country = static_cast<Country>(value);
-        if (const auto city = BinData::cityOf(country); city && name == city->name) {
-            return country;
-        }
-    }
-    return std::nullopt;
-}
-
 void addDesign(InputList& list)
 {
     const DesignState& ds = designState();
-    list.addEnum("Main.VexaApplicationType",
-                 ds.applicationType == "Dubai" ? VexaType::Sharjah : VexaType::UK);
+    list.addEnum("Main.VexaApplicationType", fromTextOr(ds.applicationType, VexaType::UK));
     list.addEnum("Main.HeatpipeType", ds.heatPipeOnly  ? Heatpipe::Heat_Pipe_Only
                                       : ds.refrigerant ? Heatpipe::Refrigerant
                                                        : Heatpipe::Chilled_Water);
     list.add("Main.TubeDiameter", ds.tubeDiameter);
-    list.addEnum("Main.FinType_Heatpipe", finTypeOf(ds.finTypeHeatpipe));
+    list.addEnum("Main.FinType_Heatpipe", fromTextOr(ds.finTypeHeatpipe, FinType::Louvre));
     list.addEnum("Main.OptMode", ds.selectionMode ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
-    list.addEnum("Main.FinMaterial", finMaterialOf(ds.finMaterial));
+    list.addEnum("Main.FinMaterial", fromTextOr(ds.finMaterial, FinMat::Aluminium));
     if (!ds.heatPipeOnly) {
-        list.addEnum("Main.FinType_CoolingCoil", finTypeOf(ds.finTypeCoolingCoil));
+        list.addEnum("Main.FinType_CoolingCoil", fromTextOr(ds.finTypeCoolingCoil, FinType::Louvre));
         if (ds.refrigerant) {
             list.add("Main.EvaporatingTemperature", ds.evaporatingTemp_C);
         } else {
@@ -149,15 +101,13 @@ void addCosting(InputList& list)
     list.addEnum("Cost.HeatpipeStyle", cs.horseshoeStyle  ? HeatpipeStyling::Horseshoe_Heatpipe
                                        : cs.straightStyle ? HeatpipeStyling::Straight_Heatpipe
                                                           : HeatpipeStyling::Combination_Heatpipe);
-    list.addEnum("Cost.CasingMaterial",
-                 cs.casingMaterial == "Stainless sheet" ? CasingMat::Stainless : CasingMat::Galvanised);
-    list.addEnum("Cost.DrainpanType", drainpanOf(cs.drainpanType));
+    list.addEnum("Cost.CasingMaterial", fromTextOr(cs.casingMaterial, CasingMat::Galvanised));
+    list.addEnum("Cost.DrainpanType", fromTextOr(cs.drainpanType, Drainpan::None));
     list.add("Cost.OptStainlessSteelDrainpan", cs.stainlessSteelDrainpan);
     list.add("Cost.OptEliminators", cs.eliminators);
     // Never set is horizontal to the costing, but stays unset for what follows.
     if (!cs.orientation.empty()) {
-        list.addEnum("Cost.Orienitation",
-                     cs.orientation == "Vertical" ? OrientationType::Vertical : OrientationType::Horizontal);
+        list.addEnum("Cost.Orienitation", fromText<OrientationType>(cs.orientation));
     }
     list.add("Cost.Margin", int64_t{cs.margin_pct});
     list.add("Cost.ExchangeRate", cs.exchangeRate);
@@ -217,7 +167,7 @@ EngineInputs capturedEngineInputs(bool usedBinData)
         if (const std::optional<SiteBins>& site = binState().site) {
             list.add("Bin.Site", binState().cityName);
             list.add("Bin.SiteBins", siteBinsText(*site));
-        } else if (const std::optional<Country> city = countryNamed(binState().cityName)) {
+        } else if (const std::optional<Country> city = BinData::countryNamed(binState().cityName)) {
             list.addEnum("Bin.City", *city);
         }
         list.add("Bin.UseBinData", true);

@@ -1,5 +1,7 @@
 #include "engine/quotestore/EngineInputsRun.h"
 
+#include "engine/state/EnumerationText.h"
+
 #include "engine/bindata/Bin.h"
 #include "engine/bindata/Cities.h"
 #include "engine/common/EngineError.h"
@@ -242,16 +244,11 @@ EngineInputs inputsFromStoredItem(const Item& item)
     add("Main.HeatpipeType", whole(type));
     // The UK range always uses its standard tube.
     add("Main.TubeDiameter", "12");
-    add("Main.FinType_Heatpipe", whole(item.FinType_HP() == "Ripple" ? FinType::Ripple : FinType::Louvre));
+    add("Main.FinType_Heatpipe", whole(fromTextOr(item.FinType_HP(), FinType::Louvre)));
     add("Main.OptMode", whole(item.OptMode()));
-    const std::string material = item.FinMaterial();
-    add("Main.FinMaterial", whole(material == "Copper"    ? FinMat::Copper
-                                  : material == "Vinyl"   ? FinMat::Vinyl
-                                  : material == "Blygold" ? FinMat::Blygold
-                                                          : FinMat::Aluminium));
+    add("Main.FinMaterial", whole(fromTextOr(item.FinMaterial(), FinMat::Aluminium)));
     if (type != Heatpipe::Heat_Pipe_Only) {
-        add("Main.FinType_CoolingCoil",
-            whole(item.FinType_CC() != "Louvre" ? FinType::Ripple : FinType::Louvre));
+        add("Main.FinType_CoolingCoil", whole(fromTextOr(item.FinType_CC(), FinType::Ripple)));
         if (type == Heatpipe::Refrigerant) {
             add("Main.EvaporatingTemperature", number(item.EvaporatingTemp()));
         } else {
@@ -305,11 +302,8 @@ EngineInputs inputsFromStoredItem(const Item& item)
     add("Cost.AnnualRunningHours", number(item.AnnualRunningHours()));
     add("Cost.AdditionalCost", number(item.AdditionalCosting() > 0 ? item.AdditionalCosting() : 0));
     if (item.OptUseBinData()) {
-        for (int32_t value = 0; value <= static_cast<int32_t>(Country::Egypt_Alexandria); ++value) {
-            if (const auto city = BinData::cityOf(static_cast<Country>(value));
-                city && item.Country_City() == city->name) {
-                add("Bin.City", whole(value));
-            }
+        if (const std::optional<Country> city = BinData::countryNamed(item.Country_City())) {
+            add("Bin.City", whole(*city));
         }
         add("Bin.UseBinData", "1");
     }

@@ -1,5 +1,7 @@
 #include "engine/quotestore/ItemFromEngine.h"
 
+#include "engine/state/EnumerationText.h"
+
 #include "engine/common/NumberText.h"
 #include "engine/quotestore/EngineInputs.h"
 #include "engine/quotestore/QuoteHistory.h"
@@ -96,7 +98,8 @@ Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
     item.setFPI_HP(num::toInt16(design.heatpipeFinsPerInch));
     item.setTubesHigh(num::toInt16(design.tubesHigh));
     // The UK site quotes its standard tube whatever the design box shows.
-    item.setTubeDiameter_HP(design.applicationType == "Dubai" ? design.tubeDiameter : std::string("12"));
+    item.setTubeDiameter_HP(design.applicationType == toText(VexaType::Sharjah) ? design.tubeDiameter
+                                                                                : std::string("12"));
 
     const bool heatPipeOnly = design.heatPipeOnly;
     item.setOptHeatpipeType(heatPipeOnly         ? Heatpipe::Heat_Pipe_Only
@@ -104,13 +107,8 @@ Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
                                                  : Heatpipe::Chilled_Water);
     item.setOptMode(design.selectionMode ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
     item.setOptWetBulb(design.wetBulbInput ? WBorRH::Wet_Bulb : WBorRH::Relative_Humidity);
-    item.setCasingMaterial(costing.casingMaterial == "Galvanised sheet" ? CasingMat::Galvanised
-                                                                        : CasingMat::Stainless);
-    const std::string& drainpan = costing.drainpanType;
-    item.setDrainpanType(drainpan == "Flat Drainpan"      ? Drainpan::Flat
-                         : drainpan == "Sloping Drainpan" ? Drainpan::Sloping
-                         : drainpan == "Perforated Base"  ? Drainpan::Perforated
-                                                          : Drainpan::None);
+    item.setCasingMaterial(fromTextOr(costing.casingMaterial, CasingMat::Stainless));
+    item.setDrainpanType(fromTextOr(costing.drainpanType, Drainpan::None));
     const bool straight = heatPipeOnly && costing.straightStyle;
     item.setHeatpipeStyle(!heatPipeOnly ? HeatpipeStyling::Combination_Heatpipe
                           : straight    ? HeatpipeStyling::Straight_Heatpipe
@@ -143,10 +141,11 @@ Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
     item.setHeatpipeCode(code(tube, item.FPI_HP(), item.Rows_HP(), item.TubesHigh(),
                               straight ? int64_t{item.Width()} * 2 + 100 : int64_t{item.Width()}));
     item.setFinTypeInfo_HP(finLine(item.FPI_HP(), item.FinMaterial(), item.FinType_HP()));
-    item.setStainlessSteelDrainpan(drainpan != "No Drainpan" && costing.stainlessSteelDrainpan);
+    item.setStainlessSteelDrainpan(item.DrainpanType() != Drainpan::None && costing.stainlessSteelDrainpan);
     if (straight) {
         item.setEliminators(costing.eliminators);
-        item.setOrientation(costing.orientation == "Vertical" ? Orient::Ver : Orient::Hor);
+        item.setOrientation(costing.orientation == toText(OrientationType::Vertical) ? Orient::Ver
+                                                                                     : Orient::Hor);
     }
     if (design.chilledWater && !heatPipeOnly) {
         item.setInletWaterTemp(shown(design.inletWaterTemp_C));

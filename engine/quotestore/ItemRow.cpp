@@ -1,6 +1,8 @@
 #include "engine/quotestore/ItemRow.h"
 
 #include "engine/common/NumberText.h"
+#include "engine/common/StoreError.h"
+#include "engine/state/EnumerationText.h"
 
 #include <QHash>
 #include <QStringList>
@@ -21,30 +23,12 @@ QVariant optionalText(const std::string& value)
     return value.empty() ? QVariant(QMetaType::fromType<QString>()) : text(value);
 }
 
-QString heatpipeText(HeatpipeStyling style)
+// A value outside its enumeration is written as `otherwise`, as rows always were.
+template <typename Enum>
+QString enumText(Enum value, Enum otherwise)
 {
-    switch (style) {
-    case HeatpipeStyling::Straight_Heatpipe:
-        return QStringLiteral("Straight");
-    case HeatpipeStyling::Combination_Heatpipe:
-        return QStringLiteral("Combi");
-    default:
-        return QStringLiteral("Horseshoe");
-    }
-}
-
-QString drainpanText(Drainpan drainpan)
-{
-    switch (drainpan) {
-    case Drainpan::Flat:
-        return QStringLiteral("Flat Drainpan");
-    case Drainpan::Sloping:
-        return QStringLiteral("Sloping Drainpan");
-    case Drainpan::Perforated:
-        return QStringLiteral("Perforated Base");
-    default:
-        return QStringLiteral("No Drainpan");
-    }
+    const std::string_view text = textOf(value).value_or(toText(otherwise));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The row is read by column name, so the order of the select list is free.
@@ -161,6 +145,22 @@ public:
         const QVariant stored = value(column);
         return stored.isNull() ? 0.0 : num::leadingNumber(stored.toString().toStdString());
     }
+    // One of an enumeration's texts; an empty column reads as `whenEmpty`, as rows
+    // saved without it always have, and any other text is refused by name.
+    template <typename Enum>
+    Enum choice(const char* column, Enum whenEmpty) const
+    {
+        const std::string stored = text(column);
+        if (stored.empty()) {
+            return whenEmpty;
+        }
+        if (const std::optional<Enum> value = findText<Enum>(stored)) {
+            return *value;
+        }
+        throw StoreError("Reading the quotation's items", "the quotation store",
+                         "the column " + std::string(column) + " holds an unknown " +
+                             std::string(EnumTable<Enum>::what) + " \"" + stored + "\"");
+    }
     int16_t int16(const char* column) const { return num::toInt16(number(column)); }
     int32_t int32(const char* column) const { return num::toInt32(number(column)); }
     double real(const char* column) const
@@ -193,10 +193,8 @@ std::vector<Column> insertOnlyColumns(const Item& item, int32_t uniqueKey, int32
         {QStringLiteral("Item"), item.ItemNo()},
         {QStringLiteral("QuotationNumber"), quoteNumber},
         {QStringLiteral("Mark"), text(item.Mark())},
-        {QStringLiteral("Handing"),
-         item.Handing() != AirFlowDirection::L ? QStringLiteral("RHS") : QStringLiteral("LHS")},
-        {QStringLiteral("Refrigerant"),
-         item.Refrigerant() != Ref::R22 ? QStringLiteral("R134a") : QStringLiteral("R22")},
+        {QStringLiteral("Handing"), enumText(item.Handing(), AirFlowDirection::R)},
+        {QStringLiteral("Refrigerant"), enumText(item.Refrigerant(), Ref::R134a)},
         {QStringLiteral("SpecialFeatures"), QString(QLatin1String(""))},
     };
 }
@@ -251,10 +249,8 @@ std::vector<Column> alwaysColumns(const Item& item)
     }
     const bool straight = item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe;
     const std::vector<Column> rest = {
-        {QStringLiteral("CasingMaterial"), item.CasingMaterial() != CasingMat::Galvanised
-                                               ? QStringLiteral("Stainless sheet")
-                                               : QStringLiteral("Galvanised sheet")},
-        {QStringLiteral("Heatpipe"), heatpipeText(item.HeatpipeStyle())},
+        {QStringLiteral("CasingMaterial"), enumText(item.CasingMaterial(), CasingMat::Stainless)},
+        {QStringLiteral("Heatpipe"), enumText(item.HeatpipeStyle(), HeatpipeStyling::Horseshoe_Heatpipe)},
         {QStringLiteral("Country"), text(item.Country_City())},
         {QStringLiteral("ExchangeRate"), item.ExchangeRate()},
         {QStringLiteral("AnnualRunningHours"), item.AnnualRunningHours()},
@@ -294,9 +290,7 @@ std::vector<Column> alwaysColumns(const Item& item)
     };
     columns.insert(columns.end(), rest.begin(), rest.end());
     if (item.Orientation() == Orient::Hor || item.Orientation() == Orient::Ver) {
-        columns.emplace_back(QStringLiteral("HorOrVer"), item.Orientation() == Orient::Hor
-                                                             ? QStringLiteral("Horizontal")
-                                                             : QStringLiteral("Vertical"));
+        columns.emplace_back(QStringLiteral("HorOrVer"), enumText(item.Orientation(), Orient::Ver));
     }
     const std::vector<Column> coolingCoil = {
         {QStringLiteral("ExportPackingPrice"), 0},
@@ -316,7 +310,7 @@ std::vector<Column> alwaysColumns(const Item& item)
         {QStringLiteral("FPI_CC"), item.FPI_CC()},
         {QStringLiteral("NoOfRows_CC"), item.Rows_CC()},
         {QStringLiteral("Eliminators"), item.Eliminators()},
-        {QStringLiteral("Drainpan"), drainpanText(item.DrainpanType())},
+        {QStringLiteral("Drainpan"), enumText(item.DrainpanType(), Drainpan::None)},
         {QStringLiteral("SSDrainpan"), item.StainlessSteelDrainpan()},
         {QStringLiteral("TubeWeight"), 0},
     };
@@ -406,27 +400,17 @@ Item itemFromRow(const QSqlQuery& query)
     item.setOptHeatpipeType(row.flag("OptHeatpipeOnly")   ? Heatpipe::Heat_Pipe_Only
                             : row.flag("OptChilledWater") ? Heatpipe::Chilled_Water
                                                           : Heatpipe::Refrigerant);
-    item.setCasingMaterial(row.text("CasingMaterial") == "Galvanised sheet" ? CasingMat::Galvanised
-                                                                            : CasingMat::Stainless);
-    const std::string heatpipe = row.text("Heatpipe");
-    if (heatpipe == "Horseshoe") {
-        item.setHeatpipeStyle(HeatpipeStyling::Horseshoe_Heatpipe);
-    } else if (heatpipe == "Straight") {
-        item.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
-        item.setOrientation(row.text("HorOrVer") == "Vertical" ? Orient::Ver : Orient::Hor);
-    } else {
-        item.setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
+    item.setCasingMaterial(row.choice("CasingMaterial", CasingMat::Stainless));
+    item.setHeatpipeStyle(row.choice("Heatpipe", HeatpipeStyling::Combination_Heatpipe));
+    if (item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe) {
+        item.setOrientation(row.choice("HorOrVer", Orient::Hor));
     }
     item.setOptMode(row.flag("OptSelect") ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
     item.setOptWetBulb(row.flag("OptWetBulb") ? WBorRH::Wet_Bulb : WBorRH::Relative_Humidity);
     item.setOptUseBinData(row.flag("BinData"));
-    item.setHanding(row.text("Handing") == "LHS" ? AirFlowDirection::L : AirFlowDirection::R);
-    item.setRefrigerant(row.text("Refrigerant") == "R22" ? Ref::R22 : Ref::R134a);
-    const std::string drainpan = row.text("Drainpan");
-    item.setDrainpanType(drainpan == "Flat Drainpan"      ? Drainpan::Flat
-                         : drainpan == "Sloping Drainpan" ? Drainpan::Sloping
-                         : drainpan == "Perforated Base"  ? Drainpan::Perforated
-                                                          : Drainpan::None);
+    item.setHanding(row.choice("Handing", AirFlowDirection::R));
+    item.setRefrigerant(row.choice("Refrigerant", Ref::R134a));
+    item.setDrainpanType(row.choice("Drainpan", Drainpan::None));
     item.setStainlessSteelDrainpan(row.flag("SSDrainpan"));
     item.setEliminators(row.flag("Eliminators"));
     item.setProgramVersion(row.text("ProgramVersion"));

@@ -1,5 +1,7 @@
 #include "engine/quotestore/ItemRows.h"
 
+#include "engine/state/EnumerationText.h"
+
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/QuoteHistory.h"
@@ -120,7 +122,7 @@ int32_t writeHanding(const ConnectionDefinition& definition, int32_t uniqueKey, 
                      int32_t itemNo, AirFlowDirection handing)
 {
     const QString operation = QStringLiteral("Writing the handing of item %1").arg(itemNo);
-    const QString text = handing == AirFlowDirection::L ? QStringLiteral("LHS") : QStringLiteral("RHS");
+    const QString text = QString::fromUtf8(toText(handing).data());
     return requireRow(
         setColumn(definition, operation, QStringLiteral("Handing"), text, uniqueKey, quoteNumber, itemNo),
         definition, operation, quoteNumber, itemNo);
@@ -130,7 +132,7 @@ int32_t writeRefrigerant(const ConnectionDefinition& definition, int32_t uniqueK
                          int32_t itemNo, Ref refrigerant)
 {
     const QString operation = QStringLiteral("Writing the refrigerant of item %1").arg(itemNo);
-    const QString text = refrigerant == Ref::R22 ? QStringLiteral("R22") : QStringLiteral("R134a");
+    const QString text = QString::fromUtf8(toText(refrigerant).data());
     return requireRow(
         setColumn(definition, operation, QStringLiteral("Refrigerant"), text, uniqueKey, quoteNumber, itemNo),
         definition, operation, quoteNumber, itemNo);

@@ -560,6 +560,35 @@ private slots:
         delete windows.main;
     }
 
+    // The engine stores the weather city's name ("Qatar - Doha"); older rows hold
+    // the list's own entry ("Hong Kong"). Either chooses its entry, never London.
+    void theItemsLocationChoosesItsCountryEntry_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("city name") << QStringLiteral("Qatar - Doha") << QStringLiteral("Qatar");
+        QTest::newRow("shared table") << QStringLiteral("Bahrain - Manama") << QStringLiteral("Bahrain");
+        QTest::newRow("entry text") << QStringLiteral("Hong Kong") << QStringLiteral("Hong Kong");
+        QTest::newRow("same in both") << QStringLiteral("India - Mumbai") << QStringLiteral("India - Mumbai");
+        QTest::newRow("not in the list")
+            << QStringLiteral("Egypt - Cairo") << QStringLiteral("United Kingdom - London");
+    }
+
+    void theItemsLocationChoosesItsCountryEntry()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, entry);
+        Item item;
+        item.setFinMaterial("Aluminium");
+        item.setOptHeatpipeType(Heatpipe::Heat_Pipe_Only);
+        item.setCountry_City(stored.toStdString());
+        DesignWindows windows = openDesignWindows(false, {});
+        windows.main->startUpAction();
+        loadItemIntoWindows(item, *windows.main, *windows.costing);
+        QCOMPARE(windows.costing->findChild<QComboBox*>("cmbCountry")->currentText(), entry);
+        delete windows.main;
+    }
+
     void quotationTypeShowsUsersForDubaiOnly()
     {
         DemoStore store;

@@ -104,6 +104,24 @@ TEST_P(ItemsTest, ACombinationItemReadsBackWithItsOrientationUntouched)
     EXPECT_EQ(loaded.Orientation(), Orient::Hor);
 }
 
+TEST_P(ItemsTest, AnEnumerationColumnReadsEmptyAsItsDefaultAndRefusesUnknownText)
+{
+    m_quotation->addItem(std::make_shared<Item>(sampleItem()));
+    const QString update =
+        QStringLiteral("UPDATE NewItem SET %1 = ? WHERE PrimaryKey = ? AND QuotationNumber = ? AND Item = 1");
+    exec(update.arg(QStringLiteral("Drainpan")),
+         {QVariant(QMetaType::fromType<QString>()), kKey, kQuoteNumber});
+    EXPECT_EQ(liveItems().at(0).DrainpanType(), Drainpan::None);
+
+    exec(update.arg(QStringLiteral("CasingMaterial")), {QStringLiteral("Purple sheet"), kKey, kQuoteNumber});
+    try {
+        liveItems();
+        ADD_FAILURE() << "an unknown casing material was read";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.reason(), "the column CasingMaterial holds an unknown casing material \"Purple sheet\"");
+    }
+}
+
 TEST_P(ItemsTest, AnUpdateLeavesTheInsertOnlyColumns)
 {
     auto item = std::make_shared<Item>(sampleItem());
