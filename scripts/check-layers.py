@@ -83,7 +83,7 @@ def sources_under(folder: str):
 
 def main() -> int:
     problems = [problem for source in sources_under("engine") for problem in problems_of(source)]
-    for folder in ("app", "cli", "tests", "bench"):
+    for folder in ("app", "cli", "tests", "bench", "tools"):
         problems += [problem for source in sources_under(folder) for problem in unnamed_includes_of(source)]
     for problem in problems:
         print(problem, file=sys.stderr)
