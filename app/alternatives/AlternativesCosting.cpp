@@ -63,9 +63,11 @@ Alternatives::AlternativesTable rateAlternativesPriced(frmMain& main, QString& c
         costingNote.clear();
         return Alternatives::rateAlternatives();
     }
-    // The usual options go into the records only while the table is worked out.
-    const Alternatives::SharedRecordsCopy keep;
+    // The main window's costing is made (if it is the first) before the copy is
+    // taken: its defaults are the unit's for good, as when the costing window makes
+    // it. Only the usual options go into the records while the table is worked out.
     Cost& cost = engine->Cost();
+    const Alternatives::SharedRecordsCopy keep;
     // As the costing window prices a unit with a cooling coil: a combination.
     const bool heatPipeOnly = designState().heatPipeOnly;
     cost.setHeatpipeStyle(heatPipeOnly ? HeatpipeStyling::Horseshoe_Heatpipe

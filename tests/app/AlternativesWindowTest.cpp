@@ -78,9 +78,16 @@ private slots:
         const vexa::BinState binsBefore = vexa::binState();
         frmAlternatives* window = frmAlternatives::open(&m.window); // prices with the usual options
         QVERIFY(window != nullptr);
+        // The records are as before, but for the defaults of the unit's new costing.
         QVERIFY(vexa::designState() == before);
-        QVERIFY(vexa::costingState() == costingBefore);
-        QVERIFY(vexa::binState() == binsBefore);
+        const vexa::CostingState costingAfter = vexa::costingState();
+        const vexa::BinState binsAfter = vexa::binState();
+        vexa::costingState() = costingBefore;
+        vexa::binState() = binsBefore;
+        vexa::Main another;
+        another.Cost(); // writes a new costing's defaults
+        QVERIFY(vexa::costingState() == costingAfter);
+        QVERIFY(vexa::binState() == binsAfter);
         QCOMPARE(window->grid()->rowCount(), 24);
         const int current = rowOf(*window, 2, 10, vexa::FinType::Louvre);
         QCOMPARE(window->grid()->item(current, 0)->text(), QStringLiteral("Current"));
@@ -109,6 +116,23 @@ private slots:
             QCOMPARE(window->grid()->item(r, 6)->text(),
                      QString::fromStdString(vexa::num::format(a->dryBulb4, "0.0")));
         }
+        window->close();
+    }
+
+    // A new unit's first costing starts from the costing's defaults, London's bins
+    // among them, also when the table is opened before any costing; the city of
+    // the unit before it must not stay.
+    void theTableBeforeAnyCostingLeavesTheNewCostingsDefaults()
+    {
+        RecordedBoxes boxes;
+        StartedMain m;
+        m.press("Command1");
+        vexa::binState().cityName = "Qatar - Doha"; // chosen for the unit before this one
+        vexa::binState().tableIndex = 2;
+        frmAlternatives* window = frmAlternatives::open(&m.window);
+        QVERIFY(window != nullptr);
+        QCOMPARE(vexa::binState().cityName, std::string("United Kingdom - London"));
+        QCOMPARE(vexa::binState().tableIndex, int16_t{0});
         window->close();
     }
 
