@@ -54,8 +54,9 @@ float saturationRatio(float t, float pressure_kPa)
 // given pressure; above it the saturation ratio formula turns negative.
 size_t stepsBelowBoiling(float pressure_kPa)
 {
-    static float cachedPressure = -1;
-    static size_t cachedSteps = 0;
+    // The last pressure asked on this thread: a run of calculations asks one.
+    thread_local float cachedPressure = -1;
+    thread_local size_t cachedSteps = 0;
     if (pressure_kPa == cachedPressure) {
         return cachedSteps;
     }

@@ -24,7 +24,10 @@ constexpr double kMolarMassRatio = 0.62198;
 constexpr int kWetBulbMaxPasses = 10000;
 constexpr double kWetBulbTolerance = 0.0001;
 
-uint64_t g_evaluations = 0;
+// One count per thread, so that calculations on several threads never share a
+// cache line; initial-exec: the engine is linked with the program, never opened
+// later, so the count is one add at a fixed offset from the thread pointer.
+thread_local uint64_t g_evaluations __attribute__((tls_model("initial-exec"))) = 0;
 
 } // namespace
 

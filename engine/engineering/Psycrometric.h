@@ -61,8 +61,8 @@ double DryBulbAt95(double enthalpy, double pressure_kPa);
 // -100 degC or W is negative.
 double WetBulbExact(double pressure_kPa, double t, double humidityRatio);
 
-// Number of SaturationPressure evaluations since the process started, for the
-// benchmarks.
+// Number of SaturationPressure evaluations on the calling thread since it started,
+// for the benchmarks.
 uint64_t saturationPressureEvaluations();
 
 } // namespace vexa::Psycrometric
