@@ -4,6 +4,7 @@
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
 #include "cli/JsonLimits.h"
+#include "cli/ParallelJobs.h"
 #include "cli/QuoteCommands.h"
 #include "cli/QuoteDocumentCommand.h"
 #include "cli/QuoteHistoryCommand.h"
@@ -20,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -204,30 +206,31 @@ std::optional<vexa::cli::Json> readInput(const std::string& file)
     return std::move(parsed.json);
 }
 
-int runCalc(const std::string& file, bool compact)
+int runCalc(const std::string& file, bool compact, size_t workers)
 {
     const std::optional<vexa::cli::Json> parsed = readInput(file);
     if (!parsed) {
         return 2;
     }
     const vexa::cli::Json& input = *parsed;
-
-    const bool many = input.is_array();
-    const vexa::cli::Json jobs = many ? input : vexa::cli::Json::array({input});
-    vexa::cli::Json results = vexa::cli::Json::array();
     int status = 0;
-    size_t index = 0;
-    for (const vexa::cli::Json& job : jobs) {
-        ++index;
-        vexa::cli::JobOutcome outcome = vexa::cli::runJob(job);
-        for (const std::string& problem : outcome.inputProblems) {
-            std::cerr << "vexa: job " << index << ": " << problem << "\n";
+    const auto report = [&status](size_t number, const std::vector<std::string>& problems) {
+        for (const std::string& problem : problems) {
+            std::cerr << "vexa: job " << number << ": " << problem << "\n";
             status = 2;
         }
-        results.push_back(std::move(outcome.result));
+    };
+    if (!input.is_array()) {
+        const vexa::cli::JobOutcome outcome = vexa::cli::runJob(input);
+        report(1, outcome.inputProblems);
+        std::cout << (compact ? outcome.result.dump() : outcome.result.dump(2)) << "\n";
+        return status;
     }
-    const vexa::cli::Json& output = many ? results : results.front();
-    std::cout << (compact ? output.dump() : output.dump(2)) << "\n";
+    const std::vector<vexa::cli::JobText> results = vexa::cli::runJobsInParallel(input, workers, compact);
+    for (size_t index = 0; index < results.size(); ++index) {
+        report(index + 1, results[index].inputProblems);
+    }
+    std::cout << vexa::cli::joinedArray(results, compact) << "\n";
     return status;
 }
 
@@ -250,6 +253,11 @@ int main(int argc, char** argv)
     calc->footer(std::string("\n") + kCalcHelp);
     calc->add_option("FILE", file, "JSON job file; standard input when missing or -");
     calc->add_flag("--compact", compact, "print the result on one line");
+    size_t calcWorkers = std::max(1U, std::thread::hardware_concurrency());
+    calc->add_option("--jobs", calcWorkers,
+                     "how many jobs of an array run at once, each on its own thread (default: the number of "
+                     "cores); the output is the same for any number")
+        ->check(CLI::Range(1, 256));
 
     std::string chartFile;
     CLI::App* chart = app.add_subcommand("chart", "Plots a job's air states on the psychrometric chart");
@@ -328,7 +336,7 @@ int main(int argc, char** argv)
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (calc->parsed()) {
-        return runCalc(file, compact);
+        return runCalc(file, compact, calcWorkers);
     }
     if (chart->parsed()) {
         const std::optional<vexa::cli::Json> job = readInput(chartFile);

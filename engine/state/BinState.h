@@ -58,7 +58,7 @@ struct BinState {
     bool operator==(const BinState&) const = default;
 };
 
-// The record shared by the whole process.
+// The calling thread's record: the program's, or the one of its ContextScope.
 BinState& binState();
 
 // Puts the record back to its state when the engine is loaded: every number zero,

@@ -92,7 +92,7 @@ struct CostingState {
     bool operator==(const CostingState&) const = default;
 };
 
-// The record shared by the whole process.
+// The calling thread's record: the program's, or the one of its ContextScope.
 CostingState& costingState();
 
 // Puts the record back to its state when the engine is loaded: every number zero,

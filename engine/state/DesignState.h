@@ -96,7 +96,7 @@ struct DesignState {
     bool operator==(const DesignState&) const = default;
 };
 
-// The record shared by the whole process.
+// The calling thread's record: the program's, or the one of its ContextScope.
 DesignState& designState();
 
 // Puts the record back to its state when the engine is loaded: every number zero,

@@ -141,6 +141,45 @@ TEST(VexaCalc, CostingAndBinSavingsEndToEnd)
     EXPECT_EQ(parts, (std::vector<std::string>{"Main", "Cost", "Bin"}));
 }
 
+
+// Jobs run on several threads, each on its own engine records, print exactly what
+// one thread prints: the same results, in input order, with the same reports of
+// bad input, compact or indented. Mixed jobs, so that a thread's next job starts
+// from records another kind of job would have left.
+TEST(VexaCalc, JobsOnSeveralThreadsPrintExactlyWhatOneThreadPrints)
+{
+    const std::string kinds[] = {
+        kSelection,
+        kCosting,
+        R"({"Main": {}})",
+        R"({"Main": {"DryBulb_1": 60.5}})",
+        R"({"Main": {"DryBulb_1": "33"}})",
+        R"({"Main": {"HeatpipeType": 0, "OptMode": 1, "DryBulb_3": 14, "InletWaterTemp": 20,
+            "OutletWaterTemp": 25}})",
+    };
+    std::string input = "[";
+    for (int job = 0; job < 120; ++job) {
+        input += (job > 0 ? "," : "") + kinds[(job * 7) % std::size(kinds)];
+    }
+    input += "]";
+    for (const char* compact : {"", " --compact"}) {
+        const VexaRun one = runVexa(std::string("calc --jobs 1") + compact, input);
+        EXPECT_EQ(one.status, 2) << one.err; // the jobs with a string for a number
+        EXPECT_NE(one.err.find("vexa: job 5: "), std::string::npos) << one.err;
+        // The joined text is what dumping the whole array gives.
+        const Json results = Json::parse(one.out);
+        ASSERT_EQ(results.size(), 120U);
+        EXPECT_EQ((*compact != 0 ? results.dump() : results.dump(2)) + "\n", one.out);
+        for (const char* workers : {" --jobs 2", " --jobs 5"}) {
+            const VexaRun many = runVexa(std::string("calc") + workers + compact, input);
+            EXPECT_EQ(many.status, one.status) << workers;
+            EXPECT_EQ(many.out, one.out) << workers << compact;
+            EXPECT_EQ(many.err, one.err) << workers << compact;
+        }
+    }
+    EXPECT_NE(runVexa("calc --jobs 0", input).status, 0);
+}
+
 TEST(VexaCalc, CostingPartsAreOptionalAndBinImpliesCost)
 {
     const VexaRun run = runVexa("calc --compact", std::string("[") + kSelection + "," +
