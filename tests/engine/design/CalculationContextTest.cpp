@@ -1,0 +1,73 @@
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
+#include "engine/state/CalculationContext.h"
+#include "engine/state/EngineState.h"
+#include "tests/support/WorkedExamples.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace vexa {
+namespace {
+
+// The selection example designed and costed from fresh records: the records it
+// leaves behind are its figures.
+CalculationContext designAndCostSelectionExample()
+{
+    resetEngineState();
+    Main main;
+    test::worked::setSelectionExample(main);
+    main.setHeatpipeType(Heatpipe::Chilled_Water);
+    main.InitiateMainCalculations();
+    main.Cost().setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
+    main.Cost().InitiateCostingCalculations();
+    return currentContext();
+}
+
+void poison(CalculationContext& context)
+{
+    context.design.air[1].dryBulb = -999;
+    context.design.finMaterial = "poison";
+    context.design.heatpipeRows = 77;
+    context.costing.casingMaterial = "poison";
+    context.costing.margin_pct = 99;
+    context.bins.cityName = "poison";
+}
+
+TEST(CalculationContextTest, APrivateContextGivesTheReferenceFiguresAndLeavesTheProgramsUntouched)
+{
+    const CalculationContext reference = designAndCostSelectionExample();
+    ASSERT_GT(reference.costing.exWorksPriceSterling, 0);
+    poison(programContext());
+    const CalculationContext poisoned = programContext();
+
+    CalculationContext mine;
+    {
+        const ContextScope scope(mine);
+        EXPECT_EQ(designAndCostSelectionExample(), reference);
+    }
+    EXPECT_EQ(mine, reference);
+    EXPECT_EQ(programContext(), poisoned);
+
+    // Two threads, each on its own context, while the program's stays poisoned.
+    CalculationContext first;
+    CalculationContext second;
+    const auto run = [](CalculationContext& context) {
+        const ContextScope scope(context);
+        for (int repeat = 0; repeat < 20; ++repeat) {
+            designAndCostSelectionExample();
+        }
+    };
+    std::thread a(run, std::ref(first));
+    std::thread b(run, std::ref(second));
+    a.join();
+    b.join();
+    EXPECT_EQ(first, reference);
+    EXPECT_EQ(second, reference);
+    EXPECT_EQ(programContext(), poisoned);
+    resetEngineState();
+}
+
+} // namespace
+} // namespace vexa
