@@ -77,12 +77,29 @@ def unnamed_includes_of(source: pathlib.Path):
             yield f"{rel}:{line}: \"{name}\" does not name its top folder"
 
 
+# A calculation works on the context it is given: only the program's composition
+# (the windows, vexa, the store) may name the program's own.
+CALCULATION_FOLDERS = ("common", "engineering", "ga", "bindata", "costing", "quotedocs", "design", "alternatives")
+PROGRAM_CONTEXT = re.compile(r"\bprogramContext\s*\(")
+
+
+def program_context_uses_of(source: pathlib.Path):
+    rel = source.relative_to(ROOT).as_posix()
+    if folder_of(rel) not in CALCULATION_FOLDERS:
+        return
+    text = source.read_text(encoding="utf-8")
+    for match in PROGRAM_CONTEXT.finditer(text):
+        line = text.count("\n", 0, match.start()) + 1
+        yield f"{rel}:{line}: a calculation folder names the program's context"
+
+
 def sources_under(folder: str):
     return sorted(p for p in (ROOT / folder).rglob("*") if p.suffix in (".h", ".cpp"))
 
 
 def main() -> int:
     problems = [problem for source in sources_under("engine") for problem in problems_of(source)]
+    problems += [problem for source in sources_under("engine") for problem in program_context_uses_of(source)]
     for folder in ("app", "cli", "tests", "bench", "tools"):
         problems += [problem for source in sources_under(folder) for problem in unnamed_includes_of(source)]
     for problem in problems:

@@ -3,11 +3,11 @@
 #include "app/common/CostingSettings.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/reports/frmAdditionalInformation.h"
-#include "engine/alternatives/SharedRecordsCopy.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 
@@ -65,9 +65,10 @@ Alternatives::AlternativesTable rateAlternativesPriced(frmMain& main, QString& c
     }
     // The main window's costing is made (if it is the first) before the copy is
     // taken: its defaults are the unit's for good, as when the costing window makes
-    // it. Only the usual options go into the records while the table is worked out.
+    // it. The usual options go only into a copy of the records, for the table.
     Cost& cost = engine->Cost();
-    const Alternatives::SharedRecordsCopy keep;
+    CalculationContext priced = currentContext();
+    const ContextScope scope(priced);
     // As the costing window prices a unit with a cooling coil: a combination.
     const bool heatPipeOnly = designState().heatPipeOnly;
     cost.setHeatpipeStyle(heatPipeOnly ? HeatpipeStyling::Horseshoe_Heatpipe

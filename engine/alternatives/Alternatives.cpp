@@ -1,6 +1,5 @@
 #include "engine/alternatives/Alternatives.h"
 
-#include "engine/alternatives/SharedRecordsCopy.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
 #include "engine/costing/BuildSizesText.h"
@@ -10,6 +9,7 @@
 #include "engine/design/CoolingCoilSelections.h"
 #include "engine/design/HeatpipeSelection.h"
 #include "engine/engineering/FaceGeometry.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 #include "engine/state/EnumerationText.h"
@@ -105,11 +105,10 @@ void judge(Alternative& row, const AlternativesTable& table)
     row.meetsTarget = true;
 }
 
-// Rates one candidate on a fresh copy of the user's records.
-Alternative rateCandidate(const Candidate& candidate, const SharedRecordsCopy& user,
-                          const AlternativesTable& table)
+// Rates one candidate on the records of the calling thread's context (a fresh copy
+// of the user's).
+Alternative rateCandidate(const Candidate& candidate, const AlternativesTable& table)
 {
-    user.restore();
     DesignState& ds = designState();
     ds.selectionMode = false;
     ds.air[3].dryBulb = table.offCoilDryBulb;
@@ -136,8 +135,8 @@ Alternative rateCandidate(const Candidate& candidate, const SharedRecordsCopy& u
     return row;
 }
 
-// Works out the user's own design on the copy: the off-coil dry bulb, the target
-// and the construction it uses.
+// Works out the user's own design on a copy of the user's records: the off-coil
+// dry bulb, the target and the construction it uses.
 Candidate userDesign(AlternativesTable& table)
 {
     DesignState& ds = designState();
@@ -180,11 +179,20 @@ std::vector<Candidate> allCandidates()
 
 AlternativesTable rateAlternatives()
 {
-    const SharedRecordsCopy user; // puts the records back when this returns or throws
+    // Every candidate works on a copy of the user's records, so theirs stay as they are.
+    const CalculationContext user = currentContext();
     AlternativesTable table;
-    const Candidate chosen = userDesign(table);
+    Candidate chosen;
+    {
+        CalculationContext own = user;
+        const ContextScope scope(own);
+        chosen = userDesign(table);
+    }
+    CalculationContext work;
+    const ContextScope scope(work);
     for (const Candidate& candidate : allCandidates()) {
-        Alternative row = rateCandidate(candidate, user, table);
+        work = user; // assigned, not built anew: its texts and tables keep their memory
+        Alternative row = rateCandidate(candidate, table);
         row.current = table.designProblem.empty() && sameConstruction(candidate, chosen);
         table.rows.push_back(std::move(row));
     }

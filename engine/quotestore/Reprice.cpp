@@ -1,6 +1,5 @@
 #include "engine/quotestore/Reprice.h"
 
-#include "engine/alternatives/SharedRecordsCopy.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
 #include "engine/quotestore/EngineInputs.h"
@@ -11,6 +10,7 @@
 #include "engine/quotestore/ItemRows.h"
 #include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
+#include "engine/state/CalculationContext.h"
 
 #include <QSqlQuery>
 
@@ -112,7 +112,9 @@ int32_t RepriceReport::changedCount() const
 
 RepricedItem repriceItem(const Item& stored)
 {
-    const Alternatives::SharedRecordsCopy records; // puts the records back when this returns or throws
+    // Worked out on a copy of the calling thread's records, which stay as they are.
+    CalculationContext work = currentContext();
+    const ContextScope scope(work);
     RepricedItem result;
     result.before = stored;
     result.fromInputs = !stored.EngineInputs().empty();
