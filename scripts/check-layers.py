@@ -28,8 +28,10 @@ RANKS = {
     "design": 5,
     "alternatives": 6,
     "quotestore": 7,
+    "quotefiles": 8,
+    "passwords": 8,
 }
-QT_ALLOWED = ("engine/bindata/ui/", "engine/quotestore/")
+QT_ALLOWED = ("engine/bindata/ui/", "engine/quotestore/", "engine/quotefiles/", "engine/passwords/")
 TOP_FOLDERS = ("engine/", "app/", "cli/", "tests/", "bench/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 

@@ -5,8 +5,6 @@
 #include "app/costing/frmCosting.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/quotedocs/QuoteDocuments.h"
-#include "app/quotedocs/QuoteFromStore.h"
-#include "app/quotedocs/RevisionDocument.h"
 #include "app/quotemanager/DeletedItem.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/QuoteText.h"
@@ -14,6 +12,8 @@
 #include "app/quotemanager/ViewItem.h"
 #include "app/quotemanager/frmQty.h"
 #include "engine/common/EngineError.h"
+#include "engine/quotefiles/QuoteFromStore.h"
+#include "engine/quotefiles/RevisionDocument.h"
 #include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/ItemQuantity.h"
 #include "engine/quotestore/Items.h"
@@ -354,8 +354,8 @@ void frmQuoteManager::createQuoteDocument()
                 session->documentInput(type, session->quotation().Username());
             const QuoteDocumentOutcome outcome = vexa::app::createQuoteDocument(this, input);
             if (!outcome.document.isEmpty()) {
-                recordQuoteDocument(session->definition(), session->uniqueKey(), session->quoteNumber(), {},
-                                    outcome.document);
+                quotefiles::recordQuoteDocument(session->definition(), session->uniqueKey(),
+                                                session->quoteNumber(), {}, outcome.document);
             }
         } catch (const EngineError& failure) {
             inform(this, QString::fromUtf8(kQuoteDocumentTitle),
