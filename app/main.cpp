@@ -1,5 +1,5 @@
-#include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmMain.h"
+#include "app/shell/StartUp.h"
 #include "engine/passwords/PasswordStore.h"
 #include "engine/quotestore/ConnectionSecrets.h"
 

@@ -6,6 +6,7 @@
 #include "app/mainwindow/frmMain.h"
 #include "app/quotedocs/QuoteDocuments.h"
 #include "app/quotemanager/DeletedItem.h"
+#include "app/quotemanager/ItemIntoWindows.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/QuoteText.h"
 #include "app/quotemanager/StoreMessages.h"
@@ -163,7 +164,7 @@ void frmQuoteManager::editItem()
     }
     m_designWindows.main->startUpAction();
     if (m_designWindows.costing != nullptr) {
-        m_designWindows.main->loadItem(*item);
+        loadItemIntoWindows(*item, *m_designWindows.main, *m_designWindows.costing);
     }
 }
 
