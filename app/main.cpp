@@ -1,6 +1,6 @@
-#include "app/database/PasswordStore.h"
-#include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmMain.h"
+#include "app/shell/StartUp.h"
+#include "engine/passwords/PasswordStore.h"
 #include "engine/quotestore/ConnectionSecrets.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         QStringLiteral("%1.%2").arg(VEXA_VERSION_MAJOR).arg(VEXA_VERSION_MINOR));
     // The desktop matches the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ardel.ArdelVexa"));
-    vexa::app::useKeyringPasswords();
+    vexa::passwords::useKeyringPasswords();
     // The main window decides when the program ends (it saves settings on the way).
     QApplication::setQuitOnLastWindowClosed(false);
     vexa::app::frmMain* main = vexa::app::startProgram(QApplication::arguments());

@@ -1,13 +1,13 @@
 #include "cli/QuoteDocumentCommand.h"
 
-#include "app/quotedocs/PdfExport.h"
-#include "app/quotedocs/QuoteDocumentFile.h"
-#include "app/quotedocs/QuoteFromStore.h"
-#include "app/quotedocs/RevisionDocument.h"
 #include "cli/CoreApplication.h"
 #include "cli/ExitStatus.h"
 #include "engine/common/EngineError.h"
 #include "engine/quotedocs/ItemBookmarks.h"
+#include "engine/quotefiles/PdfExport.h"
+#include "engine/quotefiles/QuoteDocumentFile.h"
+#include "engine/quotefiles/QuoteFromStore.h"
+#include "engine/quotefiles/RevisionDocument.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/Revisions.h"
 #include "engine/quotestore/SalesContactSettings.h"
@@ -65,27 +65,27 @@ int runQuoteDocument(int32_t key, const QuoteDocumentOptions& options, std::ostr
         quotedocs::QuoteDocumentInput input;
         if (revision.empty()) {
             quotation.loadLiveItems();
-            input = app::quoteDocumentInput(quotation, quoteType, user, options.customer);
+            input = quotefiles::quoteDocumentInput(quotation, quoteType, user, options.customer);
         } else {
             const store::QuotationRevision frozen =
                 store::loadRevision(quotation.definition(), key, quotation.QuoteNumber(),
                                     QString::fromStdString(revision).trimmed().toUpper());
-            input = app::revisionDocumentInput(quotation, frozen, quoteType, user, options.customer);
+            input = quotefiles::revisionDocumentInput(quotation, frozen, quoteType, user, options.customer);
         }
-        document = app::writeQuoteDocument(input);
+        document = quotefiles::writeQuoteDocument(input);
         out << document.toStdString() << "\n";
         if (quotation.readOnly()) {
             err << "vexa: the document is not recorded in the quotation's history: the store may only be "
                    "read\n";
         } else {
-            app::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(),
-                                     input.header.revision, document);
+            quotefiles::recordQuoteDocument(quotation.definition(), key, quotation.QuoteNumber(),
+                                            input.header.revision, document);
         }
     } catch (const EngineError& e) {
         return reportFailure(e, err);
     }
     QString problem;
-    const QString pdf = app::exportPdf(document, 120000, &problem);
+    const QString pdf = quotefiles::exportPdf(document, 120000, &problem);
     if (!pdf.isEmpty()) {
         out << pdf.toStdString() << "\n";
     } else if (!problem.isEmpty()) {

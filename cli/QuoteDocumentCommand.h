@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/quotedocs/QuoteFromStore.h"
+#include "engine/quotefiles/QuoteFromStore.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -12,7 +12,7 @@ struct QuoteDocumentOptions {
     std::string type; // "uk" or "dubai"
     std::string user; // the signer's user name; empty: the quotation's (revision's) user
     std::string revision;
-    app::CustomerChoice customer;
+    quotefiles::CustomerChoice customer;
 };
 
 // "vexa quote document KEY --type uk|dubai [--user NAME] [--revision LETTER]

@@ -1,4 +1,3 @@
-#include "app/database/PasswordStore.h"
 #include "cli/AlternativesCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/GaCommand.h"
@@ -13,6 +12,7 @@
 #include "cli/RevisionCommands.h"
 #include "cli/SiteCommands.h"
 #include "cli/StoreMaintenance.h"
+#include "engine/passwords/PasswordStore.h"
 #include "engine/quotestore/ConnectionSecrets.h"
 
 #include <CLI/CLI.hpp>
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     CLI::App app{"vexa: the Ardel Vexa heat pipe design and costing engine on the command line"};
     app.require_subcommand(1);
     // The password the program's Database dialog put in the desktop keyring.
-    vexa::app::useKeyringPasswords();
+    vexa::passwords::useKeyringPasswords();
 
     std::string file;
     bool compact = false;

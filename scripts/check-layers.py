@@ -1,16 +1,43 @@
 #!/usr/bin/env python3
-"""Fails when an include crosses the engine's layers the wrong way.
+"""Fails when an include crosses the layers of the engine, the program or vexa the wrong way.
 
 The engine's folders form layers; a folder may include its own headers and those
 of the layers below it, never those above or beside it:
 
-    design -> costing, quotedocs -> ga, bindata -> engineering -> state -> common
+    quotefiles, passwords -> quotestore -> alternatives -> design
+        -> costing, quotedocs -> ga, bindata -> engineering -> state -> common
 
 Every quoted include names its top folder ("engine/design/Main.h"), so two
 headers of one name in different folders cannot be confused. The quotation store
-sits on top of the engine. Qt belongs only to the engine's
-bin windows (engine/bindata/ui) and the quotation store; the engine never
-includes the program (app/) or the command-line tool (cli/).
+sits on top of the engine; above it, the quotation document of a stored
+quotation with its files (quotefiles) and the place of a shared store's password
+(passwords), which the program and vexa share. Qt belongs only to the engine's
+bin windows (engine/bindata/ui), the quotation store and those two; the engine
+never includes the program (app/) or the command-line tool (cli/).
+
+The program's folders (app/) are layered the same way, by which window knows
+which (APP_RANKS):
+
+    shell -> quotemanager -> costing, alternatives, chart -> mainwindow -> quotedocs
+        -> database, designconditions, gadialogs, register, reports, quotesession
+        -> common
+
+common is what every window uses. The folders just above it know no other
+window: the database dialog, the typical design conditions, the register, the
+reports (summary, additional information, access code, about), the dimension
+dialogs, and the open quotation without widgets. The quotation document's window
+side shows the dimension dialogs' progress window. The main design window opens
+the lower ones itself. The costing, alternatives and chart windows read and drive
+the main window, so they sit above it, and the main window reaches them only
+through what it owns (CostingLink, its openers). The quote manager runs an item
+through the main and costing windows, so it sits above them. The shell composes
+the program: it creates the windows and wires them (what the main window's
+commands open, the quote manager of an order, how the register opens a
+quotation). app/main.cpp and the small programs of app/tools are on top and may
+include any of the program.
+
+The command-line tool (cli/) includes only the engine and its own headers, never
+the program: what vexa shares with the program lives in the engine.
 """
 import pathlib
 import re
@@ -28,8 +55,28 @@ RANKS = {
     "design": 5,
     "alternatives": 6,
     "quotestore": 7,
+    "quotefiles": 8,
+    "passwords": 8,
 }
-QT_ALLOWED = ("engine/bindata/ui/", "engine/quotestore/")
+# The program's folders; app/main.cpp and app/tools are above them all (APP_TOP).
+APP_RANKS = {
+    "common": 0,
+    "database": 1,
+    "designconditions": 1,
+    "gadialogs": 1,
+    "register": 1,
+    "reports": 1,
+    "quotesession": 1,
+    "quotedocs": 2,
+    "mainwindow": 3,
+    "costing": 4,
+    "alternatives": 4,
+    "chart": 4,
+    "quotemanager": 5,
+    "shell": 6,
+}
+APP_TOP = ("", "tools")
+QT_ALLOWED = ("engine/bindata/ui/", "engine/quotestore/", "engine/quotefiles/", "engine/passwords/")
 TOP_FOLDERS = ("engine/", "app/", "cli/", "tests/", "bench/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 
@@ -67,6 +114,39 @@ def problems_of(source: pathlib.Path):
             yield f"{where}: {own} includes \"{name}\" against the layering"
 
 
+def quoted_includes_of(source: pathlib.Path):
+    rel = source.relative_to(ROOT).as_posix()
+    text = source.read_text(encoding="utf-8")
+    for match in INCLUDE.finditer(text):
+        bracket, name = match.groups()
+        if bracket == '"':
+            line = text.count("\n", 0, match.start()) + 1
+            yield f"{rel}:{line}", name
+
+
+def app_problems_of(source: pathlib.Path):
+    own = folder_of(source.relative_to(ROOT).as_posix())
+    for where, name in quoted_includes_of(source):
+        if name.startswith(("cli/", "tests/", "bench/")):
+            yield f"{where}: the program includes \"{name}\""
+            continue
+        if not name.startswith("app/"):
+            continue
+        target = folder_of(name)
+        if target == own or own in APP_TOP:
+            continue
+        if own not in APP_RANKS or target not in APP_RANKS:
+            yield f"{where}: \"{name}\" joins folders the program's layering does not know ({own}, {target})"
+        elif APP_RANKS[target] >= APP_RANKS[own]:
+            yield f"{where}: {own} includes \"{name}\" against the program's layering"
+
+
+def cli_problems_of(source: pathlib.Path):
+    for where, name in quoted_includes_of(source):
+        if name.startswith(("app/", "tests/", "bench/")):
+            yield f"{where}: vexa includes \"{name}\" (only the engine and cli/)"
+
+
 def unnamed_includes_of(source: pathlib.Path):
     rel = source.relative_to(ROOT).as_posix()
     text = source.read_text(encoding="utf-8")
@@ -100,14 +180,16 @@ def sources_under(folder: str):
 def main() -> int:
     problems = [problem for source in sources_under("engine") for problem in problems_of(source)]
     problems += [problem for source in sources_under("engine") for problem in program_context_uses_of(source)]
+    problems += [problem for source in sources_under("app") for problem in app_problems_of(source)]
+    problems += [problem for source in sources_under("cli") for problem in cli_problems_of(source)]
     for folder in ("app", "cli", "tests", "bench", "tools"):
         problems += [problem for source in sources_under(folder) for problem in unnamed_includes_of(source)]
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
-        print(f"check-layers: {len(problems)} include(s) break the engine's layering", file=sys.stderr)
+        print(f"check-layers: {len(problems)} include(s) break the layering", file=sys.stderr)
         return 1
-    print("check-layers: the engine's includes follow its layers")
+    print("check-layers: the includes of the engine, the program and vexa follow their layers")
     return 0
 
 

@@ -208,24 +208,6 @@ frmAlternatives* frmAlternatives::open(frmMain* main)
     return window;
 }
 
-QIcon frmAlternatives::icon()
-{
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(3, 4, 26, 24);
-    painter.fillRect(4, 15, 25, 6, QColor(0xFF, 0xD9, 0x66)); // the marked row
-    for (int y = 10; y < 28; y += 6) {
-        painter.drawLine(3, y, 29, y);
-    }
-    painter.drawLine(12, 4, 12, 28);
-    painter.drawLine(20, 4, 20, 28);
-    painter.end();
-    return QIcon(picture);
-}
-
 bool frmAlternatives::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {

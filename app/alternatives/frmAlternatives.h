@@ -27,8 +27,6 @@ public:
 
     // Opens the window for the main window's last calculation, centred on it.
     static frmAlternatives* open(frmMain* main);
-    // The toolbar picture of the command: a small table with one row marked.
-    static QIcon icon();
 
     // Works the table out again from the engine's records.
     void recalculate();

@@ -333,27 +333,6 @@ bool frmChart::writeFile(const QString& path)
     return false; // only the three formats offered
 }
 
-QIcon frmChart::icon()
-{
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
-    painter.drawLine(3, 29, 29, 29);
-    painter.drawLine(29, 29, 29, 3);
-    QPainterPath saturation(QPointF(3, 27));
-    saturation.quadTo(QPointF(20, 24), QPointF(25, 4));
-    painter.setPen(QPen(QColor(0x1F, 0x4E, 0x79), 2));
-    painter.drawPath(saturation);
-    painter.setPen(QPen(QColor(0xC0, 0, 0), 2));
-    painter.drawLine(QPointF(26, 12), QPointF(18, 12));
-    painter.drawLine(QPointF(18, 12), QPointF(10, 22));
-    painter.drawLine(QPointF(10, 22), QPointF(17, 22));
-    painter.end();
-    return QIcon(picture);
-}
-
 frmChart* frmChart::open(frmMain* main)
 {
     if (!main->hasEngine()) {

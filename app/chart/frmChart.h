@@ -31,8 +31,6 @@ public:
     // Opens the chart of the main window's last calculation, centred on it; refuses
     // states off the chart with the message the "Psych" command gives.
     static frmChart* open(frmMain* main);
-    // The toolbar picture of the command: a saturation curve with a process line.
-    static QIcon icon();
 
     QChart* chart() const { return m_chart; }
     // The tooltip text of state 1 to 4.

@@ -194,6 +194,45 @@ QIcon icon(Picture which)
     return result;
 }
 
+QIcon alternativesIcon()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(3, 4, 26, 24);
+    painter.fillRect(4, 15, 25, 6, QColor(0xFF, 0xD9, 0x66)); // the marked row
+    for (int y = 10; y < 28; y += 6) {
+        painter.drawLine(3, y, 29, y);
+    }
+    painter.drawLine(12, 4, 12, 28);
+    painter.drawLine(20, 4, 20, 28);
+    painter.end();
+    return QIcon(picture);
+}
+
+QIcon chartIcon()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
+    painter.drawLine(3, 29, 29, 29);
+    painter.drawLine(29, 29, 29, 3);
+    QPainterPath saturation(QPointF(3, 27));
+    saturation.quadTo(QPointF(20, 24), QPointF(25, 4));
+    painter.setPen(QPen(QColor(0x1F, 0x4E, 0x79), 2));
+    painter.drawPath(saturation);
+    painter.setPen(QPen(QColor(0xC0, 0, 0), 2));
+    painter.drawLine(QPointF(26, 12), QPointF(18, 12));
+    painter.drawLine(QPointF(18, 12), QPointF(10, 22));
+    painter.drawLine(QPointF(10, 22), QPointF(17, 22));
+    painter.end();
+    return QIcon(picture);
+}
+
 QPixmap logoPicture(int width, int height)
 {
     QPixmap pixmap(width, height);

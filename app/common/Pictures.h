@@ -23,6 +23,11 @@ enum class Picture {
 QPixmap picture(Picture which, int size);
 QIcon icon(Picture which);
 
+// The toolbar pictures of "Alternatives" (a small table with one row marked) and
+// "Chart" (a saturation curve with a process line).
+QIcon alternativesIcon();
+QIcon chartIcon();
+
 // The maker's logo, about width x height.
 QPixmap logoPicture(int width, int height);
 

@@ -2,7 +2,7 @@
 
 #include "app/common/HelpWindow.h"
 #include "app/common/WindowPlacement.h"
-#include "app/database/PasswordStore.h"
+#include "engine/passwords/PasswordStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,8 +21,8 @@
 
 namespace vexa::app {
 
-frmDatabase::frmDatabase(QWidget* parent, Keyring* keyring)
-    : QDialog(parent), m_keyring(keyring != nullptr ? keyring : &desktopKeyring())
+frmDatabase::frmDatabase(QWidget* parent, passwords::Keyring* keyring)
+    : QDialog(parent), m_keyring(keyring != nullptr ? keyring : &passwords::desktopKeyring())
 {
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(QStringLiteral("Database"));
@@ -173,7 +173,8 @@ void frmDatabase::save()
         return;
     }
     if (chosen.shared && !m_password->text().isEmpty()) {
-        const SavedPassword saved = savePassword(definitionOf(chosen, {}), m_password->text(), *m_keyring);
+        const passwords::SavedPassword saved =
+            passwords::savePassword(definitionOf(chosen, {}), m_password->text(), *m_keyring);
         if (!saved.placeFound) {
             showReport(false, saved.where);
             return;

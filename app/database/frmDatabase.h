@@ -14,9 +14,11 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-namespace vexa::app {
-
+namespace vexa::passwords {
 class Keyring;
+}
+
+namespace vexa::app {
 
 // File > Database...: where this user's quotations are kept. "This computer" is
 // the embedded store; "A shared PostgreSQL server" takes the server, port,
@@ -26,7 +28,7 @@ class Keyring;
 class frmDatabase : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDatabase(QWidget* parent, Keyring* keyring = nullptr);
+    explicit frmDatabase(QWidget* parent, passwords::Keyring* keyring = nullptr);
 
     DatabaseChoice choice() const;
     // The last test's finding (None before any test).
@@ -41,7 +43,7 @@ private:
     void chooseRootCertificate();
     void showReport(bool good, const QString& text);
 
-    Keyring* m_keyring;
+    passwords::Keyring* m_keyring;
     QRadioButton* m_embedded;
     QRadioButton* m_shared;
     QGroupBox* m_server;

@@ -1,9 +1,6 @@
 #include "app/mainwindow/frmMain.h"
 
 #include "app/common/EnumText.h"
-
-#include "app/alternatives/frmAlternatives.h"
-#include "app/chart/frmChart.h"
 #include "app/common/BoxLook.h"
 #include "app/common/CostingSettings.h"
 #include "app/common/HelpWindow.h"
@@ -231,9 +228,9 @@ void frmMain::buildMenus()
 
     QMenu* results = menuBar()->addMenu(QStringLiteral("Results"));
     results->setObjectName(QStringLiteral("mnuResults"));
-    results->addAction(QStringLiteral("Alternatives"), this, [this] { frmAlternatives::open(this); })
+    results->addAction(QStringLiteral("Alternatives"), this, [this] { openAlternatives(); })
         ->setObjectName(QStringLiteral("mnuAlternatives"));
-    results->addAction(QStringLiteral("Chart"), this, [this] { frmChart::open(this); })
+    results->addAction(QStringLiteral("Chart"), this, [this] { openChartWindow(); })
         ->setObjectName(QStringLiteral("mnuChart"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
@@ -250,7 +247,7 @@ void frmMain::buildMenus()
     about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     about->setShortcutContext(Qt::WindowShortcut);
     QAction* information = help->addAction(QStringLiteral("Additional Information"), this, [this] {
-        auto* dialog = new frmpassword(this);
+        auto* dialog = new frmpassword(this, [this] { revealAdditionalInformation(); });
         dialog->show();
     });
     information->setObjectName(QStringLiteral("mnuAdditionalInformation"));
@@ -298,12 +295,12 @@ void frmMain::buildToolbar()
         }
     }
     // After "Print Summary": the commands that show a calculated design further.
-    QAction* alternatives = new QAction(frmAlternatives::icon(), QStringLiteral("Alternatives"), m_toolbar);
+    QAction* alternatives = new QAction(alternativesIcon(), QStringLiteral("Alternatives"), m_toolbar);
     alternatives->setObjectName(QStringLiteral("tbrAlternatives"));
-    connect(alternatives, &QAction::triggered, this, [this] { frmAlternatives::open(this); });
-    QAction* chart = new QAction(frmChart::icon(), QStringLiteral("Chart"), m_toolbar);
+    connect(alternatives, &QAction::triggered, this, [this] { openAlternatives(); });
+    QAction* chart = new QAction(chartIcon(), QStringLiteral("Chart"), m_toolbar);
     chart->setObjectName(QStringLiteral("tbrChart"));
-    connect(chart, &QAction::triggered, this, [this] { frmChart::open(this); });
+    connect(chart, &QAction::triggered, this, [this] { openChartWindow(); });
     m_toolbar->insertActions(toolbarButton(12), {alternatives, chart});
 }
 
@@ -760,6 +757,20 @@ void frmMain::openChart()
 {
     if (m_openChart) {
         m_openChart();
+    }
+}
+
+void frmMain::openAlternatives()
+{
+    if (m_openAlternatives) {
+        m_openAlternatives();
+    }
+}
+
+void frmMain::openChartWindow()
+{
+    if (m_openChartWindow) {
+        m_openChartWindow();
     }
 }
 

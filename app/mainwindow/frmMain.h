@@ -19,10 +19,6 @@ class QPushButton;
 class QRadioButton;
 class QToolBar;
 
-namespace vexa {
-class Item;
-}
-
 namespace vexa::app {
 
 class CostingLink;
@@ -43,6 +39,10 @@ public:
     // "Print" and "Psych" open the summary and the chart once those windows exist.
     void setSummaryOpener(std::function<void()> open) { m_openSummary = std::move(open); }
     void setChartOpener(std::function<void()> open) { m_openChart = std::move(open); }
+    // "Alternatives" and "Chart" of the Results menu and the toolbar open the
+    // alternatives table and the chart window through these.
+    void setAlternativesOpener(std::function<void()> open) { m_openAlternatives = std::move(open); }
+    void setChartWindowOpener(std::function<void()> open) { m_openChartWindow = std::move(open); }
     // What ends the program (the application's exit, unless a test watches it).
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
     // The settings read at start; kept when there is no costing window to ask.
@@ -52,9 +52,6 @@ public:
     // then the window is shown.
     void startUpAction();
 
-    // Sets this window, its costing window and the additional information as they
-    // were when the stored item was saved (the quote manager's Edit).
-    void loadItem(const Item& item);
     // Rates the design in rating mode at the off-coil dry bulb offCoil with the
     // given heat pipe construction ("Use This One" of the alternatives).
     void rateWith(const QString& offCoil, int rows, int finsPerInch, const QString& finType);
@@ -153,6 +150,8 @@ private:
     void openCostingWindow();
     void openSummary();
     void openChart();
+    void openAlternatives();
+    void openChartWindow();
     void openHelp();
     void saveSettingsAndEnd();
 
@@ -163,6 +162,8 @@ private:
     std::unique_ptr<EngineLink> m_engine;
     std::function<void()> m_openSummary;
     std::function<void()> m_openChart;
+    std::function<void()> m_openAlternatives;
+    std::function<void()> m_openChartWindow;
     std::function<void()> m_endProgram;
     std::function<bool()> m_cycleCloser;
     CostingSettings m_costingSettings;

@@ -1,6 +1,4 @@
-#include "app/costing/frmCosting.h"
 #include "app/mainwindow/frmMain.h"
-#include "app/quotemanager/ItemIntoWindows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -8,15 +6,6 @@
 #include <QPushButton>
 
 namespace vexa::app {
-
-void frmMain::loadItem(const Item& item)
-{
-    // The costing window of the program is the one frmCosting; a test's stand-in
-    // link has no boxes to fill.
-    if (auto* costing = dynamic_cast<frmCosting*>(m_costing)) {
-        loadItemIntoWindows(item, *this, *costing);
-    }
-}
 
 QString frmMain::siteAltitude() const
 {

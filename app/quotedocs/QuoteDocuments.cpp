@@ -2,10 +2,10 @@
 
 #include "app/common/MessageBoxes.h"
 #include "app/gadialogs/Progress.h"
-#include "app/quotedocs/PdfExport.h"
-#include "app/quotedocs/QuoteDocumentFile.h"
 #include "engine/common/OutputFiles.h"
 #include "engine/quotedocs/QuoteDocument.h"
+#include "engine/quotefiles/PdfExport.h"
+#include "engine/quotefiles/QuoteDocumentFile.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,7 +59,7 @@ QuoteDocumentOutcome createQuoteDocument(QWidget* parent, const quotedocs::Quote
         quotedocs::checkItems(input.items);
         progress.setItems(static_cast<int>(input.items.size()));
         outcome.document =
-            writeQuoteDocument(input, [&progress](int written) { progress.setWritten(written); });
+            quotefiles::writeQuoteDocument(input, [&progress](int written) { progress.setWritten(written); });
     } catch (const QuoteDocumentError& e) {
         outcome.message = QString::fromStdString(e.what());
         messageBoxes().show(parent, {QLatin1String(kQuoteDocumentTitle), outcome.message, iconOf(e.kind())});
@@ -76,7 +76,7 @@ QuoteDocumentOutcome createQuoteDocument(QWidget* parent, const quotedocs::Quote
         inform(parent, QLatin1String(kQuoteDocumentTitle),
                QStringLiteral("The quotation document was saved as %1.").arg(outcome.document));
     }
-    exportPdfInBackground(outcome.document);
+    quotefiles::exportPdfInBackground(outcome.document);
     return outcome;
 }
 

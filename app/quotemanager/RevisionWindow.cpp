@@ -3,7 +3,6 @@
 #include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/quotedocs/QuoteDocuments.h"
-#include "app/quotedocs/RevisionDocument.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "app/quotemanager/ViewItem.h"
@@ -12,6 +11,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/quotedocs/QuotationTotals.h"
 #include "engine/quotedocs/QuoteDocument.h"
+#include "engine/quotefiles/RevisionDocument.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -221,8 +221,9 @@ QString RevisionWindow::makeDocument(bool unitedKingdom, const QString& userName
         return {};
     }
     try {
-        recordQuoteDocument(m_session->definition(), m_session->uniqueKey(), m_session->quoteNumber(),
-                            m_revision.header.letter.toStdString(), outcome.document);
+        quotefiles::recordQuoteDocument(m_session->definition(), m_session->uniqueKey(),
+                                        m_session->quoteNumber(), m_revision.header.letter.toStdString(),
+                                        outcome.document);
     } catch (const std::exception& failure) {
         reportStoreError(this,
                          QStringLiteral("The document %1 was made but not recorded on the revision.")

@@ -5,15 +5,16 @@
 #include "app/costing/frmCosting.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/quotedocs/QuoteDocuments.h"
-#include "app/quotedocs/QuoteFromStore.h"
-#include "app/quotedocs/RevisionDocument.h"
 #include "app/quotemanager/DeletedItem.h"
+#include "app/quotemanager/ItemIntoWindows.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/QuoteText.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "app/quotemanager/ViewItem.h"
 #include "app/quotemanager/frmQty.h"
 #include "engine/common/EngineError.h"
+#include "engine/quotefiles/QuoteFromStore.h"
+#include "engine/quotefiles/RevisionDocument.h"
 #include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/ItemQuantity.h"
 #include "engine/quotestore/Items.h"
@@ -163,7 +164,7 @@ void frmQuoteManager::editItem()
     }
     m_designWindows.main->startUpAction();
     if (m_designWindows.costing != nullptr) {
-        m_designWindows.main->loadItem(*item);
+        loadItemIntoWindows(*item, *m_designWindows.main, *m_designWindows.costing);
     }
 }
 
@@ -354,8 +355,8 @@ void frmQuoteManager::createQuoteDocument()
                 session->documentInput(type, session->quotation().Username());
             const QuoteDocumentOutcome outcome = vexa::app::createQuoteDocument(this, input);
             if (!outcome.document.isEmpty()) {
-                recordQuoteDocument(session->definition(), session->uniqueKey(), session->quoteNumber(), {},
-                                    outcome.document);
+                quotefiles::recordQuoteDocument(session->definition(), session->uniqueKey(),
+                                                session->quoteNumber(), {}, outcome.document);
             }
         } catch (const EngineError& failure) {
             inform(this, QString::fromUtf8(kQuoteDocumentTitle),

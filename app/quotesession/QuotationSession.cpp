@@ -1,10 +1,10 @@
 #include "app/quotesession/QuotationSession.h"
 
-#include "app/quotedocs/QuoteFromStore.h"
-#include "app/quotedocs/RevisionDocument.h"
 #include "engine/common/NumberText.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotedocs/QuotationTotals.h"
+#include "engine/quotefiles/QuoteFromStore.h"
+#include "engine/quotefiles/RevisionDocument.h"
 #include "engine/quotestore/Customer.h"
 #include "engine/quotestore/ItemCopies.h"
 #include "engine/quotestore/ItemRows.h"
@@ -427,18 +427,19 @@ CustomerDetails QuotationSession::chooseCustomer(int position)
     }
     // The contact is the one listed with the company, never the one chosen before;
     // its numbers are those the document prints for the same choice.
-    const quotedocs::QuoteHeader addressed = addressee(*m_quotation, choice());
+    const quotedocs::QuoteHeader addressed = quotefiles::addressee(*m_quotation, choice());
     Customer customer(definition());
     customer.GetNewCompany(entry.account);
     CustomerDetails details;
-    details.address = addressLines(customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(),
-                                   customer.GetCity(), customer.GetCounty(), customer.GetPostCode());
+    details.address =
+        quotefiles::addressLines(customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(),
+                                 customer.GetCity(), customer.GetCounty(), customer.GetPostCode());
     details.telephone = addressed.telephone;
     details.fax = addressed.fax;
     return details;
 }
 
-CustomerChoice QuotationSession::choice() const
+quotefiles::CustomerChoice QuotationSession::choice() const
 {
     return {m_chosenCustomer, m_chosenCustomer};
 }
@@ -446,14 +447,14 @@ CustomerChoice QuotationSession::choice() const
 quotedocs::QuoteDocumentInput QuotationSession::documentInput(quotedocs::QuoteType type,
                                                               const std::string& userName) const
 {
-    return quoteDocumentInput(*m_quotation, type, userName, choice());
+    return quotefiles::quoteDocumentInput(*m_quotation, type, userName, choice());
 }
 
 quotedocs::QuoteDocumentInput
 QuotationSession::revisionDocumentInput(const store::QuotationRevision& revision, quotedocs::QuoteType type,
                                         const std::string& userName) const
 {
-    return app::revisionDocumentInput(*m_quotation, revision, type, userName, choice());
+    return quotefiles::revisionDocumentInput(*m_quotation, revision, type, userName, choice());
 }
 
 } // namespace vexa::app

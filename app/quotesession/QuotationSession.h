@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/quotedocs/QuoteFromStore.h"
 #include "engine/quotedocs/QuoteDocumentData.h"
+#include "engine/quotefiles/QuoteFromStore.h"
 #include "engine/quotestore/ConnectionDefinition.h"
 #include "engine/quotestore/Item.h"
 
@@ -147,7 +147,7 @@ public:
     // one at the same position). Throws StoreError when they cannot be read.
     CustomerDetails chooseCustomer(int position);
     // The company and contact the documents are addressed to.
-    CustomerChoice choice() const;
+    quotefiles::CustomerChoice choice() const;
 
     // What the quotation document is made from: the stored header and items, the
     // chosen company and contact, the sales contact userName. The empty last entry

@@ -1,7 +1,6 @@
 #include "app/reports/frmpassword.h"
 
 #include "app/common/MessageBoxes.h"
-#include "app/mainwindow/frmMain.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -14,9 +13,9 @@
 
 namespace vexa::app {
 
-frmpassword::frmpassword(frmMain* main)
+frmpassword::frmpassword(QWidget* main, std::function<void()> reveal)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_main(main), m_code(new QLineEdit)
+      m_main(main), m_reveal(std::move(reveal)), m_code(new QLineEdit)
 {
     setObjectName(QStringLiteral("frmpassword"));
     setWindowTitle(QStringLiteral("Password"));
@@ -67,7 +66,9 @@ void frmpassword::okClicked()
 {
     const QString code = m_code->text().toUpper();
     if (code == QLatin1String(kRevealCode)) {
-        m_main->revealAdditionalInformation();
+        if (m_reveal) {
+            m_reveal();
+        }
         close();
         return;
     }

@@ -2,17 +2,18 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace vexa::app {
 
-class frmMain;
-
-// The access code dialog: the right code reveals the main window's "Info" button.
+// The access code dialog: the right code reveals the main window's "Info" button
+// (reveal).
 class frmpassword : public QDialog {
     Q_OBJECT
 public:
-    explicit frmpassword(frmMain* main);
+    frmpassword(QWidget* main, std::function<void()> reveal);
 
     static constexpr const char* kRevealCode = "KOVU5829";
     static constexpr const char* kQuietCode = "MOLTAVE46";
@@ -20,7 +21,8 @@ public:
 private:
     void okClicked();
 
-    frmMain* m_main;
+    QWidget* m_main;
+    std::function<void()> m_reveal;
     QLineEdit* m_code;
 };
 

@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     ok = save(&splash, folder.filePath(QStringLiteral("splash.png"))) && ok;
     vexa::app::frmAbout about(&main);
     ok = save(&about, folder.filePath(QStringLiteral("about.png"))) && ok;
-    vexa::app::frmpassword password(&main);
+    vexa::app::frmpassword password(&main, [&main] { main.revealAdditionalInformation(); });
     ok = save(&password, folder.filePath(QStringLiteral("password.png"))) && ok;
     ok = save(main.additionalInformation(), folder.filePath(QStringLiteral("additional-information.png"))) &&
          ok;

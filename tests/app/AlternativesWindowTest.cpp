@@ -1,4 +1,6 @@
 #include "app/alternatives/frmAlternatives.h"
+#include "app/chart/frmChart.h"
+#include "app/shell/StartUp.h"
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -157,6 +160,30 @@ private slots:
         QCOMPARE(current->sizes, costed.sizes);
         QVERIFY(vexa::costingState() == costed);
         window->close();
+    }
+
+    // The program's design windows, as the shell builds them, open the table and the
+    // chart from the Results menu and from the toolbar.
+    void theProgramsCommandsOpenTheTableAndTheChart()
+    {
+        RecordedBoxes boxes;
+        const QPointer<frmMain> main = openDesignWindows(false, {}).main;
+        main->setProgramEnd([] {});
+        main->startUpAction();
+        main->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        const auto tables = [&main] { return main->findChildren<frmAlternatives*>().size(); };
+        const auto charts = [&main] { return main->findChildren<frmChart*>().size(); };
+        for (const char* name : {"mnuAlternatives", "tbrAlternatives"}) {
+            const qsizetype before = tables();
+            main->findChild<QAction*>(QLatin1String(name))->trigger();
+            QVERIFY2(tables() == before + 1, name);
+        }
+        for (const char* name : {"mnuChart", "tbrChart"}) {
+            const qsizetype before = charts();
+            main->findChild<QAction*>(QLatin1String(name))->trigger();
+            QVERIFY2(charts() == before + 1, name);
+        }
+        delete main.data();
     }
 
     void comingBackToTheFrontFollowsTheMainWindow()

@@ -2,8 +2,8 @@
 // store reported with its version, and the password kept out of the settings
 // file. Runs once on SQLite and once more with the private PostgreSQL server of
 // the store tests (VEXA_PG_STATE).
-#include "app/database/PasswordStore.h"
 #include "app/database/frmDatabase.h"
+#include "engine/passwords/PasswordStore.h"
 #include "engine/quotestore/DemoData.h"
 #include "engine/quotestore/StoreConnection.h"
 #include "engine/quotestore/StoreSchema.h"
@@ -53,7 +53,7 @@ PrivateServer privateServer()
 
 // A keyring that keeps secrets in memory, or refuses them as a machine without
 // one does.
-class MemoryKeyring : public vexa::app::Keyring {
+class MemoryKeyring : public vexa::passwords::Keyring {
 public:
     explicit MemoryKeyring(bool running) : m_running(running) {}
     bool write(const QString& key, const QString& secret, QString& reason) override

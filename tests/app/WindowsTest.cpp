@@ -1,11 +1,11 @@
 #include "app/common/HelpWindow.h"
 #include "app/common/WindowPlacement.h"
 #include "app/designconditions/frmDesign.h"
-#include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmSplash.h"
 #include "app/reports/frmAbout.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "app/reports/frmpassword.h"
+#include "app/shell/StartUp.h"
 #include "tests/app/AppTestSupport.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // customer block, the items in their order, the totals and the sales contact, and
 // the document made from them.
 
-#include "app/quotedocs/QuoteFromStore.h"
+#include "engine/quotefiles/QuoteFromStore.h"
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "engine/ga/WordDocument.h"
@@ -59,7 +59,7 @@ TEST_P(QuoteFromStoreTest, TheQuotationAsTheQuoteManagerShowsIt)
     Quotation reopened(m_definition);
     reopened.setUniqueKey(7001);
     reopened.loadLiveItems();
-    const auto input = app::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, "");
+    const auto input = quotefiles::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, "");
     EXPECT_EQ(input.header.quoteNumber, 12345);
     EXPECT_EQ(input.header.projectRef, "Marina Tower 4");
     EXPECT_EQ(input.header.deliveryWeek, "6");
@@ -79,8 +79,9 @@ TEST_P(QuoteFromStoreTest, TheQuotationAsTheQuoteManagerShowsIt)
     EXPECT_EQ(input.prices.customsDuty, 392);
     EXPECT_EQ(input.prices.totalPrice, 5988);
     EXPECT_EQ(input.contact.displayName, "Priya Menon");
-    EXPECT_EQ(app::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, "nobody").contact.displayName,
-              "Sales Office")
+    EXPECT_EQ(
+        quotefiles::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, "nobody").contact.displayName,
+        "Sales Office")
         << "a user name that matches none signs with the last contact";
 
     QTemporaryDir output;
@@ -128,7 +129,7 @@ TEST_P(QuoteFromStoreTest, TheLetterGoesToTheChosenCompanyAndContact)
 
     struct Case {
         const char* name;
-        app::CustomerChoice choice;
+        quotefiles::CustomerChoice choice;
         const char* company;
         const char* contact;
         const char* telephone;
@@ -145,7 +146,8 @@ TEST_P(QuoteFromStoreTest, TheLetterGoesToTheChosenCompanyAndContact)
     QTemporaryDir output;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto input = app::quoteDocumentInput(quotation, quotedocs::QuoteType::Dubai, "", c.choice);
+        const auto input =
+            quotefiles::quoteDocumentInput(quotation, quotedocs::QuoteType::Dubai, "", c.choice);
         const ga::WordDocument doc = madeDocument(input, output);
         EXPECT_EQ(doc.bookmarkText("CompanyName"), c.company);
         EXPECT_EQ(doc.bookmarkText("ContactName"), c.contact);
@@ -156,11 +158,12 @@ TEST_P(QuoteFromStoreTest, TheLetterGoesToTheChosenCompanyAndContact)
         EXPECT_EQ(doc.bookmarkText("Title"), "Sales Engineer");
     }
 
-    for (const app::CustomerChoice wrong : {app::CustomerChoice{2, -1}, app::CustomerChoice{0, 2}}) {
+    for (const quotefiles::CustomerChoice wrong :
+         {quotefiles::CustomerChoice{2, -1}, quotefiles::CustomerChoice{0, 2}}) {
         try {
-            app::quoteDocumentInput(quotation, quotedocs::QuoteType::Dubai, "", wrong);
+            quotefiles::quoteDocumentInput(quotation, quotedocs::QuoteType::Dubai, "", wrong);
             ADD_FAILURE() << "position " << wrong.company << "/" << wrong.contact << " accepted";
-        } catch (const app::CustomerChoiceError& e) {
+        } catch (const quotefiles::CustomerChoiceError& e) {
             EXPECT_NE(std::string(e.what()).find("1 Al Noor Cooling Systems LLC (Layla Haddad)"),
                       std::string::npos)
                 << e.what();
@@ -195,7 +198,7 @@ TEST_P(QuoteFromStoreTest, ARefrigerantItemPrintsTheCoilsAirPressureDrop)
               num::shortestText(engineDrop_Pa));
     QTemporaryDir output;
     const ga::WordDocument doc =
-        madeDocument(app::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, ""), output);
+        madeDocument(quotefiles::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, ""), output);
     EXPECT_EQ(doc.bookmarkText("A33"), num::shortestText(engineDrop_Pa));
     EXPECT_EQ(doc.bookmarkText("A34"), "7");
 }

@@ -13,7 +13,7 @@ class Quotation;
 } // namespace vexa
 
 // What a quotation document is made from, read from the quotation store.
-namespace vexa::app {
+namespace vexa::quotefiles {
 
 // The fields of a stored item that its document prints.
 quotedocs::QuoteItem quoteItem(const Item& item);
@@ -61,4 +61,4 @@ quotedocs::QuoteDocumentInput quoteDocumentInput(Quotation& quotation, quotedocs
                                                  const std::string& userName,
                                                  const CustomerChoice& choice = {});
 
-} // namespace vexa::app
+} // namespace vexa::quotefiles

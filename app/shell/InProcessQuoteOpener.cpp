@@ -1,9 +1,9 @@
-#include "app/mainwindow/InProcessQuoteOpener.h"
+#include "app/shell/InProcessQuoteOpener.h"
 
 #include "app/common/MessageBoxes.h"
-#include "app/mainwindow/StartUp.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/quotemanager/frmQuoteManager.h"
+#include "app/shell/StartUp.h"
 #include "engine/quotestore/Quotation.h"
 
 #include <QApplication>

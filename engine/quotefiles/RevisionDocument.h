@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/quotedocs/QuoteFromStore.h"
 #include "engine/quotedocs/QuoteDocumentData.h"
+#include "engine/quotefiles/QuoteFromStore.h"
 #include "engine/quotestore/ConnectionDefinition.h"
 
 #include <QString>
@@ -18,7 +18,7 @@ struct QuotationRevision;
 
 // The quotation document of an issued revision, and the record every made
 // document leaves in the store.
-namespace vexa::app {
+namespace vexa::quotefiles {
 
 // The input for the document of a revision: the customer and project of the
 // quotation as quoteDocumentInput reads them; the delivery week, charges and items
@@ -36,4 +36,4 @@ quotedocs::QuoteDocumentInput revisionDocumentInput(Quotation& quotation,
 void recordQuoteDocument(const store::ConnectionDefinition& definition, int32_t uniqueKey,
                          int32_t quoteNumber, const std::string& revision, const QString& path);
 
-} // namespace vexa::app
+} // namespace vexa::quotefiles

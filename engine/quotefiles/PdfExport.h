@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace vexa::app {
+namespace vexa::quotefiles {
 
 // A PDF of a saved document, made by LibreOffice (soffice --headless --convert-to
 // pdf) when it is installed. It runs in a profile of its own, so that a LibreOffice
@@ -25,4 +25,4 @@ QString exportPdf(const QString& document, int timeout_ms = 120000, QString* pro
 // not installed (done is then not called).
 bool exportPdfInBackground(const QString& document, std::function<void(const QString& pdf)> done = {});
 
-} // namespace vexa::app
+} // namespace vexa::quotefiles

@@ -1,4 +1,4 @@
-#include "app/database/PasswordStore.h"
+#include "engine/passwords/PasswordStore.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -11,7 +11,7 @@
 
 #include <qt6keychain/keychain.h>
 
-namespace vexa::app {
+namespace vexa::passwords {
 
 namespace {
 
@@ -201,4 +201,4 @@ void useKeyringPasswords()
     store::setPasswordSource(&keyringPassword);
 }
 
-} // namespace vexa::app
+} // namespace vexa::passwords

@@ -1,4 +1,4 @@
-#include "app/quotedocs/QuoteFromStore.h"
+#include "engine/quotefiles/QuoteFromStore.h"
 
 #include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotedocs/QuotationTotals.h"
@@ -9,7 +9,7 @@
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/SalesContactSettings.h"
 
-namespace vexa::app {
+namespace vexa::quotefiles {
 
 quotedocs::QuoteItem quoteItem(const Item& item)
 {
@@ -168,4 +168,4 @@ quotedocs::QuoteDocumentInput quoteDocumentInput(Quotation& quotation, quotedocs
     return input;
 }
 
-} // namespace vexa::app
+} // namespace vexa::quotefiles

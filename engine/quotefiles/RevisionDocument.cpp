@@ -1,13 +1,13 @@
-#include "app/quotedocs/RevisionDocument.h"
+#include "engine/quotefiles/RevisionDocument.h"
 
-#include "app/quotedocs/QuoteFromStore.h"
 #include "engine/common/NumberText.h"
 #include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotedocs/QuotationTotals.h"
+#include "engine/quotefiles/QuoteFromStore.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/Revisions.h"
 
-namespace vexa::app {
+namespace vexa::quotefiles {
 
 quotedocs::QuoteDocumentInput revisionDocumentInput(Quotation& quotation,
                                                     const store::QuotationRevision& revision,
@@ -41,4 +41,4 @@ void recordQuoteDocument(const store::ConnectionDefinition& definition, int32_t 
                                   store::fileHash(path));
 }
 
-} // namespace vexa::app
+} // namespace vexa::quotefiles

@@ -9,7 +9,7 @@
 // Where the password of a shared store is kept: the desktop keyring (Secret
 // Service or KWallet, through QtKeychain) where there is one, else libpq's
 // password file. Never the settings file.
-namespace vexa::app {
+namespace vexa::passwords {
 
 // The secrets of one login, named by key. The desktop keyring in the program; a
 // stand-in in tests.
@@ -53,4 +53,4 @@ SavedPassword savePassword(const store::ConnectionDefinition& definition, const 
 // settings say it holds (once per login and process).
 void useKeyringPasswords();
 
-} // namespace vexa::app
+} // namespace vexa::passwords

@@ -1,4 +1,4 @@
-#include "app/quotedocs/PdfExport.h"
+#include "engine/quotefiles/PdfExport.h"
 
 #include "engine/common/OutputFiles.h"
 #include "engine/quotestore/ConnectionSecrets.h"
@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace vexa::app {
+namespace vexa::quotefiles {
 
 namespace {
 
@@ -136,4 +136,4 @@ bool exportPdfInBackground(const QString& document, std::function<void(const QSt
     return true;
 }
 
-} // namespace vexa::app
+} // namespace vexa::quotefiles

@@ -1,11 +1,11 @@
-#include "app/quotedocs/QuoteDocumentFile.h"
+#include "engine/quotefiles/QuoteDocumentFile.h"
 
 #include "engine/common/OutputFiles.h"
 #include "engine/ga/DocumentLayer.h"
 
 #include <QSettings>
 
-namespace vexa::app {
+namespace vexa::quotefiles {
 
 std::filesystem::path documentFolder()
 {
@@ -24,4 +24,4 @@ QString writeQuoteDocument(const quotedocs::QuoteDocumentInput& input,
                                       .string());
 }
 
-} // namespace vexa::app
+} // namespace vexa::quotefiles

@@ -1,5 +1,7 @@
-#include "app/mainwindow/StartUp.h"
+#include "app/shell/StartUp.h"
 
+#include "app/alternatives/frmAlternatives.h"
+#include "app/chart/frmChart.h"
 #include "app/common/BinWindowServices.h"
 #include "app/common/CommandLine.h"
 #include "app/common/CostingSettings.h"
@@ -7,13 +9,13 @@
 #include "app/common/ProgramFlags.h"
 #include "app/costing/frmCosting.h"
 #include "app/gadialogs/DimensionDialogs.h"
-#include "app/mainwindow/InProcessQuoteOpener.h"
 #include "app/mainwindow/PsychrometricChart.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/mainwindow/frmSplash.h"
 #include "app/quotemanager/frmQuoteManager.h"
 #include "app/register/QuoteOpener.h"
 #include "app/reports/frmSummary.h"
+#include "app/shell/InProcessQuoteOpener.h"
 #include "engine/design/PsychrometricChart.h"
 #include "engine/quotestore/ConnectionDefinition.h"
 
@@ -57,6 +59,8 @@ frmMain* buildDesignWindows(const std::function<void()>& onSave, frmCosting** co
             plotPsychrometricChart(main, engine->Psychrometric());
         }
     });
+    main->setAlternativesOpener([main] { frmAlternatives::open(main); });
+    main->setChartWindowOpener([main] { frmChart::open(main); });
     if (costingOut != nullptr) {
         *costingOut = costing;
     }

@@ -8,7 +8,7 @@
 
 // The quotation document as a file, without windows: made from the templates
 // beside the engine, saved in the output folder.
-namespace vexa::app {
+namespace vexa::quotefiles {
 
 // ARDELVEXA_OUTPUT_DIR when set, else the setting Output/Folder, else
 // ~/Documents/ArdelVexa.
@@ -19,4 +19,4 @@ std::filesystem::path documentFolder();
 QString writeQuoteDocument(const quotedocs::QuoteDocumentInput& input,
                            const quotedocs::ItemWritten& itemWritten = {});
 
-} // namespace vexa::app
+} // namespace vexa::quotefiles
