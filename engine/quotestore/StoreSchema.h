@@ -31,7 +31,9 @@ void forgetCheckedSchemas();
 int storedSchemaVersion(StoreConnection& connection);
 
 // Runs the named script of the store's SQL resources (":/sql/NAME") statement by
-// statement on the connection, within the caller's transaction. A statement after
+// statement (as splitSqlScript splits it: a statement may span lines and hold
+// semicolons in quotes, $$ bodies and trigger bodies) on the connection, within
+// the caller's transaction. A statement after
 // "-- only DRIVER" runs on that driver alone. The statements between
 // "-- optional block" and "-- end of optional block" run under a savepoint: when
 // one fails the whole block is undone and the script goes on (for what a
