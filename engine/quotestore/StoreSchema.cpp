@@ -2,6 +2,7 @@
 
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/RevisionSeal.h"
+#include "engine/quotestore/SqlStatements.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QFile>
@@ -81,43 +82,29 @@ void runScript(StoreConnection& connection, const QString& name)
 
 void runScriptText(StoreConnection& connection, const QString& script)
 {
-    const QString onlyMarker = QStringLiteral("-- only ");
-    QString statement;
+    const QString onlyMarker = QStringLiteral("only ");
     QString onlyFor;
     std::optional<OptionalBlock> optional;
-    for (const QString& line : script.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(onlyMarker)) {
-            onlyFor = trimmed.mid(onlyMarker.size()).trimmed();
-            continue;
-        }
-        if (trimmed == QLatin1String("-- optional block")) {
-            optional.emplace(connection);
-            continue;
-        }
-        if (trimmed == QLatin1String("-- end of optional block")) {
-            if (optional) {
+    for (const ScriptPiece& piece : splitSqlScript(script)) {
+        if (piece.kind == ScriptPiece::Kind::Comment) {
+            if (piece.text.startsWith(onlyMarker)) {
+                onlyFor = piece.text.mid(onlyMarker.size()).trimmed();
+            } else if (piece.text == QLatin1String("optional block")) {
+                optional.emplace(connection);
+            } else if (piece.text == QLatin1String("end of optional block") && optional) {
                 optional->end();
                 optional.reset();
             }
             continue;
         }
-        if (trimmed.startsWith(QLatin1String("--")) || (trimmed.isEmpty() && statement.isEmpty())) {
-            continue;
-        }
-        statement += line + QLatin1Char('\n');
-        if (trimmed.endsWith(QLatin1Char(';'))) {
-            if (onlyFor.isEmpty() || onlyFor == connection.definition().driver) {
-                const QString sql = statement.trimmed().chopped(1);
-                if (optional) {
-                    optional->run(sql);
-                } else {
-                    connection.run(sql);
-                }
+        if (onlyFor.isEmpty() || onlyFor == connection.definition().driver) {
+            if (optional) {
+                optional->run(piece.text);
+            } else {
+                connection.run(piece.text);
             }
-            statement.clear();
-            onlyFor.clear();
         }
+        onlyFor.clear();
     }
     if (optional) {
         optional->end();

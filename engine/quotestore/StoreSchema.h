@@ -1,20 +1,16 @@
 #pragma once
 
 #include "engine/quotestore/ConnectionDefinition.h"
+#include "engine/quotestore/SchemaVersion.h"
 
 namespace vexa::store {
 
 class StoreConnection;
 
-// The schema version this program writes and reads.
-// 4: the quotation history (QuoteHistory) and row versions.
-// 5: each item's program version and engine inputs.
-// 6: quotation revisions (QuotationRevision, NewItemRevision).
-// 7: a trigram index behind the search of item marks, where the database can hold one.
-// 8: issued revisions sealed by their content hash; REPLACE, INSERT into an issued
-//    revision and TRUNCATE refused like UPDATE and DELETE.
-// 9: sites imported from hourly weather files (Site).
-constexpr int kSchemaVersion = 9;
+// kSchemaVersion, the schema version this program writes and reads, is the
+// highest number of the schema scripts resources/sql/ArdelVexa-<n>.sql
+// (SchemaVersion.h is made from their names); each script says what its version
+// adds.
 
 // Brings the quotation tables of a freshly opened connection up to kSchemaVersion,
 // once per database and process: an empty database gets every table, an older
@@ -31,7 +27,9 @@ void forgetCheckedSchemas();
 int storedSchemaVersion(StoreConnection& connection);
 
 // Runs the named script of the store's SQL resources (":/sql/NAME") statement by
-// statement on the connection, within the caller's transaction. A statement after
+// statement (as splitSqlScript splits it: a statement may span lines and hold
+// semicolons in quotes, $$ bodies and trigger bodies) on the connection, within
+// the caller's transaction. A statement after
 // "-- only DRIVER" runs on that driver alone. The statements between
 // "-- optional block" and "-- end of optional block" run under a savepoint: when
 // one fails the whole block is undone and the script goes on (for what a

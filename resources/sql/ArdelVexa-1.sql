@@ -1,7 +1,8 @@
 -- The quotation tables: one header row per quotation, one row per item.
--- Portable between SQLite and PostgreSQL. Statements end with a semicolon at the
--- end of a line; "-- only QPSQL" or "-- only QSQLITE" before a statement keeps it
--- to that driver.
+-- Portable between SQLite and PostgreSQL. A statement ends at its semicolon (one
+-- in quotes, in a $$ body or in a trigger's BEGIN ... END ends nothing) and may
+-- span lines; "-- only QPSQL" or "-- only QSQLITE" before a statement keeps it to
+-- that driver.
 
 CREATE TABLE Quotation (
     QuotationNumber INTEGER NOT NULL,

@@ -36,16 +36,27 @@ CREATE TABLE QuoteHistory (
 CREATE INDEX QuoteHistory_Quotation ON QuoteHistory (PrimaryKey, QuotationNumber, Item);
 
 -- only QSQLITE
-CREATE TRIGGER QuoteHistory_NoUpdate BEFORE UPDATE ON QuoteHistory BEGIN SELECT RAISE(ABORT, 'the quotation history is append-only'); END;
+CREATE TRIGGER QuoteHistory_NoUpdate BEFORE UPDATE ON QuoteHistory
+BEGIN
+    SELECT RAISE(ABORT, 'the quotation history is append-only');
+END;
 
 -- only QSQLITE
-CREATE TRIGGER QuoteHistory_NoDelete BEFORE DELETE ON QuoteHistory BEGIN SELECT RAISE(ABORT, 'the quotation history is append-only'); END;
+CREATE TRIGGER QuoteHistory_NoDelete BEFORE DELETE ON QuoteHistory
+BEGIN
+    SELECT RAISE(ABORT, 'the quotation history is append-only');
+END;
 
 -- only QPSQL
-CREATE OR REPLACE FUNCTION QuoteHistory_AppendOnly() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'the quotation history is append-only'; END $$;
+CREATE OR REPLACE FUNCTION QuoteHistory_AppendOnly() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE EXCEPTION 'the quotation history is append-only';
+END
+$$;
 
 -- only QPSQL
-CREATE TRIGGER QuoteHistory_NoChange BEFORE UPDATE OR DELETE ON QuoteHistory FOR EACH ROW EXECUTE FUNCTION QuoteHistory_AppendOnly();
+CREATE TRIGGER QuoteHistory_NoChange BEFORE UPDATE OR DELETE ON QuoteHistory
+    FOR EACH ROW EXECUTE FUNCTION QuoteHistory_AppendOnly();
 
 -- Row versions: raised by every write of a header or item row, so that a program
 -- saving over a row another program changed since it loaded it can tell and refuse.

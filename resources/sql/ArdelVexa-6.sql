@@ -25,7 +25,8 @@ CREATE TABLE QuotationRevision (
     DocumentHash    VARCHAR(64)
 );
 
-CREATE UNIQUE INDEX QuotationRevision_Key ON QuotationRevision (PrimaryKey, QuotationNumber, Revision);
+CREATE UNIQUE INDEX QuotationRevision_Key
+    ON QuotationRevision (PrimaryKey, QuotationNumber, Revision);
 
 -- The items of a revision: every column of NewItem, and the revision's letter.
 CREATE TABLE NewItemRevision (
@@ -136,27 +137,54 @@ CREATE TABLE NewItemRevision (
     EngineInputs        TEXT
 );
 
-CREATE UNIQUE INDEX NewItemRevision_Key ON NewItemRevision (PrimaryKey, QuotationNumber, Revision, Item);
+CREATE UNIQUE INDEX NewItemRevision_Key
+    ON NewItemRevision (PrimaryKey, QuotationNumber, Revision, Item);
 
 -- What was sent stays as it was sent: the triggers refuse a change of an issued
 -- revision's frozen values and items, and their removal, from any program.
 -- only QSQLITE
-CREATE TRIGGER NewItemRevision_NoUpdate BEFORE UPDATE ON NewItemRevision BEGIN SELECT RAISE(ABORT, 'an issued revision does not change'); END;
+CREATE TRIGGER NewItemRevision_NoUpdate BEFORE UPDATE ON NewItemRevision
+BEGIN
+    SELECT RAISE(ABORT, 'an issued revision does not change');
+END;
 
 -- only QSQLITE
-CREATE TRIGGER NewItemRevision_NoDelete BEFORE DELETE ON NewItemRevision BEGIN SELECT RAISE(ABORT, 'an issued revision does not change'); END;
+CREATE TRIGGER NewItemRevision_NoDelete BEFORE DELETE ON NewItemRevision
+BEGIN
+    SELECT RAISE(ABORT, 'an issued revision does not change');
+END;
 
 -- only QSQLITE
-CREATE TRIGGER QuotationRevision_NoDelete BEFORE DELETE ON QuotationRevision BEGIN SELECT RAISE(ABORT, 'an issued revision does not change'); END;
+CREATE TRIGGER QuotationRevision_NoDelete BEFORE DELETE ON QuotationRevision
+BEGIN
+    SELECT RAISE(ABORT, 'an issued revision does not change');
+END;
 
 -- only QSQLITE
-CREATE TRIGGER QuotationRevision_Frozen BEFORE UPDATE OF PrimaryKey, QuotationNumber, Revision, IssuedAt, IssuedBy, ProgramVersion, Date, QuoteNote, DeliveryWeek, DeliveryAddress, Carriage, Discount, Installation, Username, Status, ValidUntil ON QuotationRevision BEGIN SELECT RAISE(ABORT, 'an issued revision does not change'); END;
+CREATE TRIGGER QuotationRevision_Frozen BEFORE UPDATE OF
+    PrimaryKey, QuotationNumber, Revision, IssuedAt, IssuedBy, ProgramVersion,
+    Date, QuoteNote, DeliveryWeek, DeliveryAddress, Carriage, Discount, Installation,
+    Username, Status, ValidUntil
+    ON QuotationRevision
+BEGIN
+    SELECT RAISE(ABORT, 'an issued revision does not change');
+END;
 
 -- only QPSQL
-CREATE OR REPLACE FUNCTION Revision_Frozen() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'an issued revision does not change'; END $$;
+CREATE OR REPLACE FUNCTION Revision_Frozen() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE EXCEPTION 'an issued revision does not change';
+END
+$$;
 
 -- only QPSQL
-CREATE TRIGGER NewItemRevision_NoChange BEFORE UPDATE OR DELETE ON NewItemRevision FOR EACH ROW EXECUTE FUNCTION Revision_Frozen();
+CREATE TRIGGER NewItemRevision_NoChange BEFORE UPDATE OR DELETE ON NewItemRevision
+    FOR EACH ROW EXECUTE FUNCTION Revision_Frozen();
 
 -- only QPSQL
-CREATE TRIGGER QuotationRevision_NoChange BEFORE DELETE OR UPDATE OF PrimaryKey, QuotationNumber, Revision, IssuedAt, IssuedBy, ProgramVersion, Date, QuoteNote, DeliveryWeek, DeliveryAddress, Carriage, Discount, Installation, Username, Status, ValidUntil ON QuotationRevision FOR EACH ROW EXECUTE FUNCTION Revision_Frozen();
+CREATE TRIGGER QuotationRevision_NoChange BEFORE DELETE OR UPDATE OF
+    PrimaryKey, QuotationNumber, Revision, IssuedAt, IssuedBy, ProgramVersion,
+    Date, QuoteNote, DeliveryWeek, DeliveryAddress, Carriage, Discount, Installation,
+    Username, Status, ValidUntil
+    ON QuotationRevision
+    FOR EACH ROW EXECUTE FUNCTION Revision_Frozen();

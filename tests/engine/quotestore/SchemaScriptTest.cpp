@@ -64,6 +64,34 @@ TEST_P(SchemaScriptTest, AFailureOutsideABlockStillFailsTheScript)
     EXPECT_EQ(tableCount(QStringLiteral("Kept")), 0);
 }
 
+TEST_P(SchemaScriptTest, ATriggerOverSeveralLinesRunsAsOneStatementOnItsDriverAlone)
+{
+    run(QStringLiteral(
+        "CREATE TABLE Audited (Id INTEGER);\n"
+        "CREATE TABLE AuditLog (Note TEXT);\n"
+        "-- only QSQLITE\n"
+        "CREATE TRIGGER Audited_Log AFTER INSERT ON Audited BEGIN\n"
+        "    INSERT INTO AuditLog (Note) VALUES ('one;');\n"
+        "    INSERT INTO AuditLog (Note) VALUES (CASE WHEN NEW.Id > 1 THEN 'big' ELSE 'small' END);\n"
+        "END;\n"
+        "-- only QPSQL\n"
+        "CREATE FUNCTION Audited_Log() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+        "BEGIN\n"
+        "    INSERT INTO AuditLog (Note) VALUES ('one;');\n"
+        "    INSERT INTO AuditLog (Note) VALUES (CASE WHEN NEW.Id > 1 THEN 'big' ELSE 'small' END);\n"
+        "    RETURN NEW;\n"
+        "END\n"
+        "$$;\n"
+        "-- only QPSQL\n"
+        "CREATE TRIGGER Audited_Log AFTER INSERT ON Audited FOR EACH ROW EXECUTE FUNCTION Audited_Log();\n"
+        "INSERT INTO Audited (Id) VALUES (2);\n"
+        "INSERT INTO AuditLog (Note) VALUES ('last')"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM AuditLog")).toInt(), 3);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM AuditLog WHERE Note IN ('one;', 'big', 'last')")).toInt(),
+        3);
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaScriptTest, ::testing::Values("SQLite", "PostgreSQL"));
