@@ -2,13 +2,8 @@
 
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
-#include "engine/costing/BuildSizesText.h"
-#include "engine/costing/CalculatePrice.h"
-#include "engine/costing/CalculateWeight.h"
-#include "engine/design/AirStates.h"
-#include "engine/design/CoolingCoilSelections.h"
-#include "engine/design/HeatpipeSelection.h"
-#include "engine/engineering/FaceGeometry.h"
+#include "engine/costing/CostingSequence.h"
+#include "engine/design/DesignSequence.h"
 #include "engine/state/CalculationContext.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
@@ -25,29 +20,6 @@ constexpr std::array<int32_t, 4> kFinsPerInch{6, 8, 10, 12};
 constexpr std::array<FinType, 2> kFinTypes{FinType::Louvre, FinType::Ripple};
 // The main window reports a cooling coil of this many rows or more as too many.
 constexpr int32_t kTooManyCoilRows = 9;
-
-// The steps of Main::InitiateMainCalculations, on the shared record as it stands.
-void runDesign()
-{
-    CalculateFaceGeometry();
-    if (designState().selectionMode) {
-        HeatpipeSelection::SelectHeatpipe();
-    } else {
-        HeatpipeRating::RateHeatpipe();
-    }
-    Psycrometric::CalculateAirStates();
-    if (!designState().heatPipeOnly) {
-        CoolingCoilSelections::SelectCoolingCoil();
-    }
-}
-
-// The steps of Cost::InitiateCostingCalculations.
-void runCosting()
-{
-    Costing::CalculatePrice();
-    Costing::CalculateWeight();
-    Costing::BuildSizesText();
-}
 
 std::string degrees(float value)
 {
@@ -119,7 +91,7 @@ Alternative rateCandidate(const Candidate& candidate, const AlternativesTable& t
     Alternative row;
     row.candidate = candidate;
     try {
-        runDesign();
+        calculateDesign(currentContext());
         readDesign(row);
         judge(row, table);
     } catch (const EngineError& e) {
@@ -127,7 +99,7 @@ Alternative rateCandidate(const Candidate& candidate, const AlternativesTable& t
         return row;
     }
     try {
-        runCosting();
+        calculateCosting(currentContext());
         readCosting(row);
     } catch (const EngineError& e) {
         row.reason = row.reason.empty() ? e.what() : row.reason + "; " + e.what();
@@ -145,7 +117,7 @@ Candidate userDesign(AlternativesTable& table)
     table.offCoilDryBulb = ds.air[3].dryBulb;
     table.targetDryBulb4 = ds.air[4].dryBulb;
     try {
-        runDesign();
+        calculateDesign(currentContext());
         table.offCoilDryBulb = ds.air[3].dryBulb;
         if (!table.selectionMode) {
             table.targetDryBulb4 = ds.air[4].dryBulb;

@@ -5,6 +5,7 @@
 #include "engine/costing/BuildSizesText.h"
 #include "engine/costing/CalculatePrice.h"
 #include "engine/costing/CalculateWeight.h"
+#include "engine/costing/CostingSequence.h"
 #include "engine/ga/Horseshoe.h"
 #include "engine/ga/Straight.h"
 #include "engine/state/BinState.h"
@@ -83,9 +84,7 @@ std::string Cost::Sizes() const
 
 void Cost::InitiateCostingCalculations()
 {
-    Costing::CalculatePrice();
-    Costing::CalculateWeight();
-    Costing::BuildSizesText();
+    calculateCosting(currentContext());
 }
 
 void Cost::setOptEliminators(bool fitted)

@@ -4,6 +4,7 @@
 #include "engine/costing/Cost.h"
 #include "engine/design/AirStates.h"
 #include "engine/design/CoolingCoilSelections.h"
+#include "engine/design/DesignSequence.h"
 #include "engine/design/HeatpipeSelection.h"
 #include "engine/design/PsychrometricChart.h"
 #include "engine/engineering/FaceGeometry.h"
@@ -183,16 +184,7 @@ float Main::ActualFaceArea() const
 
 void Main::InitiateMainCalculations()
 {
-    CalculateFaceGeometry();
-    if (ds().selectionMode) {
-        HeatpipeSelection::SelectHeatpipe();
-    } else {
-        HeatpipeRating::RateHeatpipe();
-    }
-    Psycrometric::CalculateAirStates();
-    if (!ds().heatPipeOnly) {
-        CoolingCoilSelections::SelectCoolingCoil();
-    }
+    calculateDesign(currentContext());
 }
 
 float Main::ActualFaceVelocity() const
