@@ -71,16 +71,23 @@ private:
 
 } // namespace
 
-ParsedInput parseBounded(const std::string& text)
+std::string boundsProblem(const std::string& text)
 {
     if (text.size() > kMostInputBytes) {
-        return {std::nullopt, "the input has " + std::to_string(text.size()) + " bytes; at most " +
-                                  std::to_string(kMostInputBytes) + " are read"};
+        return "the input has " + std::to_string(text.size()) + " bytes; at most " +
+               std::to_string(kMostInputBytes) + " are read";
     }
     BoundsCheck check;
     if (!Json::sax_parse(text, &check) || !check.problem.empty()) {
-        return {std::nullopt,
-                check.problem.empty() ? std::string("the input is not valid JSON") : check.problem};
+        return check.problem.empty() ? std::string("the input is not valid JSON") : check.problem;
+    }
+    return {};
+}
+
+ParsedInput parseBounded(const std::string& text)
+{
+    if (std::string problem = boundsProblem(text); !problem.empty()) {
+        return {std::nullopt, std::move(problem)};
     }
     try {
         return {Json::parse(text), {}};

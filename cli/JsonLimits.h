@@ -22,4 +22,9 @@ struct ParsedInput {
 };
 ParsedInput parseBounded(const std::string& text);
 
+// Why the text is refused before it is built (too long, malformed, too deep, too
+// many keys), or empty. Built after it, the document may still be refused for a
+// number no double holds.
+std::string boundsProblem(const std::string& text);
+
 } // namespace vexa::cli

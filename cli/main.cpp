@@ -183,8 +183,9 @@ for in selection, at least the design's own in rating) and Reason; --csv prints
 the same columns as CSV. A figure the engine could not work out is null. Without
 "Cost" the candidates are not priced and each Reason says why.)";
 
-// Reads and parses the JSON of a file or of standard input; nullopt after saying why.
-std::optional<vexa::cli::Json> readInput(const std::string& file)
+// Reads the text of a file or of standard input, at most one byte past the bound
+// (an endless input is not read to its end); nullopt after saying why.
+std::optional<std::string> readText(const std::string& file)
 {
     std::ifstream named;
     if (!(file.empty() || file == "-")) {
@@ -195,11 +196,41 @@ std::optional<vexa::cli::Json> readInput(const std::string& file)
         }
     }
     std::istream& in = named.is_open() ? named : std::cin;
-    // One byte past the bound is enough to refuse: an endless input is not read to its end.
     std::string text(vexa::cli::kMostInputBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
-    vexa::cli::ParsedInput parsed = vexa::cli::parseBounded(text);
+    return text;
+}
+
+// Reads and parses the JSON of a file or of standard input; nullopt after saying why.
+std::optional<vexa::cli::Json> readInput(const std::string& file)
+{
+    const std::optional<std::string> text = readText(file);
+    if (!text) {
+        return std::nullopt;
+    }
+    vexa::cli::ParsedInput parsed = vexa::cli::parseBounded(*text);
+    if (!parsed.json) {
+        std::cerr << "vexa: " << parsed.problem << "\n";
+    }
+    return std::move(parsed.json);
+}
+
+// An array of jobs is built on the worker threads too; anything else, and an
+// array one of whose jobs cannot be built, is read as one document (which says
+// what is wrong).
+std::optional<vexa::cli::Json> readJobs(const std::string& file, size_t workers)
+{
+    const std::optional<std::string> text = readText(file);
+    if (!text) {
+        return std::nullopt;
+    }
+    if (vexa::cli::boundsProblem(*text).empty()) {
+        if (std::optional<vexa::cli::Json> jobs = vexa::cli::parseArrayInParallel(*text, workers)) {
+            return jobs;
+        }
+    }
+    vexa::cli::ParsedInput parsed = vexa::cli::parseBounded(*text);
     if (!parsed.json) {
         std::cerr << "vexa: " << parsed.problem << "\n";
     }
@@ -208,7 +239,7 @@ std::optional<vexa::cli::Json> readInput(const std::string& file)
 
 int runCalc(const std::string& file, bool compact, size_t workers)
 {
-    const std::optional<vexa::cli::Json> parsed = readInput(file);
+    std::optional<vexa::cli::Json> parsed = readJobs(file, workers);
     if (!parsed) {
         return 2;
     }
@@ -226,11 +257,13 @@ int runCalc(const std::string& file, bool compact, size_t workers)
         std::cout << (compact ? outcome.result.dump() : outcome.result.dump(2)) << "\n";
         return status;
     }
-    const std::vector<vexa::cli::JobText> results = vexa::cli::runJobsInParallel(input, workers, compact);
+    const std::vector<vexa::cli::JobText> results =
+        vexa::cli::runJobsInParallel(std::move(*parsed), workers, compact);
     for (size_t index = 0; index < results.size(); ++index) {
         report(index + 1, results[index].inputProblems);
     }
-    std::cout << vexa::cli::joinedArray(results, compact) << "\n";
+    vexa::cli::printArray(std::cout, results, compact);
+    std::cout << "\n";
     return status;
 }
 

@@ -141,7 +141,6 @@ TEST(VexaCalc, CostingAndBinSavingsEndToEnd)
     EXPECT_EQ(parts, (std::vector<std::string>{"Main", "Cost", "Bin"}));
 }
 
-
 // Jobs run on several threads, each on its own engine records, print exactly what
 // one thread prints: the same results, in input order, with the same reports of
 // bad input, compact or indented. Mixed jobs, so that a thread's next job starts
@@ -156,16 +155,18 @@ TEST(VexaCalc, JobsOnSeveralThreadsPrintExactlyWhatOneThreadPrints)
         R"({"Main": {"DryBulb_1": "33"}})",
         R"({"Main": {"HeatpipeType": 0, "OptMode": 1, "DryBulb_3": 14, "InletWaterTemp": 20,
             "OutletWaterTemp": 25}})",
+        // Brackets, commas and quotes inside a text do not end a job.
+        R"({"Main": {"TubeDiameter": "1,2]}\" [{"}, "Cost": {}})",
     };
     std::string input = "[";
     for (int job = 0; job < 120; ++job) {
-        input += (job > 0 ? "," : "") + kinds[(job * 7) % std::size(kinds)];
+        input += (job > 0 ? "," : "") + kinds[(job * 5) % std::size(kinds)];
     }
     input += "]";
     for (const char* compact : {"", " --compact"}) {
         const VexaRun one = runVexa(std::string("calc --jobs 1") + compact, input);
         EXPECT_EQ(one.status, 2) << one.err; // the jobs with a string for a number
-        EXPECT_NE(one.err.find("vexa: job 5: "), std::string::npos) << one.err;
+        EXPECT_NE(one.err.find("vexa: job 6: "), std::string::npos) << one.err;
         // The joined text is what dumping the whole array gives.
         const Json results = Json::parse(one.out);
         ASSERT_EQ(results.size(), 120U);
@@ -247,9 +248,12 @@ TEST(VexaCalc, HugeNumbersAreRefusedByTheBounds)
 
 TEST(VexaCalc, MalformedJsonIsAClearErrorWithStatusTwo)
 {
+    // An array's jobs are built on several threads: one of them that cannot be
+    // built refuses the whole input all the same.
     for (const char* input :
-         {R"({"Main": {"DryBulb_1": NaN}})", "{\"Main\": ", R"({"Main": {"DryBulb_1": 1e400}})", ""}) {
-        const VexaRun run = runVexa("calc", input);
+         {R"({"Main": {"DryBulb_1": NaN}})", "{\"Main\": ", R"({"Main": {"DryBulb_1": 1e400}})", "",
+          R"([{"Main": {}}, {"Main": {"DryBulb_1": 1e400}}])", "[{\"Main\": {}},"}) {
+        const VexaRun run = runVexa("calc --jobs 2", input);
         EXPECT_EQ(run.status, 2) << input;
         EXPECT_NE(run.err.find("not valid JSON"), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
