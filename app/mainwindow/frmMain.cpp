@@ -1,8 +1,8 @@
 #include "app/mainwindow/frmMain.h"
 
-#include "app/common/EnumText.h"
 #include "app/common/BoxLook.h"
 #include "app/common/CostingSettings.h"
+#include "app/common/EnumText.h"
 #include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/common/NumberInput.h"

@@ -5,6 +5,7 @@
 #include "engine/bindata/Cities.h"
 #include "engine/bindata/SiteWeather.h"
 #include "engine/state/BinState.h"
+#include "engine/state/CalculationContext.h"
 
 #include <optional>
 #include <utility>
@@ -70,7 +71,7 @@ void Bin::UseBinData()
     m_annualReHeatSaving = savings.annualReHeatSaving;
     m_paybackPeriod_months = savings.paybackPeriod_months;
     m_annualCostSaving = savings.annualCostSaving;
-    if (g_presenter) {
+    if (g_presenter && currentContext().binWindowsShown) {
         g_presenter();
     }
 }

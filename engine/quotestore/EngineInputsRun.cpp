@@ -1,5 +1,6 @@
 #include "engine/quotestore/EngineInputsRun.h"
 
+#include "engine/state/CalculationContext.h"
 #include "engine/state/EnumerationText.h"
 
 #include "engine/bindata/Bin.h"
@@ -139,16 +140,21 @@ bool startsWith(const std::string& text, const char* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// The bin windows are the user's to open: a re-run shows none.
+// The bin windows are the user's to open: a re-run on this thread's context shows
+// none; the program's presenter and other threads are left alone.
 class BinWindowsOff {
 public:
-    BinWindowsOff() : m_presenter(binWindowsPresenter()) { setBinWindowsPresenter({}); }
-    ~BinWindowsOff() { setBinWindowsPresenter(m_presenter); }
+    BinWindowsOff() : m_context(currentContext()), m_shown(m_context.binWindowsShown)
+    {
+        m_context.binWindowsShown = false;
+    }
+    ~BinWindowsOff() { m_context.binWindowsShown = m_shown; }
     BinWindowsOff(const BinWindowsOff&) = delete;
     BinWindowsOff& operator=(const BinWindowsOff&) = delete;
 
 private:
-    BinWindowsPresenter m_presenter;
+    CalculationContext& m_context;
+    bool m_shown;
 };
 
 // The site an item was priced with, from its ten bins as the inputs keep them

@@ -14,6 +14,9 @@ struct CalculationContext {
     DesignState design;
     CostingState costing;
     BinState bins;
+    // Whether the bin savings show the program's bin windows (when it has set a
+    // presenter): a re-run of a stored item's inputs shows none.
+    bool binWindowsShown = true;
 
     bool operator==(const CalculationContext&) const = default;
 };

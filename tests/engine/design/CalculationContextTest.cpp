@@ -1,6 +1,6 @@
+#include "engine/state/CalculationContext.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
-#include "engine/state/CalculationContext.h"
 #include "engine/state/EngineState.h"
 #include "tests/support/WorkedExamples.h"
 

@@ -152,7 +152,15 @@ TEST_P(RepriceCaptureTest, TheKeptInputsRunAgainToTheVerySameItem)
     const CostingState costing = costingState();
     const BinState bins = binState();
 
+    // The program's bin windows stay the user's to open: a re-run shows none and
+    // leaves the program's way of showing them in place.
+    int windowsShown = 0;
+    setBinWindowsPresenter([&windowsShown] { ++windowsShown; });
     const store::RepricedItem repriced = store::repriceItem(stored);
+    const bool presenterKept = bool(binWindowsPresenter());
+    setBinWindowsPresenter({});
+    EXPECT_EQ(windowsShown, 0);
+    EXPECT_TRUE(presenterKept);
 
     ASSERT_TRUE(repriced.after.has_value()) << repriced.problem;
     EXPECT_TRUE(repriced.fromInputs);
