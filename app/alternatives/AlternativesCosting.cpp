@@ -66,9 +66,11 @@ Alternatives::AlternativesTable rateAlternativesPriced(frmMain& main, QString& c
     // The main window's costing is made (if it is the first) before the copy is
     // taken: its defaults are the unit's for good, as when the costing window makes
     // it. The usual options go only into a copy of the records, for the table.
-    Cost& cost = engine->Cost();
+    engine->Cost();
     CalculationContext priced = currentContext();
     const ContextScope scope(priced);
+    Main pricing = Main::over(priced);
+    Cost& cost = pricing.Cost();
     // As the costing window prices a unit with a cooling coil: a combination.
     const bool heatPipeOnly = designState().heatPipeOnly;
     cost.setHeatpipeStyle(heatPipeOnly ? HeatpipeStyling::Horseshoe_Heatpipe

@@ -28,7 +28,7 @@ const BinWindowsPresenter& binWindowsPresenter()
 
 void Bin::setCity(Country city)
 {
-    BinState& bins = binState();
+    BinState& bins = m_context->bins;
     bins.site.reset();
     bins.hourly.reset();
     if (const std::optional<BinData::City> known = BinData::cityOf(city)) {
@@ -39,12 +39,13 @@ void Bin::setCity(Country city)
         bins.cityName = "n/a";
         bins.savingCaption = "Cost Saving (£)";
     }
+    const ContextScope scope(*m_context);
     BinData::LoadBinTable(bins.tableIndex);
 }
 
 void Bin::setSite(const BinData::SiteWeather& site)
 {
-    BinState& bins = binState();
+    BinState& bins = m_context->bins;
     SiteBins chosen;
     for (size_t bin = 1; bin <= 10; ++bin) {
         chosen.dryBulb_C[bin] = site.bins.dryBulb_C[bin - 1];
@@ -66,12 +67,13 @@ void Bin::setSite(const BinData::SiteWeather& site)
 
 void Bin::UseBinData()
 {
+    const ContextScope scope(*m_context);
     const BinData::BinSavings savings = BinData::CalculateBinSavings();
     m_annualPreCoolSaving = savings.annualPreCoolSaving;
     m_annualReHeatSaving = savings.annualReHeatSaving;
     m_paybackPeriod_months = savings.paybackPeriod_months;
     m_annualCostSaving = savings.annualCostSaving;
-    if (g_presenter && currentContext().binWindowsShown) {
+    if (g_presenter && m_context->binWindowsShown) {
         g_presenter();
     }
 }
@@ -95,17 +97,17 @@ double Bin::BinAnnualCostSaving() const
 
 double Bin::HourlyAnnualEnergySaving() const
 {
-    const auto& hourly = binState().hourly;
+    const auto& hourly = m_context->bins.hourly;
     return hourly ? hourly->energySaving_kWh : 0;
 }
 double Bin::HourlyAnnualCostSaving() const
 {
-    const auto& hourly = binState().hourly;
+    const auto& hourly = m_context->bins.hourly;
     return hourly ? hourly->moneySaving : 0;
 }
 double Bin::HourlyPaybackPeriod() const
 {
-    const auto& hourly = binState().hourly;
+    const auto& hourly = m_context->bins.hourly;
     return hourly ? hourly->paybackPeriod_months : 0;
 }
 

@@ -7,13 +7,14 @@
 namespace vexa {
 
 class Cost;
+struct CalculationContext;
 namespace BinData {
 struct SiteWeather;
 }
 
 // The weather-bin savings of a Cost: choose the city, call UseBinData after the
 // costing, read the four results (0 before the first UseBinData). Obtained
-// through Cost::Bin().
+// through Cost::Bin(); works on its Cost's calculation context.
 class Bin {
 public:
     Bin(const Bin&) = delete;
@@ -44,7 +45,9 @@ public:
 
 private:
     friend class Cost;
-    Bin() = default;
+    explicit Bin(CalculationContext& context) : m_context(&context) {}
+
+    CalculationContext* m_context;
 
     double m_annualPreCoolSaving = 0;
     double m_annualReHeatSaving = 0;

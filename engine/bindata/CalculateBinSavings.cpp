@@ -68,7 +68,7 @@ BinSavings CalculateBinSavings()
     }
 
     const DesignState& ds = designState();
-    const float effectiveness = HeatpipeSelection::HeatpipeEffectiveness();
+    const float effectiveness = HeatpipeSelection::HeatpipeEffectiveness(ds);
     if (!std::isfinite(effectiveness)) {
         throw CalculationError("Bin savings: the design gives no heat pipe effectiveness; calculate the "
                                "design first");

@@ -8,24 +8,17 @@
 #include "engine/costing/CostingSequence.h"
 #include "engine/ga/Horseshoe.h"
 #include "engine/ga/Straight.h"
-#include "engine/state/BinState.h"
-#include "engine/state/CostingState.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/EnumerationText.h"
 
 namespace vexa {
 
-namespace {
-
-CostingState& cs()
+Cost::Cost(CalculationContext& context, bool writesDefaults) : m_context(&context)
 {
-    return costingState();
-}
-
-} // namespace
-
-Cost::Cost()
-{
-    CostingState& state = cs();
+    if (!writesDefaults) {
+        return;
+    }
+    CostingState& state = m_context->costing;
     state.casingMaterial = toText(CasingMat::Galvanised);
     state.drainpanType = toText(Drainpan::None);
     state.eliminators = false;
@@ -33,7 +26,7 @@ Cost::Cost()
     state.exchangeRate = 1;
     state.energyCost = 0.3;
     state.annualRunningHours = 3000;
-    BinState& bins = binState();
+    BinState& bins = m_context->bins;
     bins.cityName = "United Kingdom - London";
     bins.savingCaption = "Cost Saving (£)";
     bins.tableIndex = 0;
@@ -46,7 +39,7 @@ Cost::~Cost() = default;
 vexa::Straight& Cost::Straight()
 {
     if (!m_straight) {
-        m_straight.reset(new vexa::Straight());
+        m_straight.reset(new vexa::Straight(*m_context));
     }
     return *m_straight;
 }
@@ -54,7 +47,7 @@ vexa::Straight& Cost::Straight()
 vexa::Horseshoe& Cost::Horseshoe()
 {
     if (!m_horseshoe) {
-        m_horseshoe.reset(new vexa::Horseshoe());
+        m_horseshoe.reset(new vexa::Horseshoe(*m_context));
     }
     return *m_horseshoe;
 }
@@ -62,54 +55,54 @@ vexa::Horseshoe& Cost::Horseshoe()
 vexa::Bin& Cost::Bin()
 {
     if (!m_bin) {
-        m_bin.reset(new vexa::Bin());
+        m_bin.reset(new vexa::Bin(*m_context));
     }
     return *m_bin;
 }
 
 void Cost::setCasingMaterial(CasingMat material)
 {
-    cs().casingMaterial = toText(material);
+    m_context->costing.casingMaterial = toText(material);
 }
 
 void Cost::setDrainpanType(Drainpan type)
 {
-    cs().drainpanType = toText(type);
+    m_context->costing.drainpanType = toText(type);
 }
 
 std::string Cost::Sizes() const
 {
-    return cs().sizes;
+    return m_context->costing.sizes;
 }
 
 void Cost::InitiateCostingCalculations()
 {
-    calculateCosting(currentContext());
+    calculateCosting(*m_context);
 }
 
 void Cost::setOptEliminators(bool fitted)
 {
-    cs().eliminators = fitted;
+    m_context->costing.eliminators = fitted;
 }
 
 void Cost::setOrienitation(OrientationType orientation)
 {
-    cs().orientation = toText(orientation);
+    m_context->costing.orientation = toText(orientation);
 }
 
 void Cost::setOptStainlessSteelDrainpan(bool stainless)
 {
-    cs().stainlessSteelDrainpan = stainless;
+    m_context->costing.stainlessSteelDrainpan = stainless;
 }
 
 int32_t Cost::ExWorksPriceSterling() const
 {
-    return cs().exWorksPriceSterling;
+    return m_context->costing.exWorksPriceSterling;
 }
 
 double Cost::ApproxiamateWeight() const
 {
-    return cs().approximateWeight_kg;
+    return m_context->costing.approximateWeight_kg;
 }
 
 void Cost::setExchangeRate(double unitsPerPound)
@@ -118,12 +111,12 @@ void Cost::setExchangeRate(double unitsPerPound)
     if (!(unitsPerPound >= 0.000001)) {
         throw EngineError("The Exchange Rate must be greater than 0.000001");
     }
-    cs().exchangeRate = unitsPerPound;
+    m_context->costing.exchangeRate = unitsPerPound;
 }
 
 int32_t Cost::ExWorksPriceForeign() const
 {
-    return cs().exWorksPriceForeign;
+    return m_context->costing.exWorksPriceForeign;
 }
 
 void Cost::setEnergyCost(double perKWh)
@@ -131,24 +124,24 @@ void Cost::setEnergyCost(double perKWh)
     if (!(perKWh >= 0.000001 && perKWh <= 1000)) {
         throw EngineError("The Energy Cost must be between the values 0.000001 and 1000");
     }
-    cs().energyCost = perKWh;
+    m_context->costing.energyCost = perKWh;
 }
 
 double Cost::AnnualPrecoolSaving() const
 {
-    return cs().annualPrecoolSaving;
+    return m_context->costing.annualPrecoolSaving;
 }
 double Cost::AnnualReheatSaving() const
 {
-    return cs().annualReheatSaving;
+    return m_context->costing.annualReheatSaving;
 }
 double Cost::PaybackPeriod() const
 {
-    return cs().paybackPeriod_months;
+    return m_context->costing.paybackPeriod_months;
 }
 double Cost::AnnualCostSaving() const
 {
-    return cs().annualCostSaving;
+    return m_context->costing.annualCostSaving;
 }
 
 void Cost::setAnnualRunningHours(double hours)
@@ -156,7 +149,7 @@ void Cost::setAnnualRunningHours(double hours)
     if (!(hours >= 100 && hours <= 8760)) {
         throw EngineError("The Annual Running Hours must be between the values 100 and 8760");
     }
-    cs().annualRunningHours = hours;
+    m_context->costing.annualRunningHours = hours;
 }
 
 void Cost::setHeatpipeStyle(HeatpipeStyling style)
@@ -165,8 +158,8 @@ void Cost::setHeatpipeStyle(HeatpipeStyling style)
     case HeatpipeStyling::Horseshoe_Heatpipe:
     case HeatpipeStyling::Straight_Heatpipe:
     case HeatpipeStyling::Combination_Heatpipe:
-        cs().horseshoeStyle = style == HeatpipeStyling::Horseshoe_Heatpipe;
-        cs().straightStyle = style == HeatpipeStyling::Straight_Heatpipe;
+        m_context->costing.horseshoeStyle = style == HeatpipeStyling::Horseshoe_Heatpipe;
+        m_context->costing.straightStyle = style == HeatpipeStyling::Straight_Heatpipe;
         return;
     }
     throw EngineError("Invalid Heatpipe Style Selected");
@@ -174,12 +167,12 @@ void Cost::setHeatpipeStyle(HeatpipeStyling style)
 
 void Cost::setMargin(int16_t pct)
 {
-    cs().margin_pct = pct;
+    m_context->costing.margin_pct = pct;
 }
 
 void Cost::setAdditionalCost(double pounds)
 {
-    cs().additionalCost = pounds;
+    m_context->costing.additionalCost = pounds;
 }
 
 } // namespace vexa

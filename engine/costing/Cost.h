@@ -9,14 +9,16 @@
 namespace vexa {
 
 class Bin;
+struct CalculationContext;
 class Horseshoe;
 class Main;
 class Straight;
 
 // The costing object of a Main: set the unit's build options and commercial
 // parameters, call InitiateCostingCalculations, read the prices, weight, size,
-// savings and payback. The fields live in the process-wide costing record, shared
-// by every Cost; creating a Cost writes their defaults for all. A refused let
+// savings and payback. The fields live in the costing record of its Main's
+// calculation context, shared by every Cost on that context; creating a Cost
+// writes their defaults for all of them. A refused let
 // throws EngineError 13 with its message and keeps the stored value. Obtained
 // through Main::Cost().
 class Cost {
@@ -58,7 +60,9 @@ public:
 
 private:
     friend class Main;
-    Cost();
+    Cost(CalculationContext& context, bool writesDefaults);
+
+    CalculationContext* m_context;
 
     std::unique_ptr<vexa::Straight> m_straight;
     std::unique_ptr<vexa::Horseshoe> m_horseshoe;

@@ -137,7 +137,7 @@ Working ratedLeavingState(DesignState& ds, const Working& onCoil, const Working&
                           PendingWetBulbs& wetBulbs)
 {
     const float P = ds.barometricPressure_kPa;
-    const float effectiveness = HeatpipeSelection::HeatpipeEffectiveness();
+    const float effectiveness = HeatpipeSelection::HeatpipeEffectiveness(ds);
     Working s;
     s.t = static_cast<float>(
         static_cast<double>(effectiveness) * (onCoil.t - static_cast<double>(offCoil.t)) + offCoil.t);
@@ -193,9 +193,8 @@ void storeSavingsAndDuty(DesignState& ds, const Working& onCoil, const Working& 
 
 } // namespace
 
-void CalculateAirStates()
+void CalculateAirStates(DesignState& ds)
 {
-    DesignState& ds = designState();
     const float P = ds.barometricPressure_kPa;
 
     PendingWetBulbs wetBulbs;

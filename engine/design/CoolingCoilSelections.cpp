@@ -325,9 +325,8 @@ std::string RefrigerantCircuiting(double duty_W, int tubesHigh)
     return "D";
 }
 
-void SelectCoolingCoil()
+void SelectCoolingCoil(DesignState& ds)
 {
-    DesignState& ds = designState();
     Coil coil;
     coil.tubesHigh = num::floorToInt32(ds.actualFaceHeight_mm / kCoilTubePitch_mm);
 

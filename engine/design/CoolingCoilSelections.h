@@ -2,13 +2,17 @@
 
 #include <string>
 
+namespace vexa {
+struct DesignState;
+}
+
 namespace vexa::CoolingCoilSelections {
 
 // Sizes the chilled water or refrigerant cooling coil between the two heat pipe
 // sections by the enthalpy-potential (wet coil) method. Throws CalculationError
 // when the coil cannot reach the off-coil state with the given fluid
 // temperatures, or the water temperatures are equal.
-void SelectCoolingCoil();
+void SelectCoolingCoil(DesignState& ds);
 
 // Slope of the saturated-air enthalpy at the mean fluid temperature tm (degC), in
 // J/kg per K, by a central difference over +-1 K.

@@ -9,16 +9,16 @@ namespace vexa {
 
 void calculateDesign(CalculationContext& context)
 {
-    const ContextScope scope(context);
-    CalculateFaceGeometry();
-    if (context.design.selectionMode) {
-        HeatpipeSelection::SelectHeatpipe();
+    DesignState& ds = context.design;
+    CalculateFaceGeometry(ds);
+    if (ds.selectionMode) {
+        HeatpipeSelection::SelectHeatpipe(ds);
     } else {
-        HeatpipeRating::RateHeatpipe();
+        HeatpipeRating::RateHeatpipe(ds);
     }
-    Psycrometric::CalculateAirStates();
-    if (!context.design.heatPipeOnly) {
-        CoolingCoilSelections::SelectCoolingCoil();
+    Psycrometric::CalculateAirStates(ds);
+    if (!ds.heatPipeOnly) {
+        CoolingCoilSelections::SelectCoolingCoil(ds);
     }
 }
 

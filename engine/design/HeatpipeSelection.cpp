@@ -108,9 +108,8 @@ float offCoilDryBulb(float humidityRatio4, float pressure_kPa)
     return ts[passing];
 }
 
-void HeatpipePressureDrop()
+void HeatpipePressureDrop(DesignState& ds)
 {
-    DesignState& ds = designState();
     const double finsPerInch = ds.heatpipeFinsPerInch;
     const double a = ds.finTypeHeatpipe == toText(FinType::Louvre) ? 8.89 * std::pow(finsPerInch / 12, 1.3)
                                                                    : 3.32 * finsPerInch / 12;
@@ -140,24 +139,22 @@ float leavingHumidityRatio(const DesignState& ds)
 
 } // namespace
 
-void selectRowsAndFins(float requiredEffectiveness)
+void selectRowsAndFins(DesignState& ds, float requiredEffectiveness)
 {
-    DesignState& ds = designState();
     for (int32_t rows = 1;; ++rows) {
         for (const int32_t finsPerInch : kFinsPerInchSteps) {
             ds.heatpipeRows = rows;
             ds.heatpipeFinsPerInch = finsPerInch;
             // Four rows is the sign that no heat pipe meets the requirement.
-            if (rows > kMaxRows || HeatpipeEffectiveness() > requiredEffectiveness) {
+            if (rows > kMaxRows || HeatpipeEffectiveness(ds) > requiredEffectiveness) {
                 return;
             }
         }
     }
 }
 
-void SelectHeatpipe()
+void SelectHeatpipe(DesignState& ds)
 {
-    DesignState& ds = designState();
     const float w4 = leavingHumidityRatio(ds);
     const float w4Stored = static_cast<float>(num::roundHalfAway(w4, 4));
     ds.air[3].humidityRatio = w4Stored;
@@ -175,17 +172,17 @@ void SelectHeatpipe()
         static_cast<float>((ds.air[4].dryBulb - static_cast<double>(offCoil)) / (dryBulb1 - offCoil));
     ds.effectiveness_pct = static_cast<float>(num::roundHalfAway(required * 100.0, 0));
 
-    selectRowsAndFins(required);
-    HeatpipePressureDrop();
+    selectRowsAndFins(ds, required);
+    HeatpipePressureDrop(ds);
 }
 
 } // namespace vexa::HeatpipeSelection
 
 namespace vexa::HeatpipeRating {
 
-void RateHeatpipe()
+void RateHeatpipe(DesignState& ds)
 {
-    HeatpipeSelection::HeatpipePressureDrop();
+    HeatpipeSelection::HeatpipePressureDrop(ds);
 }
 
 } // namespace vexa::HeatpipeRating

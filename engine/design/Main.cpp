@@ -8,7 +8,7 @@
 #include "engine/design/HeatpipeSelection.h"
 #include "engine/design/PsychrometricChart.h"
 #include "engine/engineering/FaceGeometry.h"
-#include "engine/state/DesignState.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/EnumerationText.h"
 
 namespace vexa {
@@ -27,14 +27,22 @@ void requireWithin(T value, T lowest, T highest, const char* message)
     }
 }
 
-DesignState& ds()
-{
-    return designState();
-}
-
 } // namespace
 
-Main::Main()
+Main::Main() : Main(currentContext())
+{
+}
+
+Main::Main(CalculationContext& context, Adopting) : m_context(&context), m_writesDefaults(false)
+{
+}
+
+Main Main::over(CalculationContext& context)
+{
+    return Main(context, Adopting{});
+}
+
+Main::Main(CalculationContext& context) : m_context(&context)
 {
     DesignState& state = ds();
     state.barometricPressure_kPa = 101.325F;
@@ -62,13 +70,18 @@ Main::Main()
 }
 
 Main::~Main() = default;
+
+DesignState& Main::ds() const
+{
+    return m_context->design;
+}
 Main::Main(Main&&) noexcept = default;
 Main& Main::operator=(Main&&) noexcept = default;
 
 vexa::Cost& Main::Cost()
 {
     if (!m_cost) {
-        m_cost.reset(new vexa::Cost());
+        m_cost.reset(new vexa::Cost(*m_context, m_writesDefaults));
     }
     return *m_cost;
 }
@@ -184,7 +197,7 @@ float Main::ActualFaceArea() const
 
 void Main::InitiateMainCalculations()
 {
-    calculateDesign(currentContext());
+    calculateDesign(*m_context);
 }
 
 float Main::ActualFaceVelocity() const

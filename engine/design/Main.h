@@ -10,14 +10,23 @@ namespace vexa {
 
 class Psychrometric;
 class Cost;
+struct CalculationContext;
+struct DesignState;
 
 // The front door of the design calculation. Set the design inputs (each let is
 // validated and throws EngineError 13 with its message, leaving the stored value
-// unchanged), call InitiateMainCalculations, read the results. Every Main of the
-// process shares one design record: creating a Main writes the defaults for all.
+// unchanged), call InitiateMainCalculations, read the results. A Main works on
+// one calculation context: every Main made without one shares the calling
+// thread's (the program's, unless a ContextScope names another), and creating a
+// Main writes the defaults for all that share its context.
 class Main {
 public:
     Main();
+    // Works on `context`, which must outlive this Main and its Cost.
+    explicit Main(CalculationContext& context);
+    // Works on `context` as it stands: neither this Main nor its Cost writes
+    // defaults, so options can be tried on a copy of records another Main filled.
+    static Main over(CalculationContext& context);
     ~Main();
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
@@ -121,6 +130,13 @@ public:
     void setSiteAltitude(float metres);
 
 private:
+    DesignState& ds() const;
+
+    struct Adopting {};
+    Main(CalculationContext& context, Adopting);
+
+    CalculationContext* m_context;
+    bool m_writesDefaults = true;
     std::unique_ptr<class Psychrometric> m_psychrometric;
     std::unique_ptr<vexa::Cost> m_cost;
 };

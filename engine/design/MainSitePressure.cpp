@@ -20,12 +20,12 @@ void Main::setBarometricPressure(float kPa)
     if (!pressureAccepted(kPa)) {
         throw EngineError("The barometric pressure must be between the values 60 and 110 kPa");
     }
-    designState().barometricPressure_kPa = kPa;
+    ds().barometricPressure_kPa = kPa;
 }
 
 float Main::BarometricPressure() const
 {
-    return designState().barometricPressure_kPa;
+    return ds().barometricPressure_kPa;
 }
 
 void Main::setSiteAltitude(float metres)
@@ -34,7 +34,7 @@ void Main::setSiteAltitude(float metres)
     if (!(metres >= -690 && metres <= 4200)) {
         throw EngineError("The site altitude must be between the values -690 and 4200 m");
     }
-    designState().barometricPressure_kPa = StandardAtmosphere::pressureAtAltitude_kPa(metres);
+    ds().barometricPressure_kPa = StandardAtmosphere::pressureAtAltitude_kPa(metres);
 }
 
 } // namespace vexa

@@ -19,9 +19,8 @@ float tubePitchFor(const char* tubeDiameter)
     return 38.1F; // 5/8 inch tubes, and every other text
 }
 
-void CalculateFaceGeometry()
+void CalculateFaceGeometry(DesignState& ds)
 {
-    DesignState& ds = designState();
     const float pitch = tubePitchFor(ds.tubeDiameter.c_str());
     ds.TubePitch = pitch;
 

@@ -8,9 +8,8 @@
 
 namespace vexa::HeatpipeSelection {
 
-float HeatpipeEffectiveness()
+float HeatpipeEffectiveness(const DesignState& ds)
 {
-    const DesignState& ds = designState();
     const double k = ds.finTypeHeatpipe == toText(FinType::Louvre) ? 68 : 39;
     const int32_t finsPerInch = ds.heatpipeFinsPerInch;
     const float resistance = finsPerInch == 6 ? 0.0048F : 0.0077F;

@@ -3,7 +3,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/engineering/FaceGeometry.h"
 #include "engine/ga/HorseshoeDrawing.h"
-#include "engine/state/DesignState.h"
+#include "engine/state/CalculationContext.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,9 +49,9 @@ std::optional<std::string> codePrefix(const std::string& tubeDiameter)
 
 } // namespace
 
-Horseshoe::Horseshoe() : m_tubePitch_mm(tubePitchFor(""))
+Horseshoe::Horseshoe(CalculationContext& context) : m_context(&context), m_tubePitch_mm(tubePitchFor(""))
 {
-    designState().TwoSectionFlag = false;
+    m_context->design.TwoSectionFlag = false;
 }
 
 Horseshoe::~Horseshoe() = default;
@@ -76,7 +76,7 @@ void Horseshoe::setInternal_Baffle(int32_t mm)
 
 void Horseshoe::setExternal_Baffle(int32_t mm)
 {
-    m_overallWidth = widthBeside(mm, designState().finnedLength_mm);
+    m_overallWidth = widthBeside(mm, m_context->design.finnedLength_mm);
     m_externalBaffle = mm;
 }
 
@@ -125,11 +125,12 @@ void Horseshoe::setNumberOfTubesHigh(int32_t tubes)
 
 void Horseshoe::GA()
 {
+    const ContextScope scope(*m_context);
     m_documentPath.clear();
     m_documentShown = false;
     m_documentMessage.clear();
 
-    DesignState& ds = designState();
+    DesignState& ds = m_context->design;
     m_overallWidth = widthBeside(m_externalBaffle, ds.finnedWidth_mm);
     if (ga::isTwoSections(ds.finnedHeight_mm)) {
         ds.TwoSectionFlag = true;

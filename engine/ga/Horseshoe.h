@@ -7,6 +7,7 @@
 namespace vexa {
 
 class Cost;
+struct CalculationContext;
 
 // The general arrangement drawing of a horseshoe heat pipe, made in one call from
 // its members and the engine's last selection. Obtained through Cost::Horseshoe();
@@ -57,7 +58,9 @@ public:
 
 private:
     friend class Cost;
-    Horseshoe();
+    explicit Horseshoe(CalculationContext& context);
+
+    CalculationContext* m_context;
 
     double flangeWidthFor(int32_t overallHeight, int32_t tubesHigh) const;
 

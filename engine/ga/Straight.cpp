@@ -2,8 +2,7 @@
 
 #include "engine/common/NumberText.h"
 #include "engine/ga/StraightDrawing.h"
-#include "engine/state/CostingState.h"
-#include "engine/state/DesignState.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/EnumerationText.h"
 
 #include <cmath>
@@ -43,7 +42,7 @@ SplitSections splitSections(double n)
 
 } // namespace
 
-Straight::Straight()
+Straight::Straight(CalculationContext& context) : m_context(&context)
 {
     StraightDefaults();
 }
@@ -53,9 +52,9 @@ Straight::~Straight() = default;
 void Straight::setOverall_Height(int32_t mm)
 {
     m_overallHeight = mm;
-    const int32_t tubesHigh = designState().tubesHigh;
+    const int32_t tubesHigh = m_context->design.tubesHigh;
     // An empty costing orientation counts as horizontal, as in the costing.
-    const bool horizontal = costingState().orientation != toText(OrientationType::Vertical);
+    const bool horizontal = m_context->costing.orientation != toText(OrientationType::Vertical);
     const int32_t rowsCounted = horizontal ? tubesHigh + 2 : tubesHigh;
     m_flangeWidth = (mm - std::floor(rowsCounted * kTubePitch_mm + kTubePlateAllowance_mm)) / 2;
 }
@@ -94,16 +93,17 @@ void Straight::setOrientation(Orient orientation)
 
 void Straight::StraightDefaults()
 {
-    m_overallDepth = ga::straightOverallDepth(costingState().eliminators);
+    m_overallDepth = ga::straightOverallDepth(m_context->costing.eliminators);
 }
 
 void Straight::CreateGA()
 {
+    const ContextScope scope(*m_context);
     m_documentPath.clear();
     m_documentShown = false;
     m_documentMessage.clear();
 
-    DesignState& ds = designState();
+    DesignState& ds = m_context->design;
     if (ga::isTwoSections(ds.finnedHeight_mm)) {
         ds.TwoSectionFlag = true;
     }
@@ -134,7 +134,7 @@ void Straight::CreateGA()
         .flangeDepth = static_cast<double>(m_flangeDepth),
     };
     ga::GaDocument document =
-        ga::startStraightDrawing(horizontal, costingState().drainpanType, dimensions, stacked);
+        ga::startStraightDrawing(horizontal, m_context->costing.drainpanType, dimensions, stacked);
     document.writeReferences(
         {}, {},
         ga::heatpipeCode("12HP", ds.heatpipeFinsPerInch, ds.heatpipeRows, ds.tubesHigh, m_finnedLength));

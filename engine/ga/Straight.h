@@ -9,6 +9,7 @@
 namespace vexa {
 
 class Cost;
+struct CalculationContext;
 
 // The general arrangement drawing of a straight heat pipe, made in one call from
 // its properties and the engine's last selection and costing. Obtained through
@@ -58,7 +59,9 @@ public:
 
 private:
     friend class Cost;
-    Straight();
+    explicit Straight(CalculationContext& context);
+
+    CalculationContext* m_context;
 
     int32_t m_overallHeight = 0; // the whole unit's, as set
     int32_t m_overallWidth = 0;

@@ -9,6 +9,7 @@
 #include "engine/engineering/Psycrometric.h"
 #include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
+#include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
 #include "tests/support/WeatherFileMaker.h"
 #include "tests/support/WorkedExamples.h"
@@ -125,7 +126,7 @@ TEST_F(SiteSavingsTest, HourByHourBesideTheBins)
 
     // The off-coil air is 14 degC: of the ten temperatures 15 to 31 degC save,
     // 876 hours each, every month in proportion to its hours.
-    const float effectiveness = HeatpipeSelection::HeatpipeEffectiveness();
+    const float effectiveness = HeatpipeSelection::HeatpipeEffectiveness(designState());
     double expected = 0;
     for (const int t : {15, 19, 23, 27, 31}) {
         const float duty = static_cast<float>((t - (effectiveness * (14.0 - t) + t)) * 1.2 * 5);

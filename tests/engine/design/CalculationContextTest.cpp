@@ -1,4 +1,5 @@
 #include "engine/state/CalculationContext.h"
+#include "engine/bindata/Bin.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 #include "engine/state/EngineState.h"
@@ -23,6 +24,20 @@ CalculationContext designAndCostSelectionExample()
     main.Cost().setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
     main.Cost().InitiateCostingCalculations();
     return currentContext();
+}
+
+// The selection example with a cooling coil on `main`: designed, costed, and its
+// bin savings for Dubai (which load the city's bin table).
+void designCostAndBin(Main& main)
+{
+    test::worked::setSelectionExample(main);
+    main.setHeatpipeType(Heatpipe::Chilled_Water);
+    main.InitiateMainCalculations();
+    Cost& cost = main.Cost();
+    cost.setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
+    cost.InitiateCostingCalculations();
+    cost.Bin().setCity(Country::UAE_Dubai);
+    cost.Bin().UseBinData();
 }
 
 void poison(CalculationContext& context)
@@ -65,6 +80,41 @@ TEST(CalculationContextTest, APrivateContextGivesTheReferenceFiguresAndLeavesThe
     b.join();
     EXPECT_EQ(first, reference);
     EXPECT_EQ(second, reference);
+    EXPECT_EQ(programContext(), poisoned);
+    resetEngineState();
+}
+
+TEST(CalculationContextTest, AMainOverAContextWorksOnItWithoutAScope)
+{
+    resetEngineState();
+    CalculationContext reference;
+    {
+        const ContextScope scope(reference);
+        Main main;
+        designCostAndBin(main);
+    }
+    ASSERT_EQ(reference.bins.cityName, "U.A.E. - Dubai");
+    poison(programContext());
+    const CalculationContext poisoned = programContext();
+
+    // The Main keeps its context: no scope is open while it designs, costs, loads
+    // the bin table and works out the bin savings.
+    CalculationContext mine;
+    Main main(mine);
+    designCostAndBin(main);
+    EXPECT_EQ(mine, reference);
+    EXPECT_EQ(main.Cost().Bin().BinPaybackPeriod(), reference.costing.paybackPeriod_months);
+    EXPECT_EQ(programContext(), poisoned);
+
+    // A Main over a copy writes no defaults, and what it sets stays in the copy.
+    CalculationContext copy = mine;
+    Main trial = Main::over(copy);
+    EXPECT_EQ(copy, mine);
+    trial.Cost().setMargin(40);
+    trial.Cost().InitiateCostingCalculations();
+    EXPECT_EQ(copy.costing.margin_pct, 40);
+    EXPECT_NE(copy.costing.exWorksPriceSterling, mine.costing.exWorksPriceSterling);
+    EXPECT_EQ(mine, reference);
     EXPECT_EQ(programContext(), poisoned);
     resetEngineState();
 }

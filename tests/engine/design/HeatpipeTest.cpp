@@ -35,8 +35,8 @@ TEST_F(DesignTest, FaceGeometryFitsWholeTubes)
         main.setFinned_Width(1800);
         main.setAirFlowRate(5);
         main.setTubeDiameter(c.tube);
-        CalculateFaceGeometry();
-        const DesignState& ds = designState();
+        DesignState& ds = designState();
+        CalculateFaceGeometry(ds);
         EXPECT_EQ(ds.TubePitch, c.pitch) << c.tube;
         EXPECT_EQ(main.TubesHigh(), c.tubes) << c.height << " " << c.tube;
         EXPECT_EQ(main.ActualFaceHeight(), c.faceHeight) << c.height << " " << c.tube;
@@ -64,9 +64,9 @@ TEST_F(DesignTest, EffectivenessAndPressureDropOfRowsAndFins)
         ds.finTypeHeatpipe = c.fin;
         ds.heatpipeFinsPerInch = c.finsPerInch;
         ds.heatpipeRows = c.rows;
-        EXPECT_EQ(num::format(HeatpipeSelection::HeatpipeEffectiveness(), "0.0000"), c.effectiveness)
+        EXPECT_EQ(num::format(HeatpipeSelection::HeatpipeEffectiveness(ds), "0.0000"), c.effectiveness)
             << c.fin << " " << c.finsPerInch << " x " << c.rows;
-        HeatpipeSelection::HeatpipePressureDrop();
+        HeatpipeSelection::HeatpipePressureDrop(ds);
         EXPECT_EQ(ds.heatpipePressureDrop_Pa, c.drop_Pa) << c.fin << " " << c.finsPerInch << " x " << c.rows;
     }
 }
@@ -120,10 +120,10 @@ TEST_F(DesignTest, SelectionTriesFewestRowsThenLowestFins)
     ds.faceVelocity_mps = 2.34F;
     ds.finTypeHeatpipe = "Louvre";
     const float required = 0.39F;
-    HeatpipeSelection::selectRowsAndFins(required);
+    HeatpipeSelection::selectRowsAndFins(ds, required);
     EXPECT_EQ(ds.heatpipeRows, 3);
     EXPECT_EQ(ds.heatpipeFinsPerInch, 12);
-    EXPECT_EQ(num::format(HeatpipeSelection::HeatpipeEffectiveness(), "0.0000"), "0.4189");
+    EXPECT_EQ(num::format(HeatpipeSelection::HeatpipeEffectiveness(ds), "0.0000"), "0.4189");
 
     // Every combination before it in the order falls short; some later ones (4 rows
     // at 8 fins per inch gives 0.3906) would also have done.
@@ -134,7 +134,7 @@ TEST_F(DesignTest, SelectionTriesFewestRowsThenLowestFins)
             }
             ds.heatpipeRows = rows;
             ds.heatpipeFinsPerInch = fins;
-            EXPECT_LE(HeatpipeSelection::HeatpipeEffectiveness(), required) << rows << " x " << fins;
+            EXPECT_LE(HeatpipeSelection::HeatpipeEffectiveness(ds), required) << rows << " x " << fins;
         }
     }
 }
@@ -146,8 +146,8 @@ TEST_F(DesignTest, SelectionNeedsStrictlyMoreThanTheRequirement)
     ds.finTypeHeatpipe = "Louvre";
     ds.heatpipeRows = 1;
     ds.heatpipeFinsPerInch = 6;
-    const float oneRowAtSix = HeatpipeSelection::HeatpipeEffectiveness();
-    HeatpipeSelection::selectRowsAndFins(oneRowAtSix);
+    const float oneRowAtSix = HeatpipeSelection::HeatpipeEffectiveness(ds);
+    HeatpipeSelection::selectRowsAndFins(ds, oneRowAtSix);
     EXPECT_EQ(ds.heatpipeFinsPerInch, 8); // equal is not enough
     EXPECT_EQ(ds.heatpipeRows, 1);
 }
