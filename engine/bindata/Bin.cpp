@@ -71,7 +71,8 @@ void Bin::UseBinData()
     m_annualReHeatSaving = savings.annualReHeatSaving;
     m_paybackPeriod_months = savings.paybackPeriod_months;
     m_annualCostSaving = savings.annualCostSaving;
-    if (g_presenter && currentContext().binWindowsShown) {
+    // A context that shows no windows (a worker's) does not even read the presenter.
+    if (currentContext().binWindowsShown && g_presenter) {
         g_presenter();
     }
 }
