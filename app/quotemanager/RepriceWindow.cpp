@@ -7,15 +7,20 @@
 #include "engine/common/NumberText.h"
 #include "engine/quotestore/QuotationStatus.h"
 #include "engine/quotestore/RowVersions.h"
+#include "engine/quotestore/StoreConnection.h"
+#include "engine/state/CalculationContext.h"
 
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,6 +116,13 @@ RepriceWindow::RepriceWindow(store::ConnectionDefinition definition, int32_t uni
     tblItems->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(tblItems);
 
+    prgItems = new QProgressBar;
+    prgItems->setObjectName(QStringLiteral("prgItems"));
+    prgItems->setTextVisible(true);
+    prgItems->setAlignment(Qt::AlignCenter);
+    prgItems->hide();
+    layout->addWidget(prgItems);
+
     lblTotalUK = new QLabel;
     lblTotalUK->setObjectName(QStringLiteral("lblTotalUK"));
     lblTotalForeign = new QLabel;
@@ -128,7 +140,8 @@ RepriceWindow::RepriceWindow(store::ConnectionDefinition definition, int32_t uni
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
     connect(cmdAccept, &QPushButton::clicked, this, &RepriceWindow::acceptChanges);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCancel, &QPushButton::clicked, this, &RepriceWindow::reject);
+    connect(this, &RepriceWindow::progressed, this, &RepriceWindow::showProgress, Qt::QueuedConnection);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this,
@@ -136,14 +149,112 @@ RepriceWindow::RepriceWindow(store::ConnectionDefinition definition, int32_t uni
     resize(1100, 420);
 }
 
+RepriceWindow::~RepriceWindow()
+{
+    stopWorker();
+}
+
+void RepriceWindow::start()
+{
+    if (m_worker) {
+        return;
+    }
+    m_stop = false;
+    m_filled = false;
+    cmdAccept->setEnabled(false);
+    lblSummary->setText(
+        QStringLiteral("Re-pricing the items with this program's engine and price tables..."));
+    prgItems->setRange(0, 0);
+    prgItems->setFormat(QStringLiteral("Reading the items"));
+    prgItems->show();
+    tblItems->resizeColumnsToContents();
+    fitTableWidth();
+    // The worker's records: a copy of this thread's, made here, that shows no bin
+    // windows; the program's records are never reached from the worker.
+    CalculationContext work = currentContext();
+    work.binWindowsShown = false;
+    m_worker.reset(QThread::create([this, work = std::move(work), definition = m_definition,
+                                    uniqueKey = m_uniqueKey, quoteNumber = m_quoteNumber]() mutable {
+        const ContextScope scope(work);
+        Outcome outcome;
+        try {
+            outcome.report = store::repriceQuotation(definition, uniqueKey, quoteNumber,
+                                                     [this](int32_t done, int32_t total) {
+                                                         emit progressed(done, total);
+                                                         return !m_stop.load();
+                                                     });
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        // Qt SQL connections are closed on the thread that opened them.
+        store::closeThreadConnections();
+        {
+            const std::lock_guard lock(m_outcomeMutex);
+            m_outcome = std::move(outcome);
+        }
+        QMetaObject::invokeMethod(this, &RepriceWindow::finish, Qt::QueuedConnection);
+    }));
+    m_worker->setObjectName(QStringLiteral("Re-price All Items"));
+    m_worker->start();
+}
+
 bool RepriceWindow::load()
 {
-    try {
-        m_report = store::repriceQuotation(m_definition, m_uniqueKey, m_quoteNumber);
-    } catch (const EngineError& e) {
-        reportStoreError(parentWidget(), QStringLiteral("The items could not be re-priced."), e);
-        return false;
+    QEventLoop waiting;
+    connect(this, &RepriceWindow::loaded, &waiting, &QEventLoop::quit);
+    start();
+    waiting.exec();
+    return m_filled;
+}
+
+void RepriceWindow::reject()
+{
+    m_stop = true;
+    QDialog::reject();
+}
+
+void RepriceWindow::stopWorker()
+{
+    m_stop = true;
+    if (m_worker) {
+        m_worker->wait();
+        m_worker.reset();
     }
+}
+
+void RepriceWindow::showProgress(int done, int total)
+{
+    prgItems->setRange(0, total);
+    prgItems->setValue(done);
+    prgItems->setFormat(done < total ? QStringLiteral("Re-pricing item %1 of %2").arg(done + 1).arg(total)
+                                     : QStringLiteral("%1 items re-priced").arg(total));
+}
+
+void RepriceWindow::finish()
+{
+    stopWorker();
+    Outcome outcome;
+    {
+        const std::lock_guard lock(m_outcomeMutex);
+        outcome = std::move(m_outcome.value());
+        m_outcome.reset();
+    }
+    prgItems->hide();
+    if (outcome.error) {
+        reject();
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const std::exception& e) {
+            reportStoreError(parentWidget(), QStringLiteral("The items could not be re-priced."), e);
+        }
+        emit loaded(false);
+        return;
+    }
+    if (!outcome.report) {
+        emit loaded(false);
+        return;
+    }
+    m_report = std::move(*outcome.report);
     fillTable();
     fillTotals();
     const int32_t changed = m_report.changedCount();
@@ -158,7 +269,8 @@ bool RepriceWindow::load()
     lblSummary->setText(summary);
     cmdAccept->setEnabled(changed > 0);
     fitTableWidth();
-    return true;
+    m_filled = true;
+    emit loaded(true);
 }
 
 // As wide as every column needs, so that old and new values sit side by side

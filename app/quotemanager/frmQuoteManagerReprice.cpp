@@ -19,9 +19,6 @@ void frmQuoteManager::repriceAllItems()
     // The window and what follows its "Accept" belong to this quotation.
     const std::shared_ptr<QuotationSession> session = m_session;
     RepriceWindow window(m_definition, session->uniqueKey(), session->quoteNumber(), this);
-    if (!window.load()) {
-        return;
-    }
     // The customer holds the issued prices: the new ones go out as a new revision.
     window.setAfterAccept([this, session] {
         try {
@@ -37,6 +34,9 @@ void frmQuoteManager::repriceAllItems()
         m_revisionsPanel->refresh();
         m_statusDetails->refresh();
     });
+    // The items are re-priced while the window shows how far it is; a store
+    // that cannot give them closes it with the message.
+    window.start();
     centreOn(&window, this);
     if (window.exec() == QDialog::Accepted) {
         refreshItems();

@@ -73,7 +73,8 @@ void Bin::UseBinData()
     m_annualReHeatSaving = savings.annualReHeatSaving;
     m_paybackPeriod_months = savings.paybackPeriod_months;
     m_annualCostSaving = savings.annualCostSaving;
-    if (g_presenter && m_context->binWindowsShown) {
+    // A context that shows no windows (a worker's) does not even read the presenter.
+    if (m_context->binWindowsShown && g_presenter) {
         g_presenter();
     }
 }

@@ -141,6 +141,15 @@ RepricedItem repriceItem(const Item& stored)
 
 RepriceReport repriceItems(const std::vector<Item>& items)
 {
+    return *repriceItems(items, [](int32_t, int32_t) { return true; });
+}
+
+std::optional<RepriceReport> repriceItems(const std::vector<Item>& items, const RepriceProgress& progress)
+{
+    const auto total = static_cast<int32_t>(items.size());
+    if (!progress(0, total)) {
+        return std::nullopt;
+    }
     RepriceReport report;
     for (const Item& item : items) {
         RepricedItem repriced = repriceItem(item);
@@ -152,6 +161,9 @@ RepriceReport repriceItems(const std::vector<Item>& items)
         report.after.priceForeign +=
             (repriced.after ? now.ExWorksPrice_Foreign() : repriced.beforePriceForeign.value_or(0)) * qty;
         report.items.push_back(std::move(repriced));
+        if (!progress(static_cast<int32_t>(report.items.size()), total)) {
+            return std::nullopt;
+        }
     }
     return report;
 }
@@ -170,6 +182,12 @@ std::optional<int32_t> quoteNumberOfOrder(const ConnectionDefinition& definition
 RepriceReport repriceQuotation(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber)
 {
     return repriceItems(loadLiveItems(definition, uniqueKey, quoteNumber));
+}
+
+std::optional<RepriceReport> repriceQuotation(const ConnectionDefinition& definition, int32_t uniqueKey,
+                                              int32_t quoteNumber, const RepriceProgress& progress)
+{
+    return repriceItems(loadLiveItems(definition, uniqueKey, quoteNumber), progress);
 }
 
 int32_t acceptReprice(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,

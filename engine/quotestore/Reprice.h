@@ -4,6 +4,7 @@
 #include "engine/quotestore/Item.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,8 +62,15 @@ struct RepriceReport {
 // as before when this returns or throws; an engine refusal is kept in the result.
 RepricedItem repriceItem(const Item& stored);
 
+// Told how far a re-price is: 0 of the total before the first item, then after
+// each item the items done. Returning false stops the re-price before the next
+// item. Called on the thread that re-prices.
+using RepriceProgress = std::function<bool(int32_t done, int32_t total)>;
+
 // Re-prices items in order and sums them.
 RepriceReport repriceItems(const std::vector<Item>& items);
+// The same, telling progress; nullopt when progress stopped it.
+std::optional<RepriceReport> repriceItems(const std::vector<Item>& items, const RepriceProgress& progress);
 
 // The quotation number of order uniqueKey, read only; nullopt when there is no
 // such order. Throws StoreError.
@@ -71,6 +79,11 @@ std::optional<int32_t> quoteNumberOfOrder(const ConnectionDefinition& definition
 // Loads the live items of the quotation and re-prices them. Throws StoreError.
 RepriceReport repriceQuotation(const ConnectionDefinition& definition, int32_t uniqueKey,
                                int32_t quoteNumber);
+// The same, telling progress; nullopt when progress stopped it. A worker thread
+// may run it: the store connection is its own, and the items are worked out on
+// copies of the calling thread's records.
+std::optional<RepriceReport> repriceQuotation(const ConnectionDefinition& definition, int32_t uniqueKey,
+                                              int32_t quoteNumber, const RepriceProgress& progress);
 
 // Saves the new values of every changed, recalculated item of the report in one
 // transaction, with their history rows; returns how many. A row another program

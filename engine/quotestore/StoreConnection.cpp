@@ -194,6 +194,11 @@ void closeIdleConnections()
     checkedFiles().clear();
 }
 
+void closeThreadConnections()
+{
+    idleConnections().closeAll();
+}
+
 QString portableSql(QString sql)
 {
     static const QRegularExpression twoDots(QStringLiteral("(\\w)\\.\\.(\\w)"));

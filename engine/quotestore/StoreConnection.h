@@ -70,6 +70,11 @@ private:
 // replaced, and in tests).
 void closeIdleConnections();
 
+// Closes the connections the calling thread keeps between operations and
+// nothing else: a worker thread that used the store calls it before it ends, so
+// that its connections are closed and removed on the thread that opened them.
+void closeThreadConnections();
+
 // Whether this program may write the quotation tables through the connection:
 // false for a definition opened read-only and for a PostgreSQL login without the
 // rights to insert and update quotations and items. Asked once per database and

@@ -17,6 +17,7 @@
 #include "engine/quotestore/Revisions.h"
 #include "engine/quotestore/StoreConnection.h"
 #include "engine/quotestore/StoreSchema.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/EngineState.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ModalScript.h"
@@ -29,14 +30,21 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
 
 using namespace vexa;
 using namespace vexa::app;
@@ -103,6 +111,26 @@ bool bold(QTableWidget* table, int row, const QString& heading)
     }
     return false;
 }
+
+// Presses "Accept" once the window has re-priced the items.
+void acceptWhenLoaded(QWidget* window)
+{
+    auto* reprice = qobject_cast<RepriceWindow*>(window);
+    if (!reprice->running()) {
+        pressLater(reprice, "cmdAccept");
+        return;
+    }
+    QObject::connect(reprice, &RepriceWindow::loaded, reprice,
+                     [reprice] { pressLater(reprice, "cmdAccept"); });
+}
+
+// What the re-price's progress was told, on the thread that told it.
+struct ToldProgress {
+    QThread* thread;
+    bool onProgramRecords;
+    int done;
+    int total;
+};
 
 } // namespace
 
@@ -241,7 +269,7 @@ private slots:
         frmQuoteManager manager(store.definition);
         QVERIFY(manager.openQuotation(kKey));
         ModalScript script;
-        script.then("frmReprice", [](QWidget* window) { pressLater(window, "cmdAccept"); });
+        script.then("frmReprice", [](QWidget* window) { acceptWhenLoaded(window); });
         QAction* reprice = manager.findChild<QAction*>(QStringLiteral("mnuRepriceAllItems"));
         QMetaObject::invokeMethod(reprice, "trigger", Qt::QueuedConnection);
         QTRY_VERIFY(script.finished());
@@ -253,6 +281,134 @@ private slots:
         const store::QuotationRevision b =
             store::loadRevision(store.definition, kKey, kQuoteNumber, QStringLiteral("B"));
         QCOMPARE(b.items.at(1).ExWorksPrice_UK(), store.price(2));
+    }
+
+    // The items are worked out on a thread of their own, on a copy of the
+    // program's records, which keep the design they hold; the bar ends full.
+    void theItemsArePricedOnAWorkerThreadLeavingTheProgramsRecordsAlone()
+    {
+        TwoItemStore store;
+        Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 9.5);
+        Main main;
+        test::worked::setRatingExample(main);
+        main.InitiateMainCalculations();
+        const CalculationContext before = programContext();
+
+        RepriceWindow window(store.definition, kKey, kQuoteNumber);
+        std::mutex mutex;
+        std::vector<ToldProgress> told;
+        connect(
+            &window, &RepriceWindow::progressed, &window,
+            [&](int done, int total) {
+                const std::lock_guard lock(mutex);
+                told.push_back(
+                    {QThread::currentThread(), &currentContext() == &programContext(), done, total});
+            },
+            Qt::DirectConnection);
+        QVERIFY(window.load());
+        QVERIFY(programContext() == before);
+        QCOMPARE(int(told.size()), 3);
+        for (size_t step = 0; step < told.size(); ++step) {
+            QVERIFY(told[step].thread != QThread::currentThread());
+            QVERIFY(!told[step].onProgramRecords);
+            QCOMPARE(told[step].done, int(step));
+            QCOMPARE(told[step].total, 2);
+        }
+        QVERIFY(window.report().items[1].differs());
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("prgItems"));
+        QCOMPARE(bar->maximum(), 2);
+        QCOMPARE(bar->value(), 2);
+        QVERIFY(bar->isHidden());
+        QVERIFY(!window.running());
+        resetEngineState();
+    }
+
+    // Cancel or closing the window while the items are re-priced stops the
+    // worker before the next item: no table, nothing to accept, nothing saved.
+    void stoppingWhileRepricingStopsTheWorkerAndSavesNothing()
+    {
+        // clang-format off
+        const std::vector<std::pair<const char*, std::function<void(RepriceWindow&)>>> ways = {
+            {"Cancel",        [](RepriceWindow& w) { w.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); }},
+            {"close",         [](RepriceWindow& w) { w.close(); }},
+        };
+        // clang-format on
+        for (const auto& [name, stop] : ways) {
+            TwoItemStore store;
+            const double coilPrice = store.price(2);
+            Costing::setRateOverride(Costing::kCoolingCoilTubePerKg, 9.5);
+            RepriceWindow window(store.definition, kKey, kQuoteNumber);
+            window.show();
+            std::vector<int> told;
+            connect(
+                &window, &RepriceWindow::progressed, &window,
+                [&, stop = stop](int done, int) {
+                    told.push_back(done);
+                    if (done == 1) {
+                        QMetaObject::invokeMethod(
+                            &window, [&] { stop(window); }, Qt::BlockingQueuedConnection);
+                    }
+                },
+                Qt::DirectConnection);
+            QVERIFY2(!window.load(), name);
+            QCOMPARE(told, (std::vector<int>{0, 1}));
+            QCOMPARE(window.result(), int(QDialog::Rejected));
+            QVERIFY(window.report().items.empty());
+            QCOMPARE(window.findChild<QTableWidget*>(QStringLiteral("tblItems"))->rowCount(), 0);
+            QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdAccept"))->isEnabled());
+            QCOMPARE(store.price(2), coilPrice);
+        }
+    }
+
+    // A window that goes while its worker runs stops it before the next item and
+    // waits for it: nothing calls into the window after it is gone.
+    void aWindowGoneWhileRepricingStopsAndWaitsForItsWorker()
+    {
+        TwoItemStore store;
+        QSemaphore firstItem;
+        std::atomic<int> told = 0;
+        {
+            RepriceWindow window(store.definition, kKey, kQuoteNumber);
+            connect(
+                &window, &RepriceWindow::progressed, &window,
+                [&](int done, int) {
+                    ++told;
+                    if (done == 0) {
+                        firstItem.acquire();
+                    }
+                },
+                Qt::DirectConnection);
+            window.start();
+            QVERIFY(window.running());
+            QTRY_COMPARE(told.load(), 1);
+            firstItem.release(); // the window goes as the first item starts
+        }
+        // Stopped at the first item's start or end, never at the second's: the
+        // worker was told to stop and waited for.
+        QVERIFY2(told == 1 || told == 2, qPrintable(QString::number(told)));
+    }
+
+    // A store that cannot give the items fails on the worker: the message is the
+    // one of a store error, and the window closes.
+    void aStoreErrorOnTheWorkerIsShownAndTheWindowCloses()
+    {
+        TwoItemStore store;
+        RecordedBoxes boxes;
+        frmQuoteManager manager(store.definition);
+        QVERIFY(manager.openQuotation(kKey));
+        {
+            store::StoreConnection connection(store.definition, QStringLiteral("test"));
+            connection.run(QStringLiteral("ALTER TABLE NewItem RENAME TO NewItemGone"));
+        }
+        QAction* reprice = manager.findChild<QAction*>(QStringLiteral("mnuRepriceAllItems"));
+        QMetaObject::invokeMethod(reprice, "trigger", Qt::QueuedConnection);
+        QTRY_COMPARE(int(boxes.shown.size()), 1);
+        QVERIFY2(boxes.shown[0].text.startsWith(QStringLiteral("The items could not be re-priced.\n\n")),
+                 qPrintable(boxes.shown[0].text));
+        QVERIFY2(boxes.shown[0].text.contains(QStringLiteral("Reason: ")), qPrintable(boxes.shown[0].text));
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Quotation Store Error"));
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(manager.findChild<RepriceWindow*>() == nullptr);
     }
 
     void anItemChangedMeanwhileStopsTheAcceptNamingWhoChangedIt()

@@ -10,7 +10,9 @@
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/RowVersions.h"
+#include "engine/quotestore/StoreConnection.h"
 #include "engine/state/BinState.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
@@ -20,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace vexa::test {
 
@@ -348,6 +351,72 @@ TEST_P(RepriceStoreTest, ItemsSavedBeforeInputsWereKeptRepriceFromTheirStoredVal
             .toInt(),
         0);
     EXPECT_TRUE(reprice().items.front().fromInputs);
+}
+
+// On a worker thread, with a copy of the calling thread's records and a store
+// connection of its own, a re-price tells each item done and gives the calling
+// thread's very report; asked to stop, it stops before the next item and gives none.
+TEST_P(RepriceStoreTest, AWorkerThreadTellsEachItemAndStopsWhenAsked)
+{
+    Costing::setRateOverride(Costing::kHeatpipeTubePerKg, 6.5);
+    const store::RepriceReport here = reprice();
+    ASSERT_EQ(here.changedCount(), 3);
+    struct Case {
+        const char* name;
+        int32_t stopAt; // the progress call that asks to stop; -1: none
+        std::vector<int32_t> told;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"to the end",            -1, {0, 1, 2, 3}},
+        {"after the first item",   1, {0, 1}},
+        {"before any item",        0, {0}},
+        {"after the last item",    3, {0, 1, 2, 3}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        CalculationContext work = currentContext();
+        std::vector<int32_t> told;
+        std::vector<int32_t> totals;
+        std::optional<store::RepriceReport> report;
+        std::exception_ptr error;
+        std::thread worker([&] {
+            const ContextScope scope(work);
+            try {
+                report = store::repriceQuotation(m_definition, kKey, kQuoteNumber,
+                                                 [&](int32_t done, int32_t total) {
+                                                     told.push_back(done);
+                                                     totals.push_back(total);
+                                                     return done != c.stopAt;
+                                                 });
+            } catch (...) {
+                error = std::current_exception();
+            }
+            store::closeThreadConnections();
+        });
+        worker.join();
+        ASSERT_FALSE(error) << c.name;
+        EXPECT_EQ(told, c.told) << c.name;
+        EXPECT_EQ(totals, std::vector<int32_t>(c.told.size(), 3)) << c.name;
+        ASSERT_EQ(report.has_value(), c.stopAt < 0) << c.name;
+        if (!report) {
+            continue;
+        }
+        ASSERT_EQ(report->items.size(), here.items.size());
+        for (size_t index = 0; index < here.items.size(); ++index) {
+            const auto& theirs = report->items[index].changed;
+            const auto& ours = here.items[index].changed;
+            ASSERT_EQ(theirs.size(), ours.size()) << index;
+            for (size_t value = 0; value < ours.size(); ++value) {
+                EXPECT_EQ(theirs[value].column, ours[value].column);
+                EXPECT_EQ(theirs[value].after, ours[value].after) << ours[value].column;
+            }
+        }
+        EXPECT_EQ(report->after.priceUK, here.after.priceUK);
+        EXPECT_EQ(report->after.priceForeign, here.after.priceForeign);
+        // The worker's records are as they were handed over.
+        EXPECT_TRUE(work == currentContext()) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RepriceStoreTest, ::testing::Values("SQLite", "PostgreSQL"));
