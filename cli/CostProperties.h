@@ -7,7 +7,7 @@
 namespace vexa::cli {
 
 // Every property of Cost, in the order of its interface (the objects it hands out
-// are not properties here).
+// are not properties here): the view of the engine's list of its properties.
 const PropertyTable<Cost>& costProperties();
 
 } // namespace vexa::cli

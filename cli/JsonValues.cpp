@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace vexa::cli {
 
@@ -118,6 +120,43 @@ Json fromDouble(double value)
         return nullptr;
     }
     return value;
+}
+
+properties::Value toPropertyValue(properties::Type type, const Json& value)
+{
+    switch (type) {
+    case properties::Type::Int16:
+        return toInt16(value);
+    case properties::Type::Int32:
+        return toInt32(value);
+    case properties::Type::Float:
+        return toFloat(value);
+    case properties::Type::Double:
+        return toDouble(value);
+    case properties::Type::Flag:
+        return toBool(value);
+    case properties::Type::Enumeration:
+        return toEnumValue(value);
+    case properties::Type::Text:
+        break;
+    }
+    return toText(value);
+}
+
+Json fromPropertyValue(const properties::Value& value)
+{
+    return std::visit(
+        [](const auto& v) -> Json {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, float>) {
+                return fromFloat(v);
+            } else if constexpr (std::is_same_v<V, double>) {
+                return fromDouble(v);
+            } else {
+                return v;
+            }
+        },
+        value);
 }
 
 } // namespace vexa::cli

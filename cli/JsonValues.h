@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/properties/EngineProperties.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -30,5 +32,10 @@ std::string toText(const Json& value);
 // prints as a float ("27.1"), a double as a double.
 Json fromFloat(float value);
 Json fromDouble(double value);
+
+// A JSON value as an engine property of that type takes it (an enumeration as a
+// whole number), and a property's value as JSON.
+properties::Value toPropertyValue(properties::Type type, const Json& value);
+Json fromPropertyValue(const properties::Value& value);
 
 } // namespace vexa::cli

@@ -86,4 +86,25 @@ auto get(Value (Object::*read)() const)
     };
 }
 
+// The tool's view of an engine object's properties: each property of the engine's
+// list, let from and read as JSON.
+template <typename Object>
+PropertyTable<Object> viewOf(const std::vector<properties::Property<Object>>& engineProperties)
+{
+    PropertyTable<Object> table;
+    for (const properties::Property<Object>& property : engineProperties) {
+        Property<Object> view{property.name, {}, {}};
+        if (property.set) {
+            view.let = [&property](Object& o, const Json& v) {
+                property.set(o, toPropertyValue(property.type, v));
+            };
+        }
+        if (property.get) {
+            view.get = [&property](Object& o) { return fromPropertyValue(property.get(o)); };
+        }
+        table.push_back(std::move(view));
+    }
+    return table;
+}
+
 } // namespace vexa::cli

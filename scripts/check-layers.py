@@ -4,7 +4,7 @@
 The engine's folders form layers; a folder may include its own headers and those
 of the layers below it, never those above or beside it:
 
-    quotefiles, passwords -> quotestore -> alternatives -> design
+    quotefiles, passwords -> quotestore -> alternatives, properties -> design
         -> costing, quotedocs -> ga, bindata -> engineering -> state -> common
 
 Every quoted include names its top folder ("engine/design/Main.h"), so two
@@ -54,6 +54,7 @@ RANKS = {
     "quotedocs": 4,
     "design": 5,
     "alternatives": 6,
+    "properties": 6,
     "quotestore": 7,
     "quotefiles": 8,
     "passwords": 8,
@@ -159,7 +160,9 @@ def unnamed_includes_of(source: pathlib.Path):
 
 # A calculation works on the context it is given: only the program's composition
 # (the windows, vexa, the store) may name the program's own.
-CALCULATION_FOLDERS = ("common", "engineering", "ga", "bindata", "costing", "quotedocs", "design", "alternatives")
+CALCULATION_FOLDERS = (
+    "common", "engineering", "ga", "bindata", "costing", "quotedocs", "design", "alternatives", "properties"
+)
 PROGRAM_CONTEXT = re.compile(r"\bprogramContext\s*\(")
 
 

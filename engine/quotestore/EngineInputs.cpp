@@ -3,14 +3,15 @@
 #include "engine/bindata/Cities.h"
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
-#include "engine/engineering/StandardAtmosphere.h"
+#include "engine/properties/EngineProperties.h"
 #include "engine/state/BinState.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
-#include "engine/state/EnumerationText.h"
 
 #include <optional>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 namespace vexa::store {
 
@@ -21,13 +22,13 @@ const std::string kFormatLine = "VexaEngineInputs=1";
 
 class InputList {
 public:
-    void add(const char* name, const std::string& value) { m_inputs.push_back({name, value}); }
-    void add(const char* name, int64_t value) { add(name, std::to_string(value)); }
-    void add(const char* name, bool value) { add(name, std::string(value ? "1" : "0")); }
-    void add(const char* name, float value) { add(name, num::shortestText(value)); }
-    void add(const char* name, double value) { add(name, num::shortestText(value)); }
+    void add(const std::string& name, const std::string& value) { m_inputs.push_back({name, value}); }
+    void add(const std::string& name, int64_t value) { add(name, std::to_string(value)); }
+    void add(const std::string& name, bool value) { add(name, std::string(value ? "1" : "0")); }
+    void add(const std::string& name, float value) { add(name, num::shortestText(value)); }
+    void add(const std::string& name, double value) { add(name, num::shortestText(value)); }
     template <typename Enum>
-    void addEnum(const char* name, Enum value)
+    void addEnum(const std::string& name, Enum value)
     {
         add(name, static_cast<int64_t>(value));
     }
@@ -37,47 +38,35 @@ private:
     EngineInputs m_inputs;
 };
 
-void addDesign(InputList& list)
+// The text of a kept value: a whole number, an enumeration's stored value, 1/0
+// for a flag, the shortest exact text of a single or double, or the text itself.
+std::string keptText(const properties::Value& value)
 {
-    const DesignState& ds = designState();
-    list.addEnum("Main.VexaApplicationType", fromTextOr(ds.applicationType, VexaType::UK));
-    list.addEnum("Main.HeatpipeType", ds.heatPipeOnly  ? Heatpipe::Heat_Pipe_Only
-                                      : ds.refrigerant ? Heatpipe::Refrigerant
-                                                       : Heatpipe::Chilled_Water);
-    list.add("Main.TubeDiameter", ds.tubeDiameter);
-    list.addEnum("Main.FinType_Heatpipe", fromTextOr(ds.finTypeHeatpipe, FinType::Louvre));
-    list.addEnum("Main.OptMode", ds.selectionMode ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
-    list.addEnum("Main.FinMaterial", fromTextOr(ds.finMaterial, FinMat::Aluminium));
-    if (!ds.heatPipeOnly) {
-        list.addEnum("Main.FinType_CoolingCoil", fromTextOr(ds.finTypeCoolingCoil, FinType::Louvre));
-        if (ds.refrigerant) {
-            list.add("Main.EvaporatingTemperature", ds.evaporatingTemp_C);
-        } else {
-            list.add("Main.InletWaterTemp", ds.inletWaterTemp_C);
-            list.add("Main.OutletWaterTemp", ds.outletWaterTemp_C);
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>) {
+                return v;
+            } else if constexpr (std::is_same_v<V, bool>) {
+                return v ? "1" : "0";
+            } else if constexpr (std::is_floating_point_v<V>) {
+                return num::shortestText(v);
+            } else {
+                return std::to_string(int64_t{v});
+            }
+        },
+        value);
+}
+
+// The kept properties of one object, in their order, that the chosen modes use.
+template <typename Object>
+void addKept(InputList& list, const char* object,
+             const std::vector<const properties::Property<Object>*>& kept)
+{
+    for (const properties::Property<Object>* property : kept) {
+        if (const std::optional<properties::Value> value = property->kept(designState(), costingState())) {
+            list.add(std::string(object) + "." + property->name, keptText(*value));
         }
-    }
-    const bool wetBulb = ds.wetBulbInput;
-    list.addEnum("Main.OptWetBulb", wetBulb ? WBorRH::Wet_Bulb : WBorRH::Relative_Humidity);
-    list.add("Main.DryBulb_1", ds.air[1].dryBulb);
-    wetBulb ? list.add("Main.WetBulb_1", ds.air[1].wetBulb)
-            : list.add("Main.RelativeHumidity_1", ds.air[1].relativeHumidity);
-    if (ds.selectionMode) {
-        list.add("Main.DryBulb_4", ds.air[4].dryBulb);
-        wetBulb ? list.add("Main.WetBulb_4", ds.enteredWetBulb_4)
-                : list.add("Main.RelativeHumidity_4", ds.air[4].relativeHumidity);
-    } else {
-        list.add("Main.DryBulb_3", ds.air[3].dryBulb);
-        list.add("Main.FPI_Heatpipe", int64_t{ds.heatpipeFinsPerInch});
-        list.add("Main.NoOfRowsHeatpipe", int64_t{ds.heatpipeRows});
-    }
-    list.add("Main.Finned_Height", int64_t{ds.finnedHeight_mm});
-    list.add("Main.Finned_Width", int64_t{ds.finnedWidth_mm});
-    list.add("Main.AirFlowRate", ds.airFlowRate_m3s);
-    // Only a unit placed above or below sea level carries its pressure, so that the
-    // inputs of every unit at sea level read as they always did.
-    if (ds.barometricPressure_kPa != StandardAtmosphere::kSeaLevelPressure_kPa) {
-        list.add("Main.BarometricPressure", ds.barometricPressure_kPa);
     }
 }
 
@@ -93,27 +82,6 @@ std::string siteBinsText(const SiteBins& site)
         }
     }
     return text;
-}
-
-void addCosting(InputList& list)
-{
-    const CostingState& cs = costingState();
-    list.addEnum("Cost.HeatpipeStyle", cs.horseshoeStyle  ? HeatpipeStyling::Horseshoe_Heatpipe
-                                       : cs.straightStyle ? HeatpipeStyling::Straight_Heatpipe
-                                                          : HeatpipeStyling::Combination_Heatpipe);
-    list.addEnum("Cost.CasingMaterial", fromTextOr(cs.casingMaterial, CasingMat::Galvanised));
-    list.addEnum("Cost.DrainpanType", fromTextOr(cs.drainpanType, Drainpan::None));
-    list.add("Cost.OptStainlessSteelDrainpan", cs.stainlessSteelDrainpan);
-    list.add("Cost.OptEliminators", cs.eliminators);
-    // Never set is horizontal to the costing, but stays unset for what follows.
-    if (!cs.orientation.empty()) {
-        list.addEnum("Cost.Orienitation", fromText<OrientationType>(cs.orientation));
-    }
-    list.add("Cost.Margin", int64_t{cs.margin_pct});
-    list.add("Cost.ExchangeRate", cs.exchangeRate);
-    list.add("Cost.EnergyCost", cs.energyCost);
-    list.add("Cost.AnnualRunningHours", cs.annualRunningHours);
-    list.add("Cost.AdditionalCost", cs.additionalCost);
 }
 
 std::string escaped(const std::string& value)
@@ -161,8 +129,8 @@ std::string unescaped(const std::string& text, size_t lineNumber)
 EngineInputs capturedEngineInputs(bool usedBinData)
 {
     InputList list;
-    addDesign(list);
-    addCosting(list);
+    addKept(list, "Main", properties::keptOfMain());
+    addKept(list, "Cost", properties::keptOfCost());
     if (usedBinData) {
         if (const std::optional<SiteBins>& site = binState().site) {
             list.add("Bin.Site", binState().cityName);

@@ -10,12 +10,12 @@
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 #include "engine/engineering/StandardAtmosphere.h"
+#include "engine/properties/EngineProperties.h"
 #include "engine/state/EngineState.h"
 
 #include "engine/bindata/SiteWeather.h"
 
 #include <charconv>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -56,83 +56,62 @@ bool flagOf(const std::string& name, const std::string& value)
     return value == "1";
 }
 
-using MainLet = std::function<void(Main&, const std::string& name, const std::string& value)>;
-using CostLet = std::function<void(Cost&, const std::string& name, const std::string& value)>;
-
-template <typename Object, typename Value>
-auto letNumber(void (Object::*setter)(Value))
+// The value of a kept input as the property's type takes it.
+properties::Value valueOf(properties::Type type, const std::string& name, const std::string& text)
 {
-    return [setter](Object& object, const std::string& name, const std::string& value) {
-        (object.*setter)(numberOf<Value>(name, value));
-    };
+    switch (type) {
+    case properties::Type::Int16:
+        return numberOf<int16_t>(name, text);
+    case properties::Type::Int32:
+    case properties::Type::Enumeration:
+        return numberOf<int32_t>(name, text);
+    case properties::Type::Float:
+        return numberOf<float>(name, text);
+    case properties::Type::Double:
+        return numberOf<double>(name, text);
+    case properties::Type::Flag:
+        return flagOf(name, text);
+    case properties::Type::Text:
+        break;
+    }
+    return text;
 }
 
-template <typename Object, typename Enum>
-auto letEnum(void (Object::*setter)(Enum))
-{
-    return [setter](Object& object, const std::string& name, const std::string& value) {
-        (object.*setter)(enumOf<Enum>(name, value));
-    };
-}
-
+// The kept properties of an object by their input names ("Main.DryBulb_1").
 template <typename Object>
-auto letFlag(void (Object::*setter)(bool))
+std::map<std::string, const properties::Property<Object>*>
+keptByName(const char* object, const std::vector<const properties::Property<Object>*>& kept)
 {
-    return [setter](Object& object, const std::string& name, const std::string& value) {
-        (object.*setter)(flagOf(name, value));
-    };
+    std::map<std::string, const properties::Property<Object>*> byName;
+    for (const properties::Property<Object>* property : kept) {
+        byName.emplace(std::string(object) + "." + property->name, property);
+    }
+    return byName;
 }
 
-const std::map<std::string, MainLet>& mainLets()
+const std::map<std::string, const properties::Property<Main>*>& mainInputs()
 {
-    using M = Main;
-    static const std::map<std::string, MainLet> lets = {
-        {"Main.VexaApplicationType", letEnum(&M::setVexaApplicationType)},
-        {"Main.HeatpipeType", letEnum(&M::setHeatpipeType)},
-        {"Main.TubeDiameter",
-         [](M& main, const std::string&, const std::string& value) { main.setTubeDiameter(value); }},
-        {"Main.FinType_Heatpipe", letEnum(&M::setFinType_Heatpipe)},
-        {"Main.OptMode", letEnum(&M::setOptMode)},
-        {"Main.FinMaterial", letEnum(&M::setFinMaterial)},
-        {"Main.FinType_CoolingCoil", letEnum(&M::setFinType_CoolingCoil)},
-        {"Main.EvaporatingTemperature", letNumber(&M::setEvaporatingTemperature)},
-        {"Main.InletWaterTemp", letNumber(&M::setInletWaterTemp)},
-        {"Main.OutletWaterTemp", letNumber(&M::setOutletWaterTemp)},
-        {"Main.OptWetBulb", letEnum(&M::setOptWetBulb)},
-        {"Main.DryBulb_1", letNumber(&M::setDryBulb_1)},
-        {"Main.WetBulb_1", letNumber(&M::setWetBulb_1)},
-        {"Main.RelativeHumidity_1", letNumber(&M::setRelativeHumidity_1)},
-        {"Main.DryBulb_4", letNumber(&M::setDryBulb_4)},
-        {"Main.WetBulb_4", letNumber(&M::setWetBulb_4)},
-        {"Main.RelativeHumidity_4", letNumber(&M::setRelativeHumidity_4)},
-        {"Main.DryBulb_3", letNumber(&M::setDryBulb_3)},
-        {"Main.FPI_Heatpipe", letNumber(&M::setFPI_Heatpipe)},
-        {"Main.NoOfRowsHeatpipe", letNumber(&M::setNoOfRowsHeatpipe)},
-        {"Main.Finned_Height", letNumber(&M::setFinned_Height)},
-        {"Main.Finned_Width", letNumber(&M::setFinned_Width)},
-        {"Main.AirFlowRate", letNumber(&M::setAirFlowRate)},
-        {"Main.BarometricPressure", letNumber(&M::setBarometricPressure)},
-    };
-    return lets;
+    static const auto inputs = keptByName("Main", properties::keptOfMain());
+    return inputs;
 }
 
-const std::map<std::string, CostLet>& costLets()
+const std::map<std::string, const properties::Property<Cost>*>& costInputs()
 {
-    using C = Cost;
-    static const std::map<std::string, CostLet> lets = {
-        {"Cost.HeatpipeStyle", letEnum(&C::setHeatpipeStyle)},
-        {"Cost.CasingMaterial", letEnum(&C::setCasingMaterial)},
-        {"Cost.DrainpanType", letEnum(&C::setDrainpanType)},
-        {"Cost.OptStainlessSteelDrainpan", letFlag(&C::setOptStainlessSteelDrainpan)},
-        {"Cost.OptEliminators", letFlag(&C::setOptEliminators)},
-        {"Cost.Orienitation", letEnum(&C::setOrienitation)},
-        {"Cost.Margin", letNumber(&C::setMargin)},
-        {"Cost.ExchangeRate", letNumber(&C::setExchangeRate)},
-        {"Cost.EnergyCost", letNumber(&C::setEnergyCost)},
-        {"Cost.AnnualRunningHours", letNumber(&C::setAnnualRunningHours)},
-        {"Cost.AdditionalCost", letNumber(&C::setAdditionalCost)},
-    };
-    return lets;
+    static const auto inputs = keptByName("Cost", properties::keptOfCost());
+    return inputs;
+}
+
+// Gives the object the inputs that are its kept properties, in the inputs' order.
+template <typename Object>
+void giveInputs(Object& object, const EngineInputs& inputs,
+                const std::map<std::string, const properties::Property<Object>*>& known)
+{
+    for (const EngineInput& input : inputs) {
+        if (const auto found = known.find(input.name); found != known.end()) {
+            const properties::Property<Object>& property = *found->second;
+            property.set(object, valueOf(property.type, input.name, input.value));
+        }
+    }
 }
 
 bool startsWith(const std::string& text, const char* prefix)
@@ -202,7 +181,7 @@ void runBinPayback(Cost& cost, const EngineInputs& inputs)
 void checkNames(const EngineInputs& inputs)
 {
     for (const EngineInput& input : inputs) {
-        const bool known = mainLets().count(input.name) > 0 || costLets().count(input.name) > 0 ||
+        const bool known = mainInputs().count(input.name) > 0 || costInputs().count(input.name) > 0 ||
                            input.name == "Bin.City" || input.name == "Bin.UseBinData" ||
                            input.name == "Bin.Site" || input.name == "Bin.SiteBins" ||
                            startsWith(input.name, "Result.");
@@ -220,18 +199,10 @@ void calculateFromInputs(const EngineInputs& inputs)
     checkNames(inputs);
     resetEngineState();
     Main main;
-    for (const EngineInput& input : inputs) {
-        if (const auto let = mainLets().find(input.name); let != mainLets().end()) {
-            let->second(main, input.name, input.value);
-        }
-    }
+    giveInputs(main, inputs, mainInputs());
     main.InitiateMainCalculations();
     Cost& cost = main.Cost();
-    for (const EngineInput& input : inputs) {
-        if (const auto let = costLets().find(input.name); let != costLets().end()) {
-            let->second(cost, input.name, input.value);
-        }
-    }
+    giveInputs(cost, inputs, costInputs());
     cost.InitiateCostingCalculations();
     runBinPayback(cost, inputs);
 }
