@@ -5,8 +5,8 @@
 
 namespace vexa::cli {
 
-// An item as a JSON object keyed by its property names, in the order of the
-// Item interface; enumerations as their whole-number values.
+// An item as a JSON object keyed by its property names, in the order of their
+// places in the item's column table; enumerations as their whole-number values.
 Json itemJson(const Item& item);
 
 } // namespace vexa::cli

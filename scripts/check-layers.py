@@ -5,7 +5,7 @@ The engine's folders form layers; a folder may include its own headers and those
 of the layers below it, never those above or beside it:
 
     quotefiles, passwords -> quotestore -> alternatives, properties -> design
-        -> costing, quotedocs -> ga, bindata -> engineering -> state -> common
+        -> costing, quotedocs -> ga, bindata -> engineering, item -> state -> common
 
 Every quoted include names its top folder ("engine/design/Main.h"), so two
 headers of one name in different folders cannot be confused. The quotation store
@@ -47,6 +47,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 RANKS = {
     "common": 0,
     "state": 1,
+    "item": 2,
     "engineering": 2,
     "ga": 3,
     "bindata": 3,

@@ -97,11 +97,11 @@ RevisionWindow::~RevisionWindow() = default;
 QWidget* RevisionWindow::buildHeader()
 {
     const store::RevisionHeader& h = m_revision.header;
-    std::vector<quotedocs::QuoteItem> items;
+    std::vector<Item> items;
     for (const Item& item : m_revision.items) {
         items.push_back({});
-        items.back().ExWorksPrice_UK = item.ExWorksPrice_UK();
-        items.back().Qty = item.Qty();
+        items.back().setExWorksPrice_UK(item.ExWorksPrice_UK());
+        items.back().setQty(item.Qty());
     }
     const quotedocs::QuotePrices prices = quotedocs::quotationTotals(
         items, num::toInt32(h.discount), num::toInt32(h.carriage), num::toInt32(h.installation));

@@ -5,110 +5,165 @@
 #include "app/quotemanager/QuoteText.h"
 #include "engine/quotestore/Item.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vexa::app {
 
 namespace {
 
 const QString kNotApplicable = QStringLiteral("n/a");
 
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
+} // namespace
 
-QString drainpanName(Drainpan drainpan)
+// How the View window writes a value: the formats the item's column table names.
+namespace viewformat {
+
+struct Plain {
+    static QString text(const Item&, double value) { return plainText(value); }
+};
+
+struct Whole {
+    template <typename T>
+    static QString text(const Item&, T value)
+    {
+        return QString::number(value);
+    }
+};
+
+struct Text {
+    static QString text(const Item&, const std::string& value) { return QString::fromStdString(value); }
+};
+
+struct Casing {
+    static QString text(const Item&, CasingMat value)
+    {
+        return qText(value == CasingMat::Stainless ? CasingMat::Stainless : CasingMat::Galvanised);
+    }
+};
+
+// A heat pipe only unit is a horseshoe or a straight one; every other is a combination.
+struct UnitStyle {
+    static QString text(const Item& item, HeatpipeStyling value)
+    {
+        if (item.OptHeatpipeType() != Heatpipe::Heat_Pipe_Only) {
+            return qText(HeatpipeStyling::Combination_Heatpipe);
+        }
+        return qText(value == HeatpipeStyling::Horseshoe_Heatpipe ? HeatpipeStyling::Horseshoe_Heatpipe
+                                                                  : HeatpipeStyling::Straight_Heatpipe);
+    }
+};
+
+struct DrainpanName {
+    static QString text(const Item&, Drainpan value)
+    {
+        return textOf(value) ? qText(value) : QStringLiteral("N/A");
+    }
+};
+
+struct DrainpanMaterial {
+    static QString text(const Item&, bool stainless)
+    {
+        return stainless ? QStringLiteral("Stainless Steel") : QStringLiteral("Galvanised Sheet");
+    }
+};
+
+struct OrientationName {
+    static QString text(const Item&, Orient value)
+    {
+        return qText(value == Orient::Ver ? Orient::Ver : Orient::Hor);
+    }
+};
+
+struct YesNo {
+    static QString text(const Item&, bool value)
+    {
+        return value ? QStringLiteral("Yes") : QStringLiteral("No");
+    }
+};
+
+} // namespace viewformat
+
+// When the View window shows a value rather than "n/a".
+namespace viewshown {
+
+struct Always {
+    static bool test(const Item&) { return true; }
+};
+
+struct Water {
+    static bool test(const Item& item) { return item.OptHeatpipeType() == Heatpipe::Chilled_Water; }
+};
+
+struct Refrigerant {
+    static bool test(const Item& item) { return item.OptHeatpipeType() == Heatpipe::Refrigerant; }
+};
+
+struct WaterOrRefrigerant {
+    static bool test(const Item& item) { return Water::test(item) || Refrigerant::test(item); }
+};
+
+struct Straight {
+    static bool test(const Item& item) { return item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe; }
+};
+
+struct WithDrainpan {
+    static bool test(const Item& item) { return item.DrainpanType() != Drainpan::None; }
+};
+
+} // namespace viewshown
+
+namespace {
+
+using PlacedRows = std::vector<std::pair<int, ViewRow>>;
+
+template <int Place, typename Format, typename Shown, typename Get>
+void addRow(PlacedRows& rows, const Item& item, const char* tab, const char* section, const char* caption,
+            Get&& get)
 {
-    return textOf(drainpan) ? qText(drainpan) : QStringLiteral("N/A");
+    if constexpr (Place > 0) {
+        rows.push_back({Place,
+                        {QString::fromUtf8(tab), QString::fromUtf8(section), QString::fromUtf8(caption),
+                         Shown::test(item) ? Format::text(item, get()) : kNotApplicable}});
+    }
 }
 
 } // namespace
 
 QString viewCaption(const Item& item)
 {
-    return QStringLiteral("Item Number: %1 Reference: %2").arg(item.ItemNo()).arg(text(item.Mark()));
+    return QStringLiteral("Item Number: %1 Reference: %2")
+        .arg(item.ItemNo())
+        .arg(QString::fromStdString(item.Mark()));
 }
 
 std::vector<ViewRow> viewRows(const Item& item)
 {
-    const QString general = QStringLiteral("Schematic / General");
-    const QString coil = QStringLiteral("Heatpipe / Cooling Coil");
-    const QString options = QStringLiteral("Options");
-    std::vector<ViewRow> rows = {
-        {general, "GENERAL", QStringLiteral("Air Flow Rate (m³/s):"), plainText(item.AirFlowRate())},
-        {general, "GENERAL", "Coil Height (mm):", QString::number(item.Height())},
-        {general, "GENERAL", "Coil Width (mm):", QString::number(item.Width())},
-        {general, "GENERAL", "Barometric Pressure:", plainText(item.BarometricPressure())},
-        {general, "GENERAL", "Fin Material:", text(item.FinMaterial())},
-        {general, "CAPACITY", "Precool Saving (kW):", plainText(item.PreCoolSaving())},
-        {general, "CAPACITY", "Cooling Coil Duty (kW):", plainText(item.Duty())},
-        {general, "CAPACITY", "Reheat Saving (kW):", plainText(item.ReHeatSaving())},
-        {general, "CONDITIONS", QStringLiteral("Air On Precool DB (ºC):"), plainText(item.DB1())},
-        {general, "CONDITIONS", QStringLiteral("Air On Precool WB (ºC):"), plainText(item.WB1())},
-        {general, "CONDITIONS", QStringLiteral("Air Off Precool DB (ºC):"), plainText(item.DB2())},
-        {general, "CONDITIONS", QStringLiteral("Air Off Precool WB (ºC):"), plainText(item.WB2())},
-        {general, "CONDITIONS", QStringLiteral("Air On Reheat DB (ºC):"), plainText(item.DB3())},
-        {general, "CONDITIONS", QStringLiteral("Air On Reheat WB (ºC):"), plainText(item.WB3())},
-        {general, "CONDITIONS", QStringLiteral("Air Off Reheat DB (ºC):"), plainText(item.DB4())},
-        {general, "CONDITIONS", QStringLiteral("Air Off Reheat WB (ºC):"), plainText(item.WB4())},
-        {coil, "HEATPIPE", "Fin Type:", text(item.FinType_HP())},
-        {coil, "HEATPIPE", "Rows:", QString::number(item.Rows_HP())},
-        {coil, "HEATPIPE", "FPI:", QString::number(item.FPI_HP())},
-        {coil, "HEATPIPE", "Pressure Drop (Pa):", plainText(item.PressureDrop())},
-        {coil, "COOLING COIL", "Fin Type:", text(item.FinType_CC())},
-        {coil, "COOLING COIL", "FPI:", QString::number(item.FPI_CC())},
-        {coil, "COOLING COIL", "Rows:", QString::number(item.Rows_CC())},
-    };
-    const Heatpipe unit = item.OptHeatpipeType();
-    const bool water = unit == Heatpipe::Chilled_Water;
-    const bool refrigerant = unit == Heatpipe::Refrigerant;
-    const auto coilValue = [&](bool shown, const QString& value) { return shown ? value : kNotApplicable; };
-    rows.push_back({coil, "COOLING COIL", QStringLiteral("Inlet Water Temp (ºC):"),
-                    coilValue(water, plainText(item.InletWaterTemp()))});
-    rows.push_back({coil, "COOLING COIL", QStringLiteral("Outlet Water Temp (ºC):"),
-                    coilValue(water, plainText(item.OutletWaterTemp()))});
-    rows.push_back({coil, "COOLING COIL", "Air Pressure Drop (Pa):",
-                    coilValue(water || refrigerant, plainText(item.AirPressureDrop()))});
-    rows.push_back({coil, "COOLING COIL",
-                    "Fluid Pressure Drop (kPa):", coilValue(water, plainText(item.FluidPressureDrop()))});
-    rows.push_back({coil, "COOLING COIL", "Connection Size:", coilValue(water, text(item.ConnectionSize()))});
-    rows.push_back({coil, "COOLING COIL", QStringLiteral("Evaporating Temp (ºC):"),
-                    coilValue(refrigerant, plainText(item.EvaporatingTemp()))});
-    rows.push_back({coil, "COOLING COIL",
-                    "Inlet Connection Size:", coilValue(refrigerant, text(item.InletConnectionSize()))});
-    rows.push_back({coil, "COOLING COIL",
-                    "Outlet Connection Size:", coilValue(refrigerant, text(item.OutletConnectionSize()))});
-
-    const bool straight = item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe;
-    const bool withDrainpan = item.DrainpanType() != Drainpan::None;
-    QString style = qText(HeatpipeStyling::Combination_Heatpipe);
-    if (unit == Heatpipe::Heat_Pipe_Only) {
-        style = qText(item.HeatpipeStyle() == HeatpipeStyling::Horseshoe_Heatpipe
-                          ? HeatpipeStyling::Horseshoe_Heatpipe
-                          : HeatpipeStyling::Straight_Heatpipe);
+    const ItemKey key{};
+    PlacedRows placed;
+#define VEXA_VIEW_ROW(place, tab, section, caption, format, shown)                                           \
+    addRow<place, viewformat::format, viewshown::shown>(placed, item, tab, section, caption,
+#define VEXA_VIEW_PROPERTY(Name, Type, Column, Codec, Written, JsonPlace, View)                              \
+    VEXA_VIEW_ROW View[&]                                                                                    \
+    {                                                                                                        \
+        return item.Name();                                                                                  \
+    });
+#define VEXA_VIEW_COMPUTED(Column, value, Codec, Written, View)                                              \
+    VEXA_VIEW_ROW View[&]                                                                                    \
+    {                                                                                                        \
+        return value;                                                                                        \
+    });
+    VEXA_ITEM_COLUMNS(VEXA_VIEW_PROPERTY, VEXA_VIEW_PROPERTY, VEXA_VIEW_COMPUTED)
+#undef VEXA_VIEW_ROW
+#undef VEXA_VIEW_PROPERTY
+#undef VEXA_VIEW_COMPUTED
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& left, const auto& right) { return left.first < right.first; });
+    std::vector<ViewRow> rows;
+    rows.reserve(placed.size());
+    for (auto& [place, row] : placed) {
+        rows.push_back(std::move(row));
     }
-    rows.push_back({options, "OPTIONS", "Casing Material:",
-                    qText(item.CasingMaterial() == CasingMat::Stainless ? CasingMat::Stainless
-                                                                        : CasingMat::Galvanised)});
-    rows.push_back({options, "OPTIONS", "Heatpipe:", style});
-    rows.push_back({options, "OPTIONS", "Drain Pan:", drainpanName(item.DrainpanType())});
-    rows.push_back({options, "OPTIONS", "Drain Pan Material:",
-                    !withDrainpan                   ? kNotApplicable
-                    : item.StainlessSteelDrainpan() ? QStringLiteral("Stainless Steel")
-                                                    : QStringLiteral("Galvanised Sheet")});
-    rows.push_back(
-        {options, "OPTIONS", "Orientation:",
-         !straight ? kNotApplicable : qText(item.Orientation() == Orient::Ver ? Orient::Ver : Orient::Hor)});
-    rows.push_back({options, "OPTIONS", "Eliminators:",
-                    !straight            ? kNotApplicable
-                    : item.Eliminators() ? QStringLiteral("Yes")
-                                         : QStringLiteral("No")});
-    rows.push_back({options, "OPTIONS", "Size:", text(item.Sizes())});
-    rows.push_back({options, "OPTIONS", "Weight:", QString::number(item.Weight())});
-    rows.push_back(
-        {options, "OPTIONS", QStringLiteral("Ex-works Price Each (£):"), plainText(item.ExWorksPrice_UK())});
-    rows.push_back({options, "OPTIONS", "Qty:", QString::number(item.Qty())});
-    rows.push_back({options, "OPTIONS", QStringLiteral("Total Ex-works Price (£):"),
-                    plainText(static_cast<double>(item.Qty()) * item.ExWorksPrice_UK())});
     return rows;
 }
 

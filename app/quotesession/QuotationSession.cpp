@@ -140,11 +140,11 @@ std::shared_ptr<const Item> QuotationSession::item(int32_t itemNo) const
 
 quotedocs::QuotePrices QuotationSession::totals() const
 {
-    std::vector<quotedocs::QuoteItem> priced;
+    std::vector<Item> priced;
     for (const auto& entry : m_quotation->Items()) {
-        quotedocs::QuoteItem line;
-        line.Qty = entry.item->Qty();
-        line.ExWorksPrice_UK = entry.item->ExWorksPrice_UK();
+        Item line;
+        line.setQty(entry.item->Qty());
+        line.setExWorksPrice_UK(entry.item->ExWorksPrice_UK());
         priced.push_back(line);
     }
     return quotedocs::quotationTotals(priced, m_quotation->Discount(), m_quotation->Freight(),

@@ -25,12 +25,12 @@ std::string wetBulb(double value)
     return num::format(value, "00.0");
 }
 
-std::string drainpanMaterial(const QuoteItem& item)
+std::string drainpanMaterial(const Item& item)
 {
-    if (drainpanName(item.DrainpanType) == toText(Drainpan::None)) {
+    if (drainpanName(item.DrainpanType()) == toText(Drainpan::None)) {
         return "n/a";
     }
-    return item.StainlessSteelDrainpan ? "Stainless Steel" : "Galvanised Steel";
+    return item.StainlessSteelDrainpan() ? "Stainless Steel" : "Galvanised Steel";
 }
 
 std::string yesNo(bool value)
@@ -39,23 +39,23 @@ std::string yesNo(bool value)
 }
 
 // The construction rows 20 to 25 of a heat-pipe-only item.
-void heatPipeOnlyConstruction(const QuoteItem& item, std::vector<std::pair<int, std::string>>& data)
+void heatPipeOnlyConstruction(const Item& item, std::vector<std::pair<int, std::string>>& data)
 {
     data.emplace_back(
-        20, std::string(toText(item.CasingMaterial == CasingMat::Stainless ? CasingMat::Stainless
-                                                                           : CasingMat::Galvanised)));
-    const bool straight = item.HeatpipeStyle == HeatpipeStyling::Straight_Heatpipe;
+        20, std::string(toText(item.CasingMaterial() == CasingMat::Stainless ? CasingMat::Stainless
+                                                                             : CasingMat::Galvanised)));
+    const bool straight = item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe;
     if (straight) {
         data.emplace_back(21, std::string(toText(HeatpipeStyling::Straight_Heatpipe)));
-        data.emplace_back(22, drainpanName(item.DrainpanType));
+        data.emplace_back(22, drainpanName(item.DrainpanType()));
         data.emplace_back(23, drainpanMaterial(item));
         data.emplace_back(24,
-                          std::string(toText(item.Orientation == Orient::Ver ? Orient::Ver : Orient::Hor)));
-        data.emplace_back(25, yesNo(item.Eliminators));
+                          std::string(toText(item.Orientation() == Orient::Ver ? Orient::Ver : Orient::Hor)));
+        data.emplace_back(25, yesNo(item.Eliminators()));
         return;
     }
     // Any other style keeps the template's unit type and prints as a horseshoe.
-    if (item.HeatpipeStyle == HeatpipeStyling::Horseshoe_Heatpipe) {
+    if (item.HeatpipeStyle() == HeatpipeStyling::Horseshoe_Heatpipe) {
         data.emplace_back(21, std::string(toText(HeatpipeStyling::Horseshoe_Heatpipe)));
     }
     data.emplace_back(22, std::string(toText(Drainpan::None)));
@@ -64,29 +64,30 @@ void heatPipeOnlyConstruction(const QuoteItem& item, std::vector<std::pair<int, 
     data.emplace_back(25, "n/a");
 }
 
-void coilData(const QuoteItem& item, std::vector<std::pair<int, std::string>>& data)
+void coilData(const Item& item, std::vector<std::pair<int, std::string>>& data)
 {
-    data.emplace_back(30, trimmed(item.FinType_CC));
-    data.emplace_back(31, std::to_string(item.FPI_CC));
-    data.emplace_back(32, std::to_string(item.Rows_CC));
-    if (item.OptHeatpipeType == Heatpipe::Chilled_Water) {
-        data.emplace_back(33, plain(item.InletWaterTemp));
-        data.emplace_back(34, plain(item.OutletWaterTemp));
-        data.emplace_back(35, plain(item.AirPressureDrop));
-        data.emplace_back(36, plain(item.FluidPressureDrop));
-        data.emplace_back(37, item.ConnectionSize);
+    data.emplace_back(30, trimmed(item.FinType_CC()));
+    data.emplace_back(31, std::to_string(item.FPI_CC()));
+    data.emplace_back(32, std::to_string(item.Rows_CC()));
+    if (item.OptHeatpipeType() == Heatpipe::Chilled_Water) {
+        data.emplace_back(33, plain(item.InletWaterTemp()));
+        data.emplace_back(34, plain(item.OutletWaterTemp()));
+        data.emplace_back(35, plain(item.AirPressureDrop()));
+        data.emplace_back(36, plain(item.FluidPressureDrop()));
+        data.emplace_back(37, item.ConnectionSize());
     } else {
-        data.emplace_back(33, plain(item.AirPressureDrop));
-        data.emplace_back(34, plain(item.EvaporatingTemp));
-        data.emplace_back(35, item.InletConnectionSize);
-        data.emplace_back(36, item.OutletConnectionSize);
+        data.emplace_back(33, plain(item.AirPressureDrop()));
+        data.emplace_back(34, plain(item.EvaporatingTemp()));
+        data.emplace_back(35, item.InletConnectionSize());
+        data.emplace_back(36, item.OutletConnectionSize());
     }
     data.emplace_back(20,
-                      item.CasingMaterial == CasingMat::Stainless ? "Stainless Steel" : "Galvanised Steel");
+                      item.CasingMaterial() == CasingMat::Stainless ? "Stainless Steel" : "Galvanised Steel");
     data.emplace_back(21, "Combi");
-    data.emplace_back(22, drainpanName(item.DrainpanType));
+    data.emplace_back(22, drainpanName(item.DrainpanType()));
     data.emplace_back(23, drainpanMaterial(item));
-    data.emplace_back(25, item.OptHeatpipeType == Heatpipe::Chilled_Water ? "No" : yesNo(item.Eliminators));
+    data.emplace_back(25,
+                      item.OptHeatpipeType() == Heatpipe::Chilled_Water ? "No" : yesNo(item.Eliminators()));
 }
 
 } // namespace
@@ -115,44 +116,44 @@ std::string drainpanName(Drainpan type)
     return std::string(textOf(type).value_or(toText(Drainpan::None)));
 }
 
-std::vector<Bookmark> itemBookmarks(const QuoteItem& item, int place)
+std::vector<Bookmark> itemBookmarks(const Item& item, int place)
 {
     const std::string letter(1, itemLetter(place));
     std::vector<std::pair<int, std::string>> data = {
-        {1, plain(item.AirFlowRate)},
-        {2, std::to_string(item.Height)},
-        {3, std::to_string(item.Width)},
-        {4, plain(item.AirVelocity)},
-        {5, item.FinMaterial},
-        {6, plain(item.PreCoolSaving)},
-        {7, plain(item.Duty)},
-        {8, plain(item.ReHeatSaving)},
-        {9, dryBulb(item.DB1)},
-        {10, wetBulb(item.WB1)},
-        {11, dryBulb(item.DB2)},
-        {12, wetBulb(item.WB2)},
-        {13, dryBulb(item.DB3)},
-        {14, wetBulb(item.WB3)},
-        {15, dryBulb(item.DB4)},
-        {16, wetBulb(item.WB4)},
-        {17, trimmed(item.FinType_HP)},
-        {18, std::to_string(item.Rows_HP)},
-        {19, std::to_string(item.FPI_HP)},
-        {29, plain(item.PressureDrop)},
+        {1, plain(item.AirFlowRate())},
+        {2, std::to_string(item.Height())},
+        {3, std::to_string(item.Width())},
+        {4, plain(item.AirVelocity())},
+        {5, item.FinMaterial()},
+        {6, plain(item.PreCoolSaving())},
+        {7, plain(item.Duty())},
+        {8, plain(item.ReHeatSaving())},
+        {9, dryBulb(item.DB1())},
+        {10, wetBulb(item.WB1())},
+        {11, dryBulb(item.DB2())},
+        {12, wetBulb(item.WB2())},
+        {13, dryBulb(item.DB3())},
+        {14, wetBulb(item.WB3())},
+        {15, dryBulb(item.DB4())},
+        {16, wetBulb(item.WB4())},
+        {17, trimmed(item.FinType_HP())},
+        {18, std::to_string(item.Rows_HP())},
+        {19, std::to_string(item.FPI_HP())},
+        {29, plain(item.PressureDrop())},
     };
-    if (item.OptHeatpipeType == Heatpipe::Heat_Pipe_Only) {
+    if (item.OptHeatpipeType() == Heatpipe::Heat_Pipe_Only) {
         heatPipeOnlyConstruction(item, data);
     } else {
         coilData(item, data);
     }
-    data.emplace_back(26, item.Sizes);
-    data.emplace_back(27, std::to_string(item.Weight));
-    data.emplace_back(28, std::to_string(item.Qty));
+    data.emplace_back(26, item.Sizes());
+    data.emplace_back(27, std::to_string(item.Weight()));
+    data.emplace_back(28, std::to_string(item.Qty()));
 
     std::vector<Bookmark> result;
     result.reserve(data.size() + 2);
-    result.push_back({"Item" + std::to_string(place), std::to_string(item.ItemNo)});
-    result.push_back({"Mark" + std::to_string(place), item.Mark});
+    result.push_back({"Item" + std::to_string(place), std::to_string(item.ItemNo())});
+    result.push_back({"Mark" + std::to_string(place), item.Mark()});
     for (auto& [number, text] : data) {
         result.push_back({letter + std::to_string(number), std::move(text)});
     }

@@ -20,7 +20,7 @@ struct Bookmark {
 char itemLetter(int place);
 
 // Item<p>, Mark<p> and the item data of its kind, in bookmark order.
-std::vector<Bookmark> itemBookmarks(const QuoteItem& item, int place);
+std::vector<Bookmark> itemBookmarks(const Item& item, int place);
 
 // The labels and units of the cooling coil rows (CoilLabel30 to 37, CoilUnit30 to
 // 37) of the letter that serves every kind of item; empty for a heat-pipe-only item.

@@ -26,14 +26,14 @@ std::string money(double pounds)
 
 } // namespace
 
-PriceLines priceLines(const std::vector<QuoteItem>& items)
+PriceLines priceLines(const std::vector<Item>& items)
 {
     PriceLines lines;
     int64_t total = 0;
-    for (const QuoteItem& item : items) {
-        lines.rows.push_back({trimmed(item.Mark), money(item.ExWorksPrice_UK), std::to_string(item.Qty),
-                              money(item.ExWorksPrice_UK * item.Qty)});
-        total += item.Qty;
+    for (const Item& item : items) {
+        lines.rows.push_back({trimmed(item.Mark()), money(item.ExWorksPrice_UK()), std::to_string(item.Qty()),
+                              money(item.ExWorksPrice_UK() * item.Qty())});
+        total += item.Qty();
     }
     lines.totalQuantity = num::toInt16(static_cast<double>(total));
     return lines;

@@ -26,7 +26,7 @@ struct PriceLines {
 
 // The item lines and the total quantity. Throws CalculationError("Overflow") when
 // the quantities add up to more than a 16-bit whole number holds.
-PriceLines priceLines(const std::vector<QuoteItem>& items);
+PriceLines priceLines(const std::vector<Item>& items);
 
 // Ex works x discount / 100 to the nearest pound, halves to the even neighbour
 // (1 % of 1250 is 12), in "00.00".

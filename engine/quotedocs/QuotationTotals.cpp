@@ -16,12 +16,12 @@ double pounds(double value)
 
 } // namespace
 
-QuotePrices quotationTotals(const std::vector<QuoteItem>& items, int32_t discount_percent, int32_t freight,
+QuotePrices quotationTotals(const std::vector<Item>& items, int32_t discount_percent, int32_t freight,
                             int32_t installation)
 {
     double sum = 0;
-    for (const QuoteItem& item : items) {
-        sum += item.Qty * item.ExWorksPrice_UK;
+    for (const Item& item : items) {
+        sum += item.Qty() * item.ExWorksPrice_UK();
     }
     QuotePrices prices;
     prices.exWorks = pounds(sum);

@@ -12,7 +12,7 @@ namespace vexa::quotedocs {
 // quantity; net = ex works less the discount (none when the discount is not above
 // 0); customs duty = 7 % of net and freight; total = net + duty + freight +
 // installation.
-QuotePrices quotationTotals(const std::vector<QuoteItem>& items, int32_t discount_percent, int32_t freight,
+QuotePrices quotationTotals(const std::vector<Item>& items, int32_t discount_percent, int32_t freight,
                             int32_t installation);
 
 } // namespace vexa::quotedocs

@@ -169,7 +169,7 @@ QuoteTemplates quoteTemplates(QuoteType type, Heatpipe kind)
             stem + "QuoteDubaiCont.dotx"};
 }
 
-Heatpipe checkItems(const std::vector<QuoteItem>& items)
+Heatpipe checkItems(const std::vector<Item>& items)
 {
     if (items.empty()) {
         throw QuoteDocumentError(Kind::NoItems, std::string(kNoItemsMessage));
@@ -180,9 +180,9 @@ Heatpipe checkItems(const std::vector<QuoteItem>& items)
                                                          std::to_string(kMostItems) +
                                                          ". Split the items over more than one quotation.");
     }
-    const Heatpipe kind = items.front().OptHeatpipeType;
-    for (const QuoteItem& item : items) {
-        if (item.OptHeatpipeType != kind) {
+    const Heatpipe kind = items.front().OptHeatpipeType();
+    for (const Item& item : items) {
+        if (item.OptHeatpipeType() != kind) {
             throw QuoteDocumentError(Kind::MixedKinds, std::string(kMixedKindsMessage));
         }
     }

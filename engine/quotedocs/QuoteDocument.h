@@ -50,7 +50,7 @@ QuoteTemplates quoteTemplates(QuoteType type, Heatpipe kind);
 
 // The kind shared by every item. Throws QuoteDocumentError NoItems, TooManyItems or
 // MixedKinds, in that order, before anything is made.
-Heatpipe checkItems(const std::vector<QuoteItem>& items);
+Heatpipe checkItems(const std::vector<Item>& items);
 
 // The quote number as printed: zeros on the left to four digits, only its last four
 // kept (7 gives "0007", 12345 gives "2345").

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/item/Item.h"
 #include "engine/state/Enumerations.h"
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <vector>
 
 // What a quotation document is made from: the quotation's header and prices as
-// the quote manager shows them, and the fields of each item the document prints.
+// the quote manager shows them, and its items.
 // Plain records, so that the document is made and tested without a database; the
 // program fills them from its quotation (app/quotedocs).
 namespace vexa::quotedocs {
@@ -40,49 +41,6 @@ struct QuotePrices {
     double totalPrice = 0;
 };
 
-// The fields of one quotation item that its document prints (units as the item
-// record keeps them: m3/s, mm, m/s, kW, degC, Pa, kPa, kg).
-struct QuoteItem {
-    int32_t ItemNo = 0;
-    std::string Mark;
-    Heatpipe OptHeatpipeType = Heatpipe::Heat_Pipe_Only;
-    double ExWorksPrice_UK = 0;
-    int32_t Qty = 0;
-    double AirFlowRate = 0;
-    int32_t Height = 0;
-    int32_t Width = 0;
-    double AirVelocity = 0;
-    std::string FinMaterial;
-    double PreCoolSaving = 0;
-    double Duty = 0;
-    double ReHeatSaving = 0;
-    double DB1 = 0, DB2 = 0, DB3 = 0, DB4 = 0;
-    double WB1 = 0, WB2 = 0, WB3 = 0, WB4 = 0;
-    std::string FinType_HP;
-    int32_t Rows_HP = 0;
-    int32_t FPI_HP = 0;
-    double PressureDrop = 0;
-    std::string FinType_CC;
-    int32_t FPI_CC = 0;
-    int32_t Rows_CC = 0;
-    double InletWaterTemp = 0;
-    double OutletWaterTemp = 0;
-    double AirPressureDrop = 0;
-    double FluidPressureDrop = 0;
-    double EvaporatingTemp = 0;
-    std::string ConnectionSize;
-    std::string InletConnectionSize;
-    std::string OutletConnectionSize;
-    CasingMat CasingMaterial = CasingMat::Galvanised;
-    HeatpipeStyling HeatpipeStyle = HeatpipeStyling::Straight_Heatpipe;
-    Drainpan DrainpanType = Drainpan::None;
-    bool StainlessSteelDrainpan = false;
-    Orient Orientation = Orient::Hor;
-    bool Eliminators = false;
-    std::string Sizes;
-    int32_t Weight = 0;
-};
-
 // One sales contact of the Dubai office, signing its quotations.
 struct SalesContact {
     std::string userName; // the quote program's user name it belongs to
@@ -96,8 +54,8 @@ struct QuoteDocumentInput {
     QuoteType type = QuoteType::Dubai;
     QuoteHeader header;
     QuotePrices prices;
-    std::vector<QuoteItem> items; // in the quotation's order
-    SalesContact contact;         // Dubai only
+    std::vector<Item> items; // in the quotation's order
+    SalesContact contact;    // Dubai only
 };
 
 } // namespace vexa::quotedocs

@@ -11,61 +11,12 @@
 
 namespace vexa::quotefiles {
 
-quotedocs::QuoteItem quoteItem(const Item& item)
+std::vector<Item> quoteItems(const Items& items)
 {
-    quotedocs::QuoteItem q;
-    q.ItemNo = item.ItemNo();
-    q.Mark = item.Mark();
-    q.OptHeatpipeType = item.OptHeatpipeType();
-    q.ExWorksPrice_UK = item.ExWorksPrice_UK();
-    q.Qty = item.Qty();
-    q.AirFlowRate = item.AirFlowRate();
-    q.Height = item.Height();
-    q.Width = item.Width();
-    q.AirVelocity = item.AirVelocity();
-    q.FinMaterial = item.FinMaterial();
-    q.PreCoolSaving = item.PreCoolSaving();
-    q.Duty = item.Duty();
-    q.ReHeatSaving = item.ReHeatSaving();
-    q.DB1 = item.DB1();
-    q.DB2 = item.DB2();
-    q.DB3 = item.DB3();
-    q.DB4 = item.DB4();
-    q.WB1 = item.WB1();
-    q.WB2 = item.WB2();
-    q.WB3 = item.WB3();
-    q.WB4 = item.WB4();
-    q.FinType_HP = item.FinType_HP();
-    q.Rows_HP = item.Rows_HP();
-    q.FPI_HP = item.FPI_HP();
-    q.PressureDrop = item.PressureDrop();
-    q.FinType_CC = item.FinType_CC();
-    q.FPI_CC = item.FPI_CC();
-    q.Rows_CC = item.Rows_CC();
-    q.InletWaterTemp = item.InletWaterTemp();
-    q.OutletWaterTemp = item.OutletWaterTemp();
-    q.AirPressureDrop = item.AirPressureDrop();
-    q.FluidPressureDrop = item.FluidPressureDrop();
-    q.EvaporatingTemp = item.EvaporatingTemp();
-    q.ConnectionSize = item.ConnectionSize();
-    q.InletConnectionSize = item.InletConnectionSize();
-    q.OutletConnectionSize = item.OutletConnectionSize();
-    q.CasingMaterial = item.CasingMaterial();
-    q.HeatpipeStyle = item.HeatpipeStyle();
-    q.DrainpanType = item.DrainpanType();
-    q.StainlessSteelDrainpan = item.StainlessSteelDrainpan();
-    q.Orientation = item.Orientation();
-    q.Eliminators = item.Eliminators();
-    q.Sizes = item.Sizes();
-    q.Weight = item.Weight();
-    return q;
-}
-
-std::vector<quotedocs::QuoteItem> quoteItems(const Items& items)
-{
-    std::vector<quotedocs::QuoteItem> result;
+    std::vector<Item> result;
+    result.reserve(static_cast<size_t>(items.Count()));
     for (int32_t position = 1; position <= items.Count(); ++position) {
-        result.push_back(quoteItem(*items.Item(position)));
+        result.push_back(*items.Item(position));
     }
     return result;
 }

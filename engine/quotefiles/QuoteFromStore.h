@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace vexa {
-class Item;
 class Items;
 class Quotation;
 } // namespace vexa
@@ -15,11 +14,8 @@ class Quotation;
 // What a quotation document is made from, read from the quotation store.
 namespace vexa::quotefiles {
 
-// The fields of a stored item that its document prints.
-quotedocs::QuoteItem quoteItem(const Item& item);
-
 // The quotation's items in collection order.
-std::vector<quotedocs::QuoteItem> quoteItems(const Items& items);
+std::vector<Item> quoteItems(const Items& items);
 
 // The address as the quote manager lists it: address lines 1 to 3, city, county and
 // post code, the empty ones left out.

@@ -17,10 +17,7 @@ quotedocs::QuoteDocumentInput revisionDocumentInput(Quotation& quotation,
     const store::RevisionHeader& frozen = revision.header;
     const std::string signer = userName.empty() ? frozen.username.toStdString() : userName;
     quotedocs::QuoteDocumentInput input = quoteDocumentInput(quotation, type, signer, choice);
-    input.items.clear();
-    for (const Item& item : revision.items) {
-        input.items.push_back(quoteItem(item));
-    }
+    input.items.assign(revision.items.begin(), revision.items.end());
     // The charges are whole pounds and percent, kept in the revision as stored.
     input.prices =
         quotedocs::quotationTotals(input.items, num::toInt32(frozen.discount), num::toInt32(frozen.carriage),

@@ -20,13 +20,6 @@ QString placeholders(size_t count)
     return marks.join(QStringLiteral(", "));
 }
 
-// What an item was calculated from is bookkeeping, not a value the user changed:
-// the history leaves it out.
-bool keptInHistory(const QString& column)
-{
-    return column != QLatin1String("ProgramVersion") && column != QLatin1String("EngineInputs");
-}
-
 // NoOfItems is a 16-bit count.
 constexpr int32_t kMostItems = 32767;
 

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <type_traits>
+
 namespace vexa::store {
 
 namespace {
@@ -31,107 +33,7 @@ QString enumText(Enum value, Enum otherwise)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The row is read by column name, so the order of the select list is free.
-const QStringList& readColumns()
-{
-    static const QStringList columns = {QStringLiteral("Item"),
-                                        QStringLiteral("RowVersion"),
-                                        QStringLiteral("Qty"),
-                                        QStringLiteral("PaybackPeriod"),
-                                        QStringLiteral("Mark"),
-                                        QStringLiteral("FinMaterial"),
-                                        QStringLiteral("FinType_HP"),
-                                        QStringLiteral("FinType_CC"),
-                                        QStringLiteral("ConnectionSize"),
-                                        QStringLiteral("TubeDiameter"),
-                                        QStringLiteral("Country"),
-                                        QStringLiteral("Size"),
-                                        QStringLiteral("HPCoilCode"),
-                                        QStringLiteral("FinTypeInfo"),
-                                        QStringLiteral("CoilFinsInfo"),
-                                        QStringLiteral("Description"),
-                                        QStringLiteral("InletConnection"),
-                                        QStringLiteral("OutletConnection"),
-                                        QStringLiteral("DryBulb_1"),
-                                        QStringLiteral("DryBulb_2"),
-                                        QStringLiteral("DryBulb_3"),
-                                        QStringLiteral("DryBulb_4"),
-                                        QStringLiteral("WetBulb_1"),
-                                        QStringLiteral("WetBulb_2"),
-                                        QStringLiteral("WetBulb_3"),
-                                        QStringLiteral("WetBulb_4"),
-                                        QStringLiteral("Enthalpy_1"),
-                                        QStringLiteral("Enthalpy_2"),
-                                        QStringLiteral("Enthalpy_3"),
-                                        QStringLiteral("Enthalpy_4"),
-                                        QStringLiteral("RelativeHumidity_1"),
-                                        QStringLiteral("RelativeHumidity_2"),
-                                        QStringLiteral("RelativeHumidity_3"),
-                                        QStringLiteral("RelativeHumidity_4"),
-                                        QStringLiteral("HumidityRatio_1"),
-                                        QStringLiteral("HumidityRatio_2"),
-                                        QStringLiteral("HumidityRatio_3"),
-                                        QStringLiteral("HumidityRatio_4"),
-                                        QStringLiteral("CoilHeight"),
-                                        QStringLiteral("CoilWidth"),
-                                        QStringLiteral("FPI_HP"),
-                                        QStringLiteral("FPI_CC"),
-                                        QStringLiteral("NoOfRows_HP"),
-                                        QStringLiteral("NoOfRows_CC"),
-                                        QStringLiteral("Weight"),
-                                        QStringLiteral("AirVolume"),
-                                        QStringLiteral("AirVelocity"),
-                                        QStringLiteral("BarometricPressure"),
-                                        QStringLiteral("Effectiveness"),
-                                        QStringLiteral("PressureDrop"),
-                                        QStringLiteral("ExchangeRate"),
-                                        QStringLiteral("AnnualRunningHours"),
-                                        QStringLiteral("EnergyCost"),
-                                        QStringLiteral("AnnualPrecoolSaving"),
-                                        QStringLiteral("AnnualReheatSaving"),
-                                        QStringLiteral("AnnualCostSaving"),
-                                        QStringLiteral("AddionalCosts"),
-                                        QStringLiteral("ExWorksPrice"),
-                                        QStringLiteral("ReducedMargin"),
-                                        QStringLiteral("PreCoolSaving"),
-                                        QStringLiteral("CoolingCoilDuty"),
-                                        QStringLiteral("ReHeatSaving"),
-                                        QStringLiteral("InletWaterTemp"),
-                                        QStringLiteral("OutletWaterTemp"),
-                                        QStringLiteral("AirPressureDrop"),
-                                        QStringLiteral("FluidPressureDrop"),
-                                        QStringLiteral("EvaporatingTemp"),
-                                        QStringLiteral("OptHeatpipeOnly"),
-                                        QStringLiteral("OptChilledWater"),
-                                        QStringLiteral("CasingMaterial"),
-                                        QStringLiteral("Heatpipe"),
-                                        QStringLiteral("HorOrVer"),
-                                        QStringLiteral("OptSelect"),
-                                        QStringLiteral("OptWetBulb"),
-                                        QStringLiteral("BinData"),
-                                        QStringLiteral("Handing"),
-                                        QStringLiteral("Refrigerant"),
-                                        QStringLiteral("Drainpan"),
-                                        QStringLiteral("SSDrainpan"),
-                                        QStringLiteral("Eliminators"),
-                                        QStringLiteral("ProgramVersion"),
-                                        QStringLiteral("EngineInputs")};
-    return columns;
-}
-
-// The position of a column in the select list: a query's own look-up by name
-// builds a record on every call, too slow for a quotation of a few hundred items.
-int positionOf(const char* column)
-{
-    static const QHash<QString, int> positions = [] {
-        QHash<QString, int> byName;
-        for (int index = 0; index < readColumns().size(); ++index) {
-            byName.insert(readColumns().at(index), index);
-        }
-        return byName;
-    }();
-    return positions.value(QLatin1String(column), -1);
-}
+int positionOf(const char* column);
 
 // Reads one column of the current row by name; nulls read as empty or 0.
 class RowReader {
@@ -184,140 +86,297 @@ private:
     const QSqlQuery& m_query;
 };
 
+// The codecs the item's column table names: how a value is written to its column
+// (no value: the column is left out of the list) and how it is read back (no
+// value: the property keeps its default).
+namespace codec {
+
+// A number or a flag as it is.
+struct Value {
+    template <typename T>
+    static std::optional<QVariant> write(const T& value)
+    {
+        QVariant stored = value;
+        return stored;
+    }
+    template <typename T>
+    static std::optional<QVariant> write(const std::optional<T>& value)
+    {
+        return value ? write(*value) : std::nullopt;
+    }
+    template <typename T>
+    static std::optional<T> read(const RowReader& row, const char* column, const Item&)
+    {
+        if constexpr (std::is_same_v<T, double>) {
+            return row.real(column);
+        } else if constexpr (std::is_same_v<T, int16_t>) {
+            return row.int16(column);
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            return row.int32(column);
+        } else {
+            static_assert(std::is_same_v<T, bool>, "a Value column holds a number or a flag");
+            return row.flag(column);
+        }
+    }
+};
+
+// Trimmed when read; a null reads as empty.
+struct Text {
+    static std::optional<QVariant> write(const std::string& value) { return text(value); }
+    template <typename T>
+    static std::optional<T> read(const RowReader& row, const char* column, const Item&)
+    {
+        return row.text(column);
+    }
+};
+
+// NULL when empty.
+struct OptionalText : Text {
+    static std::optional<QVariant> write(const std::string& value) { return optionalText(value); }
+};
+
+// NULL when empty, and read back exactly as it was written.
+struct ExactText : OptionalText {
+    template <typename T>
+    static std::optional<T> read(const RowReader& row, const char* column, const Item&)
+    {
+        return row.value(column).toString().toStdString();
+    }
+};
+
+// One of an enumeration's texts: a value outside it is written as `Otherwise`, an
+// empty column reads as `WhenEmpty`.
+template <auto Otherwise, auto WhenEmpty>
+struct Choice {
+    template <typename Enum>
+    static std::optional<QVariant> write(Enum value)
+    {
+        return QVariant(enumText(value, Otherwise));
+    }
+    template <typename T>
+    static std::optional<T> read(const RowReader& row, const char* column, const Item&)
+    {
+        return row.choice(column, WhenEmpty);
+    }
+};
+
+using HandingChoice = Choice<AirFlowDirection::R, AirFlowDirection::R>;
+using RefrigerantChoice = Choice<Ref::R134a, Ref::R134a>;
+using CasingChoice = Choice<CasingMat::Stainless, CasingMat::Stainless>;
+using StyleChoice = Choice<HeatpipeStyling::Horseshoe_Heatpipe, HeatpipeStyling::Combination_Heatpipe>;
+using DrainpanChoice = Choice<Drainpan::None, Drainpan::None>;
+
+// Written only for a horizontal or vertical unit; read only for a straight one.
+struct OrientationChoice {
+    static std::optional<QVariant> write(Orient value)
+    {
+        if (value == Orient::Hor || value == Orient::Ver) {
+            return QVariant(enumText(value, Orient::Ver));
+        }
+        return std::nullopt;
+    }
+    template <typename T>
+    static std::optional<T> read(const RowReader& row, const char* column, const Item& item)
+    {
+        if (item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe) {
+            return row.choice(column, Orient::Hor);
+        }
+        return std::nullopt;
+    }
+};
+
+// An enumeration of two values as a flag: true for `IfTrue`.
+template <auto IfTrue, auto IfFalse>
+struct FlagFor {
+    template <typename Enum>
+    static std::optional<QVariant> write(Enum value)
+    {
+        return QVariant(value == IfTrue);
+    }
+    template <typename T>
+    static std::optional<T> read(const RowReader& row, const char* column, const Item&)
+    {
+        return row.flag(column) ? IfTrue : IfFalse;
+    }
+};
+
+using WetBulbFlag = FlagFor<WBorRH::Wet_Bulb, WBorRH::Relative_Humidity>;
+using SelectFlag = FlagFor<SELECTorRATE::Selection_Mode, SELECTorRATE::Rating_Mode>;
+
+// The kind of unit: its own flag column (with the other two, see unitFlag), read
+// from the heat-pipe-only and chilled-water flags.
+struct HeatpipeUnit {
+    static constexpr const char* alsoRead = "OptChilledWater";
+    static std::optional<QVariant> write(Heatpipe value)
+    {
+        switch (value) {
+        case Heatpipe::Heat_Pipe_Only:
+        case Heatpipe::Chilled_Water:
+        case Heatpipe::Refrigerant:
+            return QVariant(value == Heatpipe::Heat_Pipe_Only);
+        }
+        return std::nullopt;
+    }
+    template <typename T>
+    static std::optional<T> read(const RowReader& row, const char* column, const Item&)
+    {
+        return row.flag(column)              ? Heatpipe::Heat_Pipe_Only
+               : row.flag("OptChilledWater") ? Heatpipe::Chilled_Water
+                                             : Heatpipe::Refrigerant;
+    }
+};
+
+// Written as it is, never read: a loaded item is not marked deleted, whatever its
+// row says (the store deletes and restores items by their rows).
+struct ValueNotRead {
+    template <typename T>
+    static std::optional<QVariant> write(const T& value)
+    {
+        return Value::write(value);
+    }
+};
+
+struct Unstored {};
+
+} // namespace codec
+
+template <typename Codec>
+constexpr bool isRead = requires(const RowReader& row, const Item& item)
+{
+    Codec::template read<int>(row, "", item);
+};
+
+template <typename Codec>
+constexpr const char* alsoReadOf()
+{
+    if constexpr (requires { Codec::alsoRead; }) {
+        return Codec::alsoRead;
+    } else {
+        return nullptr;
+    }
+}
+
+// Every column a row is read from, for a SELECT list: the columns of the table's
+// properties that are read, then what their codecs read besides.
+const QStringList& readColumns()
+{
+    static const QStringList columns = [] {
+        QStringList own;
+        QStringList besides;
+        const auto add = [&](ItemWrite written, const char* column, bool read, const char* alsoRead) {
+            if (written != ItemWrite::Unstored && read) {
+                own << QLatin1String(column);
+            }
+            if (alsoRead != nullptr) {
+                besides << QLatin1String(alsoRead);
+            }
+        };
+#define VEXA_READ_COLUMN(Name, Type, Column, Codec, Written, Json, View)                                     \
+    add(ItemWrite::Written, Column, isRead<codec::Codec>, alsoReadOf<codec::Codec>());
+#define VEXA_NOTHING(...)
+        VEXA_ITEM_COLUMNS(VEXA_READ_COLUMN, VEXA_READ_COLUMN, VEXA_NOTHING)
+#undef VEXA_READ_COLUMN
+        return own + besides;
+    }();
+    return columns;
+}
+
+// The position of a column in the select list: a query's own look-up by name
+// builds a record on every call, too slow for a quotation of a few hundred items.
+int positionOf(const char* column)
+{
+    static const QHash<QString, int> positions = [] {
+        QHash<QString, int> byName;
+        for (int index = 0; index < readColumns().size(); ++index) {
+            byName.insert(readColumns().at(index), index);
+        }
+        return byName;
+    }();
+    return positions.value(QLatin1String(column), -1);
+}
+
+// Adds a column of the table to `columns` when it is written as one of `Wanted`.
+template <typename Codec, ItemWrite Written, ItemWrite... Wanted, typename Get>
+void addColumn(std::vector<Column>& columns, QString&& name, Get&& get)
+{
+    if constexpr (((Written == Wanted) || ...)) {
+        if (std::optional<QVariant> value = Codec::write(get())) {
+            columns.emplace_back(std::move(name), std::move(*value));
+        }
+    }
+}
+
+// Reads a property of the table from its column.
+template <typename Codec, ItemWrite Written, typename T, typename Set>
+void readColumn(const RowReader& row, const char* column, Item& item, Set&& set)
+{
+    if constexpr (Written != ItemWrite::Unstored && isRead<Codec>) {
+        if (std::optional<T> value = Codec::template read<T>(row, column, item)) {
+            set(*value);
+        }
+    }
+}
+
+// The item's columns written as one of `Wanted`, in the table's order.
+template <ItemWrite... Wanted>
+std::vector<Column> writtenColumns(const Item& item, const ItemKey& key)
+{
+    std::vector<Column> columns;
+    columns.reserve(128);
+#define VEXA_WRITE_PROPERTY(Name, Type, Column, Codec, Written, Json, View)                                  \
+    addColumn<codec::Codec, ItemWrite::Written, Wanted...>(columns, QStringLiteral(Column),                  \
+                                                           [&] { return item.Name(); });
+#define VEXA_WRITE_COMPUTED(Column, value, Codec, Written, View)                                             \
+    addColumn<codec::Codec, ItemWrite::Written, Wanted...>(columns, QStringLiteral(Column),                  \
+                                                           [&] { return value; });
+    VEXA_ITEM_COLUMNS(VEXA_WRITE_PROPERTY, VEXA_WRITE_PROPERTY, VEXA_WRITE_COMPUTED)
+#undef VEXA_WRITE_PROPERTY
+#undef VEXA_WRITE_COMPUTED
+    return columns;
+}
+
 } // namespace
 
 std::vector<Column> insertOnlyColumns(const Item& item, int32_t uniqueKey, int32_t quoteNumber)
 {
-    return {
-        {QStringLiteral("PrimaryKey"), uniqueKey},
-        {QStringLiteral("Item"), item.ItemNo()},
-        {QStringLiteral("QuotationNumber"), quoteNumber},
-        {QStringLiteral("Mark"), text(item.Mark())},
-        {QStringLiteral("Handing"), enumText(item.Handing(), AirFlowDirection::R)},
-        {QStringLiteral("Refrigerant"), enumText(item.Refrigerant(), Ref::R134a)},
-        {QStringLiteral("SpecialFeatures"), QString(QLatin1String(""))},
-    };
+    return writtenColumns<ItemWrite::InsertOnly>(item, ItemKey{uniqueKey, quoteNumber});
 }
 
 std::vector<Column> alwaysColumns(const Item& item)
 {
-    std::vector<Column> columns = {
-        {QStringLiteral("DryBulb_1"), item.DB1()},
-        {QStringLiteral("DryBulb_2"), item.DB2()},
-        {QStringLiteral("DryBulb_3"), item.DB3()},
-        {QStringLiteral("DryBulb_4"), item.DB4()},
-        {QStringLiteral("WetBulb_1"), item.WB1()},
-        {QStringLiteral("WetBulb_2"), item.WB2()},
-        {QStringLiteral("WetBulb_3"), item.WB3()},
-        {QStringLiteral("WetBulb_4"), item.WB4()},
-        {QStringLiteral("Enthalpy_1"), item.E1()},
-        {QStringLiteral("Enthalpy_2"), item.E2()},
-        {QStringLiteral("Enthalpy_3"), item.E3()},
-        {QStringLiteral("Enthalpy_4"), item.E4()},
-        {QStringLiteral("RelativeHumidity_1"), item.RH1()},
-        {QStringLiteral("RelativeHumidity_2"), item.RH2()},
-        {QStringLiteral("RelativeHumidity_3"), item.RH3()},
-        {QStringLiteral("RelativeHumidity_4"), item.RH4()},
-        {QStringLiteral("HumidityRatio_1"), item.HR1()},
-        {QStringLiteral("HumidityRatio_2"), item.HR2()},
-        {QStringLiteral("HumidityRatio_3"), item.HR3()},
-        {QStringLiteral("HumidityRatio_4"), item.HR4()},
-        {QStringLiteral("CoilHeight"), item.Height()},
-        {QStringLiteral("CoilWidth"), item.Width()},
-        {QStringLiteral("AirVolume"), item.AirFlowRate()},
-        {QStringLiteral("AirVelocity"), item.AirVelocity()},
-        {QStringLiteral("BarometricPressure"), item.BarometricPressure()},
-        {QStringLiteral("FinMaterial"), text(item.FinMaterial())},
-        {QStringLiteral("TubeDiameter"), text(item.TubeDiameter_HP())},
-        {QStringLiteral("FinType_HP"), text(item.FinType_HP())},
-        {QStringLiteral("FPI_HP"), item.FPI_HP()},
-        {QStringLiteral("NoOfRows_HP"), item.Rows_HP()},
-        {QStringLiteral("Effectiveness"), item.Effectivness()},
-        {QStringLiteral("PressureDrop"), item.PressureDrop()},
-    };
-    switch (item.OptHeatpipeType()) {
-    case Heatpipe::Heat_Pipe_Only:
-    case Heatpipe::Chilled_Water:
-    case Heatpipe::Refrigerant:
-        columns.emplace_back(QStringLiteral("OptHeatpipeOnly"),
-                             item.OptHeatpipeType() == Heatpipe::Heat_Pipe_Only);
-        columns.emplace_back(QStringLiteral("OptChilledWater"),
-                             item.OptHeatpipeType() == Heatpipe::Chilled_Water);
-        columns.emplace_back(QStringLiteral("OptRefrigerant"),
-                             item.OptHeatpipeType() == Heatpipe::Refrigerant);
-        break;
+    return writtenColumns<ItemWrite::Always, ItemWrite::Bookkeeping>(item, ItemKey{});
+}
+
+bool keptInHistory(const QString& column)
+{
+    static const QStringList bookkeeping = [] {
+        QStringList names;
+#define VEXA_BOOKKEEPING(Name, Type, Column, Codec, Written, Json, View)                                     \
+    if (ItemWrite::Written == ItemWrite::Bookkeeping) {                                                      \
+        names << QLatin1String(Column);                                                                      \
     }
-    const bool straight = item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe;
-    const std::vector<Column> rest = {
-        {QStringLiteral("CasingMaterial"), enumText(item.CasingMaterial(), CasingMat::Stainless)},
-        {QStringLiteral("Heatpipe"), enumText(item.HeatpipeStyle(), HeatpipeStyling::Horseshoe_Heatpipe)},
-        {QStringLiteral("Country"), text(item.Country_City())},
-        {QStringLiteral("ExchangeRate"), item.ExchangeRate()},
-        {QStringLiteral("AnnualRunningHours"), item.AnnualRunningHours()},
-        {QStringLiteral("EnergyCost"), item.EnergyCost()},
-        {QStringLiteral("AnnualPrecoolSaving"), item.AnnualPrecoolSaving()},
-        {QStringLiteral("AnnualReheatSaving"), item.AnnualReheatSaving()},
-        {QStringLiteral("AnnualCostSaving"), item.AnnualEnergySaving()},
-        {QStringLiteral("PaybackPeriod"), item.PaybackPeriod()},
-        {QStringLiteral("Size"), text(item.Sizes())},
-        {QStringLiteral("Weight"), item.Weight()},
-        {QStringLiteral("AddionalCosts"), item.AdditionalCosting()},
-        {QStringLiteral("ExWorksPrice"), item.ExWorksPrice_UK()},
-        {QStringLiteral("Price"), 0},
-        {QStringLiteral("OptWetBulb"), item.OptWetBulb() == WBorRH::Wet_Bulb},
-        {QStringLiteral("OptSelect"), item.OptMode() == SELECTorRATE::Selection_Mode},
-        {QStringLiteral("OptHorseshoe"), !straight},
-        {QStringLiteral("OptStraight"), straight},
-        {QStringLiteral("Qty"), item.Qty()},
-        {QStringLiteral("HPCoilCode"), text(item.HeatpipeCode())},
-        {QStringLiteral("Description"), text(item.CoilCode())},
-        {QStringLiteral("FinTypeInfo"), text(item.FinTypeInfo_HP())},
-        // Unrounded: the price each times the quantity.
-        {QStringLiteral("TotalPrice"), item.ExWorksPrice_UK() * item.Qty()},
-        {QStringLiteral("BinData"), item.OptUseBinData()},
-        {QStringLiteral("City"), text(item.Country_City())},
-        {QStringLiteral("ReducedMargin"), item.Margin()},
-        {QStringLiteral("PreCoolSaving"), item.PreCoolSaving()},
-        {QStringLiteral("CoolingCoilDuty"), item.Duty()},
-        {QStringLiteral("ReHeatSaving"), item.ReHeatSaving()},
-        {QStringLiteral("TubeWeight_HP"), 0},
-        {QStringLiteral("LabourCost"), 0},
-        {QStringLiteral("BlockCost"), 0},
-        {QStringLiteral("SMCosting"), 0},
-        {QStringLiteral("FinWeight"), 0},
-        {QStringLiteral("PrimeCost_HP"), 0},
-        {QStringLiteral("Deleted"), item.Deleted()},
-    };
-    columns.insert(columns.end(), rest.begin(), rest.end());
-    if (item.Orientation() == Orient::Hor || item.Orientation() == Orient::Ver) {
-        columns.emplace_back(QStringLiteral("HorOrVer"), enumText(item.Orientation(), Orient::Ver));
+        VEXA_ITEM_COLUMNS(VEXA_BOOKKEEPING, VEXA_BOOKKEEPING, VEXA_NOTHING)
+#undef VEXA_BOOKKEEPING
+        return names;
+    }();
+    return !bookkeeping.contains(column);
+}
+
+const QStringList& itemColumnNames()
+{
+    static const QStringList names = [] {
+        QStringList all;
+#define VEXA_STORED_PROPERTY(Name, Type, Column, Codec, Written, Json, View)                                 \
+    if (ItemWrite::Written != ItemWrite::Unstored) {                                                         \
+        all << QLatin1String(Column);                                                                        \
     }
-    const std::vector<Column> coolingCoil = {
-        {QStringLiteral("ExportPackingPrice"), 0},
-        {QStringLiteral("ExPackingRequired"), 0},
-        {QStringLiteral("EvaporatingTemp"), item.EvaporatingTemp()},
-        {QStringLiteral("CoilFinsInfo"), text(item.FinTypeInfo_CC())},
-        {QStringLiteral("ConnectionSize"), text(item.ConnectionSize())},
-        {QStringLiteral("InletConnection"), text(item.InletConnectionSize())},
-        {QStringLiteral("OutletConnection"), text(item.OutletConnectionSize())},
-        {QStringLiteral("TubeWeight_CC"), 0},
-        {QStringLiteral("PrimeCost_CC"), 0},
-        {QStringLiteral("InletWaterTemp"), item.InletWaterTemp()},
-        {QStringLiteral("OutletWaterTemp"), item.OutletWaterTemp()},
-        {QStringLiteral("AirPressureDrop"), item.AirPressureDrop()},
-        {QStringLiteral("FluidPressureDrop"), item.FluidPressureDrop()},
-        {QStringLiteral("FinType_CC"), text(item.FinType_CC())},
-        {QStringLiteral("FPI_CC"), item.FPI_CC()},
-        {QStringLiteral("NoOfRows_CC"), item.Rows_CC()},
-        {QStringLiteral("Eliminators"), item.Eliminators()},
-        {QStringLiteral("Drainpan"), enumText(item.DrainpanType(), Drainpan::None)},
-        {QStringLiteral("SSDrainpan"), item.StainlessSteelDrainpan()},
-        {QStringLiteral("TubeWeight"), 0},
-    };
-    columns.insert(columns.end(), coolingCoil.begin(), coolingCoil.end());
-    columns.emplace_back(QStringLiteral("ProgramVersion"), optionalText(item.ProgramVersion()));
-    columns.emplace_back(QStringLiteral("EngineInputs"), optionalText(item.EngineInputs()));
-    return columns;
+#define VEXA_STORED_COMPUTED(Column, value, Codec, Written, View) all << QLatin1String(Column);
+        VEXA_ITEM_COLUMNS(VEXA_STORED_PROPERTY, VEXA_STORED_PROPERTY, VEXA_STORED_COMPUTED)
+#undef VEXA_STORED_PROPERTY
+#undef VEXA_STORED_COMPUTED
+        return all;
+    }();
+    return names;
 }
 
 QString itemSelectList()
@@ -329,93 +388,12 @@ Item itemFromRow(const QSqlQuery& query)
 {
     const RowReader row(query);
     Item item;
-    item.setItemNo(row.int32("Item"));
-    item.setRowVersion(row.int32("RowVersion"));
-    item.setQty(row.int32("Qty"));
-    item.setPaybackPeriod(row.int32("PaybackPeriod"));
-    item.setMark(row.text("Mark"));
-    item.setFinMaterial(row.text("FinMaterial"));
-    item.setFinType_HP(row.text("FinType_HP"));
-    item.setFinType_CC(row.text("FinType_CC"));
-    item.setConnectionSize(row.text("ConnectionSize"));
-    item.setTubeDiameter_HP(row.text("TubeDiameter"));
-    item.setCountry_City(row.text("Country"));
-    item.setSizes(row.text("Size"));
-    item.setHeatpipeCode(row.text("HPCoilCode"));
-    item.setFinTypeInfo_HP(row.text("FinTypeInfo"));
-    item.setFinTypeInfo_CC(row.text("CoilFinsInfo"));
-    item.setCoilCode(row.text("Description"));
-    item.setInletConnectionSize(row.text("InletConnection"));
-    item.setOutletConnectionSize(row.text("OutletConnection"));
-    item.setDB1(row.real("DryBulb_1"));
-    item.setDB2(row.real("DryBulb_2"));
-    item.setDB3(row.real("DryBulb_3"));
-    item.setDB4(row.real("DryBulb_4"));
-    item.setWB1(row.real("WetBulb_1"));
-    item.setWB2(row.real("WetBulb_2"));
-    item.setWB3(row.real("WetBulb_3"));
-    item.setWB4(row.real("WetBulb_4"));
-    item.setE1(row.real("Enthalpy_1"));
-    item.setE2(row.real("Enthalpy_2"));
-    item.setE3(row.real("Enthalpy_3"));
-    item.setE4(row.real("Enthalpy_4"));
-    item.setRH1(row.real("RelativeHumidity_1"));
-    item.setRH2(row.real("RelativeHumidity_2"));
-    item.setRH3(row.real("RelativeHumidity_3"));
-    item.setRH4(row.real("RelativeHumidity_4"));
-    item.setHR1(row.real("HumidityRatio_1"));
-    item.setHR2(row.real("HumidityRatio_2"));
-    item.setHR3(row.real("HumidityRatio_3"));
-    item.setHR4(row.real("HumidityRatio_4"));
-    item.setHeight(row.int16("CoilHeight"));
-    item.setWidth(row.int16("CoilWidth"));
-    item.setFPI_HP(row.int16("FPI_HP"));
-    item.setFPI_CC(row.int16("FPI_CC"));
-    item.setRows_HP(row.int16("NoOfRows_HP"));
-    item.setRows_CC(row.int16("NoOfRows_CC"));
-    item.setWeight(row.int16("Weight"));
-    item.setAirFlowRate(row.real("AirVolume"));
-    item.setAirVelocity(row.real("AirVelocity"));
-    item.setBarometricPressure(row.real("BarometricPressure"));
-    item.setEffectivness(row.real("Effectiveness"));
-    item.setPressureDrop(row.real("PressureDrop"));
-    item.setExchangeRate(row.real("ExchangeRate"));
-    item.setAnnualRunningHours(row.real("AnnualRunningHours"));
-    item.setEnergyCost(row.real("EnergyCost"));
-    item.setAnnualPrecoolSaving(row.real("AnnualPrecoolSaving"));
-    item.setAnnualReheatSaving(row.real("AnnualReheatSaving"));
-    item.setAnnualEnergySaving(row.real("AnnualCostSaving"));
-    item.setAdditionalCosting(row.real("AddionalCosts"));
-    item.setExWorksPrice_UK(row.real("ExWorksPrice"));
-    item.setMargin(row.real("ReducedMargin"));
-    item.setPreCoolSaving(row.real("PreCoolSaving"));
-    item.setDuty(row.real("CoolingCoilDuty"));
-    item.setReHeatSaving(row.real("ReHeatSaving"));
-    item.setInletWaterTemp(row.real("InletWaterTemp"));
-    item.setOutletWaterTemp(row.real("OutletWaterTemp"));
-    item.setAirPressureDrop(row.real("AirPressureDrop"));
-    item.setFluidPressureDrop(row.real("FluidPressureDrop"));
-    item.setEvaporatingTemp(row.real("EvaporatingTemp"));
-
-    item.setOptHeatpipeType(row.flag("OptHeatpipeOnly")   ? Heatpipe::Heat_Pipe_Only
-                            : row.flag("OptChilledWater") ? Heatpipe::Chilled_Water
-                                                          : Heatpipe::Refrigerant);
-    item.setCasingMaterial(row.choice("CasingMaterial", CasingMat::Stainless));
-    item.setHeatpipeStyle(row.choice("Heatpipe", HeatpipeStyling::Combination_Heatpipe));
-    if (item.HeatpipeStyle() == HeatpipeStyling::Straight_Heatpipe) {
-        item.setOrientation(row.choice("HorOrVer", Orient::Hor));
-    }
-    item.setOptMode(row.flag("OptSelect") ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
-    item.setOptWetBulb(row.flag("OptWetBulb") ? WBorRH::Wet_Bulb : WBorRH::Relative_Humidity);
-    item.setOptUseBinData(row.flag("BinData"));
-    item.setHanding(row.choice("Handing", AirFlowDirection::R));
-    item.setRefrigerant(row.choice("Refrigerant", Ref::R134a));
-    item.setDrainpanType(row.choice("Drainpan", Drainpan::None));
-    item.setStainlessSteelDrainpan(row.flag("SSDrainpan"));
-    item.setEliminators(row.flag("Eliminators"));
-    item.setProgramVersion(row.text("ProgramVersion"));
-    // Not trimmed: the inputs are read back exactly as they were written.
-    item.setEngineInputs(row.value("EngineInputs").toString().toStdString());
+#define VEXA_READ_PROPERTY(Name, Type, Column, Codec, Written, Json, View)                                   \
+    readColumn<codec::Codec, ItemWrite::Written, Type>(                                                      \
+        row, Column, item, [&](ItemParameter<Type> value) { item.set##Name(value); });
+    VEXA_ITEM_COLUMNS(VEXA_READ_PROPERTY, VEXA_READ_PROPERTY, VEXA_NOTHING)
+#undef VEXA_READ_PROPERTY
+#undef VEXA_NOTHING
     return item;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -21,6 +22,15 @@ std::vector<Column> insertOnlyColumns(const Item& item, int32_t uniqueKey, int32
 // type outside the three known values writes none of the three type columns, an
 // orientation outside the two known values no HorOrVer.
 std::vector<Column> alwaysColumns(const Item& item);
+
+// Whether a change of the column is kept in the history: what an item was
+// calculated from (its program version and inputs) is bookkeeping, not a value the
+// user changed.
+bool keptInHistory(const QString& column);
+
+// Every column of the item table, in its order, as the item's column table lists
+// them: what a copy of an item's row copies.
+const QStringList& itemColumnNames();
 
 // The columns a row is read from, for a SELECT list.
 QString itemSelectList();

@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 namespace vexa::store {
@@ -82,20 +81,6 @@ void issueDraft(StoreConnection& connection, const HistoryTarget& target, const 
                   {statusName(QuoteStatus::Issued), validUntil});
 }
 
-// Every column of the item table, as the database itself lists them: the copy
-// then never misses a column added to both tables later.
-QString itemColumns(StoreConnection& connection)
-{
-    QSqlQuery query = connection.run(QStringLiteral("SELECT * FROM NewItem WHERE 1 = 0"));
-    const QSqlRecord record = query.record();
-    QStringList names;
-    for (int index = 0; index < record.count(); ++index) {
-        names << record.fieldName(index);
-    }
-    query.finish();
-    return names.join(QStringLiteral(", "));
-}
-
 void copyHeader(StoreConnection& connection, const HistoryTarget& target, const QString& letter)
 {
     // The texts are cast so that PostgreSQL knows their type in a SELECT list.
@@ -111,7 +96,9 @@ void copyHeader(StoreConnection& connection, const HistoryTarget& target, const 
 
 void copyLiveItems(StoreConnection& connection, const HistoryTarget& target, const QString& letter)
 {
-    const QString columns = itemColumns(connection);
+    // Every column of the item table, as its column table lists them (a test holds
+    // the list to the tables of both databases).
+    const QString columns = itemColumnNames().join(QStringLiteral(", "));
     const QSqlQuery copied = connection.run(
         QStringLiteral("INSERT INTO NewItemRevision (Revision, %1) SELECT CAST(? AS TEXT), %1 FROM NewItem")
                 .arg(columns) +

@@ -22,11 +22,12 @@ class QuoteDocumentWindowTest : public QObject {
         quotedocs::QuoteDocumentInput input;
         input.header.quoteNumber = 42;
         for (int n = 1; n <= items; ++n) {
-            quotedocs::QuoteItem item;
-            item.ItemNo = n;
-            item.Mark = "AHU-" + std::to_string(n);
-            item.OptHeatpipeType = kind;
-            item.Qty = 1;
+            Item item;
+            item.setItemNo(n);
+            item.setMark("AHU-" + std::to_string(n));
+            item.setOptHeatpipeType(kind);
+            item.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
+            item.setQty(1);
             input.items.push_back(item);
         }
         input.contact = quotedocs::SalesContact{"Sales Office", "Sales Office", "", "sales@ardelvexa.ae", ""};
@@ -77,7 +78,7 @@ private slots:
         QFETCH(int, icon);
         quotedocs::QuoteDocumentInput input = quotation(items);
         if (mixed) {
-            input.items.back().OptHeatpipeType = Heatpipe::Refrigerant;
+            input.items.back().setOptHeatpipeType(Heatpipe::Refrigerant);
         }
         RecordedBoxes boxes;
         const QuoteDocumentOutcome outcome = createQuoteDocument(nullptr, input);

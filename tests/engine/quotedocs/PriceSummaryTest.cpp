@@ -11,12 +11,14 @@ using namespace vexa::quotedocs;
 
 namespace {
 
-QuoteItem priced(const std::string& mark, double price, int32_t qty)
+Item priced(const std::string& mark, double price, int32_t qty)
 {
-    QuoteItem item;
-    item.Mark = mark;
-    item.ExWorksPrice_UK = price;
-    item.Qty = qty;
+    Item item;
+    item.setOptHeatpipeType(Heatpipe::Heat_Pipe_Only);
+    item.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
+    item.setMark(mark);
+    item.setExWorksPrice_UK(price);
+    item.setQty(qty);
     return item;
 }
 
@@ -185,9 +187,9 @@ TEST(QuotationTotals, EachToTheNearestPoundHalvesToEven)
     };
     // clang-format on
     for (const Case& c : cases) {
-        QuoteItem item;
-        item.ExWorksPrice_UK = c.exWorksEach;
-        item.Qty = c.qty;
+        Item item;
+        item.setExWorksPrice_UK(c.exWorksEach);
+        item.setQty(c.qty);
         const QuotePrices p = quotationTotals({item}, c.discount, c.freight, c.installation);
         EXPECT_EQ(p.exWorks, c.exWorks) << c.exWorksEach;
         EXPECT_EQ(p.netExWorks, c.net) << c.exWorksEach;

@@ -50,8 +50,8 @@ protected:
 TEST_F(QuoteDocumentTest, HeaderContactAndPricesOfADubaiQuotation)
 {
     QuoteDocumentInput input = sampleQuotation(QuoteType::Dubai, Heatpipe::Chilled_Water, 2);
-    input.items[0].Qty = 2;
-    input.items[1].Qty = 3;
+    input.items[0].setQty(2);
+    input.items[1].setQty(3);
     const auto docx = make(input);
     EXPECT_EQ(docx.filename(), "Quotation 0007.docx");
     EXPECT_EQ(bookmark(docx, "QuoteNumber"), "0007");
@@ -189,9 +189,9 @@ TEST_F(QuoteDocumentTest, ItemBookmarksOfEachKind)
 TEST_F(QuoteDocumentTest, HorseshoeAndOtherStylesOfAHeatPipeOnlyItem)
 {
     QuoteDocumentInput input = sampleQuotation(QuoteType::Dubai, Heatpipe::Heat_Pipe_Only, 2);
-    input.items[0].HeatpipeStyle = HeatpipeStyling::Horseshoe_Heatpipe;
-    input.items[1].HeatpipeStyle = HeatpipeStyling::Combination_Heatpipe;
-    input.items[1].CasingMaterial = CasingMat::Galvanised;
+    input.items[0].setHeatpipeStyle(HeatpipeStyling::Horseshoe_Heatpipe);
+    input.items[1].setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
+    input.items[1].setCasingMaterial(CasingMat::Galvanised);
     const ga::WordDocument doc = ga::WordDocument::fromTemplate(make(input));
     EXPECT_EQ(doc.bookmarkText("A21"), "Horseshoe");
     EXPECT_EQ(doc.bookmarkText("B21"), "") << "left as the template has it";
@@ -264,7 +264,7 @@ TEST_F(QuoteDocumentTest, RefusalsComeBeforeAnythingIsWritten)
     EXPECT_EQ(message, "There are no items with this quote");
 
     QuoteDocumentInput mixed = sampleQuotation(QuoteType::Dubai, Heatpipe::Heat_Pipe_Only, 6);
-    mixed.items[5].OptHeatpipeType = Heatpipe::Chilled_Water;
+    mixed.items[5].setOptHeatpipeType(Heatpipe::Chilled_Water);
     EXPECT_EQ(refusal(mixed, message), QuoteDocumentError::Kind::MixedKinds);
     EXPECT_EQ(message, "Please make sure all items are of the same type");
 

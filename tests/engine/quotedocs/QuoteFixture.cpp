@@ -4,54 +4,54 @@
 
 namespace vexa::quotedocs::test {
 
-QuoteItem sampleItem(Heatpipe kind, int n)
+Item sampleItem(Heatpipe kind, int n)
 {
-    QuoteItem item;
-    item.ItemNo = n;
-    item.Mark = "AHU-" + std::to_string(n);
-    item.OptHeatpipeType = kind;
-    item.ExWorksPrice_UK = 1000.5 + n;
-    item.Qty = 1 + n % 3;
-    item.AirFlowRate = n + 0.25;
-    item.Height = 770;
-    item.Width = 1800;
-    item.AirVelocity = 2.5;
-    item.FinMaterial = "Aluminium";
-    item.PreCoolSaving = 12.3;
-    item.Duty = kind == Heatpipe::Heat_Pipe_Only ? 0.0 : 45.6;
-    item.ReHeatSaving = 11.9;
-    item.DB1 = 27;
-    item.WB1 = 19.5;
-    item.DB2 = 21.35;
-    item.WB2 = 17.1;
-    item.DB3 = 9;
-    item.WB3 = 8.9;
-    item.DB4 = 15.4;
-    item.WB4 = 11.2;
-    item.FinType_HP = "  Louvre ";
-    item.Rows_HP = 4;
-    item.FPI_HP = 8;
-    item.PressureDrop = 98;
-    item.FinType_CC = " Ripple";
-    item.FPI_CC = 10;
-    item.Rows_CC = 6;
-    item.InletWaterTemp = 6;
-    item.OutletWaterTemp = 12;
-    item.AirPressureDrop = 143;
-    item.FluidPressureDrop = 35.5;
-    item.EvaporatingTemp = 4.5;
-    item.ConnectionSize = "2\" BSP";
-    item.InletConnectionSize = "7/8\"";
-    item.OutletConnectionSize = "1 3/8\"";
-    item.CasingMaterial = CasingMat::Stainless;
-    item.HeatpipeStyle = kind == Heatpipe::Heat_Pipe_Only ? HeatpipeStyling::Straight_Heatpipe
-                                                          : HeatpipeStyling::Combination_Heatpipe;
-    item.DrainpanType = Drainpan::Sloping;
-    item.StainlessSteelDrainpan = true;
-    item.Orientation = Orient::Ver;
-    item.Eliminators = true;
-    item.Sizes = "1950 x 900 x 420";
-    item.Weight = 212;
+    Item item;
+    item.setItemNo(n);
+    item.setMark("AHU-" + std::to_string(n));
+    item.setOptHeatpipeType(kind);
+    item.setExWorksPrice_UK(1000.5 + n);
+    item.setQty(1 + n % 3);
+    item.setAirFlowRate(n + 0.25);
+    item.setHeight(770);
+    item.setWidth(1800);
+    item.setAirVelocity(2.5);
+    item.setFinMaterial("Aluminium");
+    item.setPreCoolSaving(12.3);
+    item.setDuty(kind == Heatpipe::Heat_Pipe_Only ? 0.0 : 45.6);
+    item.setReHeatSaving(11.9);
+    item.setDB1(27);
+    item.setWB1(19.5);
+    item.setDB2(21.35);
+    item.setWB2(17.1);
+    item.setDB3(9);
+    item.setWB3(8.9);
+    item.setDB4(15.4);
+    item.setWB4(11.2);
+    item.setFinType_HP("  Louvre ");
+    item.setRows_HP(4);
+    item.setFPI_HP(8);
+    item.setPressureDrop(98);
+    item.setFinType_CC(" Ripple");
+    item.setFPI_CC(10);
+    item.setRows_CC(6);
+    item.setInletWaterTemp(6);
+    item.setOutletWaterTemp(12);
+    item.setAirPressureDrop(143);
+    item.setFluidPressureDrop(35.5);
+    item.setEvaporatingTemp(4.5);
+    item.setConnectionSize("2\" BSP");
+    item.setInletConnectionSize("7/8\"");
+    item.setOutletConnectionSize("1 3/8\"");
+    item.setCasingMaterial(CasingMat::Stainless);
+    item.setHeatpipeStyle(kind == Heatpipe::Heat_Pipe_Only ? HeatpipeStyling::Straight_Heatpipe
+                                                           : HeatpipeStyling::Combination_Heatpipe);
+    item.setDrainpanType(Drainpan::Sloping);
+    item.setStainlessSteelDrainpan(true);
+    item.setOrientation(Orient::Ver);
+    item.setEliminators(true);
+    item.setSizes("1950 x 900 x 420");
+    item.setWeight(212);
     return item;
 }
 
@@ -74,8 +74,8 @@ QuoteDocumentInput sampleQuotation(QuoteType type, Heatpipe kind, int count)
         input.items.push_back(sampleItem(kind, n));
     }
     double exWorks = 0;
-    for (const QuoteItem& item : input.items) {
-        exWorks += item.ExWorksPrice_UK * item.Qty;
+    for (const Item& item : input.items) {
+        exWorks += item.ExWorksPrice_UK() * item.Qty();
     }
     input.prices = {exWorks, 5, exWorks * 0.95, 400, 120, 0, exWorks * 0.95 + 520};
     input.contact = {"pmenon", "Priya Menon", "Sales Engineer", "p.menon@ardelvexa.ae", "+971 55 208 1964"};

@@ -15,7 +15,7 @@ namespace vexa::quotedocs::test {
 
 // One item of the kind with distinct, recognisable values; n gives its number,
 // mark "AHU-n" and an air flow of n + 0.25 m3/s.
-QuoteItem sampleItem(Heatpipe kind, int n);
+Item sampleItem(Heatpipe kind, int n);
 
 // A quotation of count items of one kind, with a customer, prices and a contact.
 QuoteDocumentInput sampleQuotation(QuoteType type, Heatpipe kind, int count);

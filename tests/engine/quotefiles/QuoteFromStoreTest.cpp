@@ -71,8 +71,8 @@ TEST_P(QuoteFromStoreTest, TheQuotationAsTheQuoteManagerShowsIt)
     EXPECT_EQ(input.header.addressLines[2], "West Yorkshire");
     EXPECT_EQ(input.header.addressLines[3], "LS1 4AP");
     ASSERT_EQ(input.items.size(), 2U);
-    EXPECT_EQ(input.items[0].Mark, "AHU-1");
-    EXPECT_EQ(input.items[1].ItemNo, 2);
+    EXPECT_EQ(input.items[0].Mark(), "AHU-1");
+    EXPECT_EQ(input.items[1].ItemNo(), 2);
     // 2 x 1234.5 + 3 x 1000 = 5469; less 5 % = 5195.55, to 5196; duty 7 % of 5596.
     EXPECT_EQ(input.prices.exWorks, 5469);
     EXPECT_EQ(input.prices.netExWorks, 5196);
