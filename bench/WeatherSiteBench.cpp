@@ -4,6 +4,7 @@
 #include "engine/bindata/CalculateBinSavings.h"
 #include "engine/bindata/SiteWeather.h"
 #include "engine/bindata/WeatherFile.h"
+#include "engine/state/CostingState.h"
 #include "engine/state/EngineState.h"
 #include "tests/support/WeatherFileMaker.h"
 
@@ -47,7 +48,7 @@ void BM_HourlySavings(benchmark::State& state)
     bins.hourlyDryBulb_C = site.hourlyDryBulb_C;
     bins.monthHours = site.monthHours;
     for (auto _ : state) {
-        HourlySavingsRecord record = BinData::HourlySavings(0.2427F, 14, 5, bins);
+        HourlySavingsRecord record = BinData::HourlySavings(costingState(), 0.2427F, 14, 5, bins);
         benchmark::DoNotOptimize(record);
     }
 }

@@ -39,8 +39,7 @@ void Bin::setCity(Country city)
         bins.cityName = "n/a";
         bins.savingCaption = "Cost Saving (£)";
     }
-    const ContextScope scope(*m_context);
-    BinData::LoadBinTable(bins.tableIndex);
+    BinData::LoadBinTable(bins, bins.tableIndex);
 }
 
 void Bin::setSite(const BinData::SiteWeather& site)
@@ -67,8 +66,8 @@ void Bin::setSite(const BinData::SiteWeather& site)
 
 void Bin::UseBinData()
 {
-    const ContextScope scope(*m_context);
-    const BinData::BinSavings savings = BinData::CalculateBinSavings();
+    const BinData::BinSavings savings =
+        BinData::CalculateBinSavings(m_context->design, m_context->costing, m_context->bins);
     m_annualPreCoolSaving = savings.annualPreCoolSaving;
     m_annualReHeatSaving = savings.annualReHeatSaving;
     m_paybackPeriod_months = savings.paybackPeriod_months;

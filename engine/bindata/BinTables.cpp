@@ -132,10 +132,9 @@ const BinTable& binTable(int16_t table)
     return kBinTables[static_cast<size_t>(table)];
 }
 
-void LoadBinTable(int16_t table)
+void LoadBinTable(BinState& bins, int16_t table)
 {
     const BinTable& source = binTable(table);
-    BinState& bins = binState();
     for (size_t bin = 1; bin <= 10; ++bin) {
         bins.dryBulb_C[bin] = source.dryBulb_C[bin - 1];
         bins.wetBulb_C[bin] = source.wetBulb_C[bin - 1];

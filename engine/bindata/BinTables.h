@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 
+namespace vexa {
+struct BinState;
+} // namespace vexa
+
 namespace vexa::BinData {
 
 // One city's weather in ten temperature bins: the bin's dry bulb, the mean
@@ -22,6 +26,6 @@ constexpr int16_t kBinTableCount = 15;
 const BinTable& binTable(int16_t table);
 
 // Copies weather table 0 to 14 into the four bin arrays of the bin record.
-void LoadBinTable(int16_t table);
+void LoadBinTable(BinState& bins, int16_t table);
 
 } // namespace vexa::BinData

@@ -55,25 +55,23 @@ double binEnergySaving_kWh(float effectiveness, float offCoil_C, float airFlow_m
     return num::roundHalfAway(unroundedEnergySaving_kWh(duty_kW, hours), 0);
 }
 
-BinSavings CalculateBinSavings()
+BinSavings CalculateBinSavings(const DesignState& ds, CostingState& cs, BinState& bins)
 {
-    BinState& bins = binState();
     if (bins.site) {
         bins.dryBulb_C = bins.site->dryBulb_C;
         bins.wetBulb_C = bins.site->wetBulb_C;
         bins.hours = bins.site->hours;
         bins.relativeHumidity_pct = bins.site->relativeHumidity_pct;
     } else {
-        LoadBinTable(bins.tableIndex);
+        LoadBinTable(bins, bins.tableIndex);
     }
 
-    const DesignState& ds = designState();
     const float effectiveness = HeatpipeSelection::HeatpipeEffectiveness(ds);
     if (!std::isfinite(effectiveness)) {
         throw CalculationError("Bin savings: the design gives no heat pipe effectiveness; calculate the "
                                "design first");
     }
-    const double energyCost = costingState().energyCost;
+    const double energyCost = cs.energyCost;
     // Each bin is its own air-on condition; the design's air-on dry bulb, an input,
     // is left as it is.
 
@@ -95,20 +93,20 @@ BinSavings CalculateBinSavings()
     // The money saved is in the currency of the energy cost, so the price it pays
     // back is the design-point payback's price in that currency, not the sterling price.
     BinSavings savings;
-    savings.paybackPeriod_months = paybackMonths(costingState().paybackPriceBase, totalMoney);
+    savings.paybackPeriod_months = paybackMonths(cs.paybackPriceBase, totalMoney);
     bins.hourly.reset();
     if (bins.site && !bins.site->hourlyDryBulb_C.empty()) {
-        bins.hourly = HourlySavings(effectiveness, ds.air[3].dryBulb, ds.airFlowRate_m3s, *bins.site);
+        bins.hourly = HourlySavings(cs, effectiveness, ds.air[3].dryBulb, ds.airFlowRate_m3s, *bins.site);
     }
-    costingState().paybackPeriod_months = savings.paybackPeriod_months;
+    cs.paybackPeriod_months = savings.paybackPeriod_months;
     savings.annualPreCoolSaving = num::roundHalfAway(totalEnergy * kPrecoolShare * energyCost, 0);
     savings.annualReHeatSaving = num::roundHalfAway(totalEnergy * kReheatShare * energyCost, 0);
     savings.annualCostSaving = totalMoney;
     return savings;
 }
 
-HourlySavingsRecord HourlySavings(float effectiveness, float offCoil_C, float airFlow_m3s,
-                                  const SiteBins& site)
+HourlySavingsRecord HourlySavings(const CostingState& cs, float effectiveness, float offCoil_C,
+                                  float airFlow_m3s, const SiteBins& site)
 {
     HourlySavingsRecord record;
     std::array<double, 13> monthEnergy{};
@@ -128,9 +126,8 @@ HourlySavingsRecord HourlySavings(float effectiveness, float offCoil_C, float ai
     }
     // The year is rounded once, from the hours themselves, not from the rounded months.
     record.energySaving_kWh = num::roundHalfAway(yearEnergy, 0);
-    const double energyCost = costingState().energyCost;
-    record.moneySaving = num::roundHalfAway(record.energySaving_kWh * energyCost, 0);
-    record.paybackPeriod_months = paybackMonths(costingState().paybackPriceBase, record.moneySaving);
+    record.moneySaving = num::roundHalfAway(record.energySaving_kWh * cs.energyCost, 0);
+    record.paybackPeriod_months = paybackMonths(cs.paybackPriceBase, record.moneySaving);
     return record;
 }
 

@@ -2,6 +2,11 @@
 
 #include "engine/state/BinState.h"
 
+namespace vexa {
+struct CostingState;
+struct DesignState;
+} // namespace vexa
+
 namespace vexa::BinData {
 
 // The yearly savings from the weather bins, whole numbers: precool and reheat
@@ -23,7 +28,7 @@ struct BinSavings {
 // Writes the per-bin and total savings to the bin record and the payback to the
 // costing record's payback period. Throws CalculationError when the design gives
 // no effectiveness (no design calculation has run).
-BinSavings CalculateBinSavings();
+BinSavings CalculateBinSavings(const DesignState& ds, CostingState& cs, BinState& bins);
 
 // The energy saved in one bin, kWh per year, whole: the precool duty (kW) of air
 // at the bin's dry bulb through a heat pipe of the given effectiveness (a
@@ -37,7 +42,7 @@ double binEnergySaving_kWh(float effectiveness, float offCoil_C, float airFlow_m
 // than offCoil_C save nothing), unrounded; the months and the year are rounded
 // to whole kWh, the money saving (at the costing's energy cost) and the payback
 // (on the price the bin payback uses) as for the bins.
-HourlySavingsRecord HourlySavings(float effectiveness, float offCoil_C, float airFlow_m3s,
-                                  const SiteBins& site);
+HourlySavingsRecord HourlySavings(const CostingState& cs, float effectiveness, float offCoil_C,
+                                  float airFlow_m3s, const SiteBins& site);
 
 } // namespace vexa::BinData

@@ -13,10 +13,8 @@ std::string sizesText(double height_mm, double width_mm, double depth_mm)
            std::to_string(num::toInt16(depth_mm));
 }
 
-void BuildSizesText()
+void BuildSizesText(const DesignState& ds, CostingState& cs)
 {
-    const DesignState& ds = designState();
-    CostingState& cs = costingState();
     const double N = ds.tubesHigh;
     const double pitch_mm = ds.TubePitch;
     const double W = ds.finnedWidth_mm;

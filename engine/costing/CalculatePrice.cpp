@@ -40,65 +40,61 @@ private:
 };
 
 // A straight or combination heat pipe alone: one pass over its own rows.
-void priceStraightHeatpipe()
+void priceStraightHeatpipe(const DesignState& ds, CostingState& cs)
 {
-    const int32_t rows = designState().heatpipeRows;
-    CostingState& cs = costingState();
+    const int32_t rows = ds.heatpipeRows;
     const ComponentCosts& c = cs.components;
-    FinCost(rows);
-    TubeCost(rows);
-    TubeAllowanceA(rows);
-    TubeAllowanceB(rows);
-    FixedAmount();
-    ChargeCost();
-    FittingAllowance(rows);
-    CoatingCost();
-    EliminatorCost();
+    FinCost(ds, cs, rows);
+    TubeCost(ds, cs, rows);
+    TubeAllowanceA(ds, cs, rows);
+    TubeAllowanceB(ds, cs, rows);
+    FixedAmount(cs);
+    ChargeCost(ds, cs);
+    FittingAllowance(ds, cs, rows);
+    CoatingCost(ds, cs);
+    EliminatorCost(ds, cs);
     cs.heatpipeMaterials =
         static_cast<float>(static_cast<double>(c.fin) + c.tube + c.tubeAllowanceA + c.tubeAllowanceB +
                            c.fixedAmount + c.charge + c.fittingAllowance + c.coating + c.eliminators);
     cs.heatpipeLabour = heatpipeLabour(cs.heatpipeMaterials, c.coating);
-    CalculateSheetMetal(kStraightCasingRows);
+    CalculateSheetMetal(ds, cs, kStraightCasingRows);
     cs.heatpipeShare = static_cast<double>(cs.heatpipeMaterials) + cs.heatpipeLabour + cs.casing.straight;
 }
 
 // The cooling coil pass: its own rows, and the casing of the whole unit.
-void priceCoolingCoil()
+void priceCoolingCoil(const DesignState& ds, CostingState& cs)
 {
-    const int32_t rows = designState().coilRows;
-    CostingState& cs = costingState();
+    const int32_t rows = ds.coilRows;
     const ComponentCosts& c = cs.components;
-    FinCost(rows);
-    CoolingCoilAllowance();
-    TubeCost(rows);
-    TubeAllowanceA(rows);
-    TubeAllowanceB(rows);
+    FinCost(ds, cs, rows);
+    CoolingCoilAllowance(ds, cs);
+    TubeCost(ds, cs, rows);
+    TubeAllowanceA(ds, cs, rows);
+    TubeAllowanceB(ds, cs, rows);
     cs.coolingCoilMaterials = static_cast<float>(static_cast<double>(c.fin) + c.coolingCoilAllowance +
                                                  c.tube + c.tubeAllowanceA + c.tubeAllowanceB);
-    CalculateSheetMetal(rows);
+    CalculateSheetMetal(ds, cs, rows);
     cs.coolingCoilLabour = coolingCoilLabour(cs.coolingCoilMaterials);
 }
 
 // The horseshoe pass: both sections (twice the rows) of fin and tube, the
 // circuits, the coating and the horseshoe casing. For "Dubai" the fin, tube,
 // tube allowance A and coating are bought in locally and left out.
-void priceHorseshoeHeatpipe()
+void priceHorseshoeHeatpipe(DesignState& ds, CostingState& cs)
 {
-    DesignState& ds = designState();
-    CostingState& cs = costingState();
     const ComponentCosts& c = cs.components;
     const HeatpipeOnlyRestorer restorer(ds.heatPipeOnly);
     ds.heatPipeOnly = true;
     cs.horseshoeStyle = true; // with a cooling coil the heat pipe is always a horseshoe
 
     const int32_t bothSections = 2 * ds.heatpipeRows;
-    FinCost(bothSections);
-    TubeCost(bothSections);
-    TubeAllowanceA(bothSections);
-    TubeAllowanceB(bothSections);
-    FixedAmount();
-    HorseshoeCircuitItems();
-    CoatingCost();
+    FinCost(ds, cs, bothSections);
+    TubeCost(ds, cs, bothSections);
+    TubeAllowanceA(ds, cs, bothSections);
+    TubeAllowanceB(ds, cs, bothSections);
+    FixedAmount(cs);
+    HorseshoeCircuitItems(ds, cs);
+    CoatingCost(ds, cs);
     const double common =
         static_cast<double>(c.tubeAllowanceB) + c.fixedAmount + c.horseshoeCharge + c.items + c.bends;
     const double materials = ds.applicationType == toText(VexaType::Sharjah)
@@ -107,7 +103,7 @@ void priceHorseshoeHeatpipe()
     cs.heatpipeMaterials = static_cast<float>(materials);
     // The coating comes off the labour base for "Dubai" too, as it always has.
     cs.heatpipeLabour = heatpipeLabour(cs.heatpipeMaterials, c.coating);
-    CalculateSheetMetal(bothSections);
+    CalculateSheetMetal(ds, cs, bothSections);
     cs.heatpipeShare = static_cast<double>(cs.heatpipeMaterials) + cs.heatpipeLabour + cs.casing.horseshoe;
 }
 
@@ -134,32 +130,28 @@ double marginFactor(int16_t margin_pct)
     return 1 / (1 - margin_pct / 100.0);
 }
 
-void CalculatePrice()
+void CalculatePrice(DesignState& ds, CostingState& cs)
 {
-    const double M = marginFactor(costingState().margin_pct);
-    LoadCostRates();
-    const DesignState& ds = designState();
-    CostingState& cs = costingState();
+    const double M = marginFactor(cs.margin_pct);
+    LoadCostRates(ds, cs);
     if (ds.heatPipeOnly && !cs.horseshoeStyle) {
-        priceStraightHeatpipe();
+        priceStraightHeatpipe(ds, cs);
     } else {
         const bool withCoolingCoil = !ds.heatPipeOnly;
         if (withCoolingCoil) {
-            priceCoolingCoil();
+            priceCoolingCoil(ds, cs);
         }
-        priceHorseshoeHeatpipe();
+        priceHorseshoeHeatpipe(ds, cs);
         if (withCoolingCoil) {
             cs.coolingCoilShare = static_cast<double>(cs.coolingCoilMaterials) + cs.coolingCoilLabour +
                                   cs.casing.wholeUnit - cs.casing.horseshoe;
         }
     }
-    PriceFromShares(M);
+    PriceFromShares(ds, cs, M);
 }
 
-void PriceFromShares(double M)
+void PriceFromShares(const DesignState& ds, CostingState& cs, double M)
 {
-    const DesignState& ds = designState();
-    CostingState& cs = costingState();
     if (cs.additionalCost != 0) {
         cs.heatpipeShare = cs.heatpipeShare + cs.additionalCost;
     }
@@ -181,7 +173,7 @@ void PriceFromShares(double M)
     const double paybackBase =
         ds.heatPipeOnly ? cs.exWorksPriceForeign : cs.heatpipeShare * M * cs.exchangeRate;
     cs.paybackPriceBase = paybackBase;
-    CalculateSavings(paybackBase);
+    CalculateSavings(ds, cs, paybackBase);
 
     const double surcharged =
         static_cast<double>(sterlingBase) + num::floorToInt32(sterlingBase * 6.0 / 100) + 50;

@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+namespace vexa {
+struct CostingState;
+struct DesignState;
+} // namespace vexa
+
 namespace vexa::Costing {
 
 // Prices the unit of the last design calculation: loads the rates, costs the heat
@@ -9,7 +14,7 @@ namespace vexa::Costing {
 // factors, the margin and the exchange rate, works out the design-point savings
 // and adds the sterling surcharges. Throws CalculationError, before changing
 // anything, when the margin is not between 1 and 99 percent.
-void CalculatePrice();
+void CalculatePrice(DesignState& ds, CostingState& cs);
 
 // Labour on a heat pipe: 40 % of the materials and 10 % of the coating, at least 40.
 float heatpipeLabour(float materials, float coating);
@@ -26,6 +31,6 @@ double marginFactor(int16_t margin_pct);
 // cooling coil carries a fixed 1 / 0.65 instead), the sterling base rounded to
 // whole pounds, the foreign price, the savings, and the surcharges of the sterling
 // price (6 % plus 50, then 5 % or 10 % for copper fins).
-void PriceFromShares(double marginFactor);
+void PriceFromShares(const DesignState& ds, CostingState& cs, double marginFactor);
 
 } // namespace vexa::Costing

@@ -11,10 +11,9 @@ constexpr double kRefrigerationCop = 3;
 constexpr double kMonthsPerYear = 12;
 } // namespace
 
-void CalculateSavings(double priceBase)
+void CalculateSavings(const DesignState& ds, CostingState& cs, double priceBase)
 {
-    CostingState& cs = costingState();
-    const double Q = designState().preCoolSaving_kW;
+    const double Q = ds.preCoolSaving_kW;
     const double precool = Q / kRefrigerationCop * cs.energyCost * cs.annualRunningHours;
     const double reheat = Q * cs.energyCost * cs.annualRunningHours;
     const double saving = precool + reheat;

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace vexa {
+struct CostingState;
+struct DesignState;
+} // namespace vexa
+
 namespace vexa::Costing {
 
 // The design-point savings: the precool saving of the design record (kW) counted
@@ -7,6 +12,6 @@ namespace vexa::Costing {
 // reheat saving counted one for one, over the annual running hours at the energy
 // cost; the payback is priceBase (currency units) over the yearly saving, in
 // months, 0 when nothing is saved. Each result is stored as a whole number.
-void CalculateSavings(double priceBase);
+void CalculateSavings(const DesignState& ds, CostingState& cs, double priceBase);
 
 } // namespace vexa::Costing

@@ -22,9 +22,8 @@ constexpr double kEliminatorAllowance = 1.125;
 
 // Fins of both sections for the given rows and fins per inch: copper fins weigh
 // 3.25 times as much, 6 fins per inch of another material use thicker fins.
-double finWeight(int32_t rows, int32_t finsPerInch)
+double finWeight(const DesignState& ds, int32_t rows, int32_t finsPerInch)
 {
-    const DesignState& ds = designState();
     const double W = ds.finnedWidth_mm;
     double fins = W * finsPerInch / kMmPerInch * (rows * kRowDepth_m * ds.tubesHigh * kTubePitch_m) *
                   kFinThickness_m * kAluminiumDensity_kgm3 * 2;
@@ -36,19 +35,17 @@ double finWeight(int32_t rows, int32_t finsPerInch)
     return fins;
 }
 
-double tubeWeight(int32_t rows)
+double tubeWeight(const DesignState& ds, int32_t rows)
 {
-    const DesignState& ds = designState();
     return static_cast<double>(ds.tubesHigh) * rows * 2 * (ds.finnedWidth_mm / 1000.0) * kTubeWallSection_m2 *
            kCopperDensity_kgm3;
 }
 
 } // namespace
 
-double HeatpipeWeight()
+double HeatpipeWeight(const DesignState& ds, const CostingState& cs)
 {
-    const DesignState& ds = designState();
-    const bool straight = costingState().straightStyle;
+    const bool straight = cs.straightStyle;
     const double N = ds.tubesHigh;
     const double W = ds.finnedWidth_mm;
     const int32_t R = ds.heatpipeRows;
@@ -59,31 +56,30 @@ double HeatpipeWeight()
         casing = casing / 1.3;
         fittings = fittings / 1.4;
     }
-    return finWeight(R, ds.heatpipeFinsPerInch) + tubeWeight(R) + casing + fittings;
+    return finWeight(ds, R, ds.heatpipeFinsPerInch) + tubeWeight(ds, R) + casing + fittings;
 }
 
-double CoolingCoilWeight()
+double CoolingCoilWeight(const DesignState& ds)
 {
-    const DesignState& ds = designState();
     const double N = ds.tubesHigh;
     const double W = ds.finnedWidth_mm;
     const int32_t Rc = ds.coilRows;
     const double casing = (Rc * kRowDepth_m * N * kTubePitch_m * 6 + 0.15 * W / 1000 * 4) * 1.3 *
                           kSteelSheet_m * kSteelDensity_kgm3;
     const double headers = N * kTubePitch_m * 4;
-    return finWeight(Rc, ds.coilFinsPerInch) + tubeWeight(Rc) + casing + headers;
+    return finWeight(ds, Rc, ds.coilFinsPerInch) + tubeWeight(ds, Rc) + casing + headers;
 }
 
-void CalculateWeight()
+void CalculateWeight(const DesignState& ds, CostingState& cs)
 {
-    double weight = HeatpipeWeight();
-    if (!designState().heatPipeOnly) {
-        weight = weight + CoolingCoilWeight();
+    double weight = HeatpipeWeight(ds, cs);
+    if (!ds.heatPipeOnly) {
+        weight = weight + CoolingCoilWeight(ds);
     }
-    if (costingState().eliminators) {
+    if (cs.eliminators) {
         weight = weight * kEliminatorAllowance;
     }
-    costingState().approximateWeight_kg = num::roundHalfAway(weight, 0);
+    cs.approximateWeight_kg = num::roundHalfAway(weight, 0);
 }
 
 } // namespace vexa::Costing

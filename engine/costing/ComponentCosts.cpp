@@ -23,21 +23,15 @@ constexpr double kTubeLengthAllowance = 1.1;
 
 constexpr double kCoatingMinimumBelow = 48;
 
-bool horseshoeHeatpipeOnly()
+bool horseshoeHeatpipeOnly(const DesignState& ds, const CostingState& cs)
 {
-    return designState().heatPipeOnly && costingState().horseshoeStyle;
-}
-
-ComponentCosts& components()
-{
-    return costingState().components;
+    return ds.heatPipeOnly && cs.horseshoeStyle;
 }
 
 } // namespace
 
-void FinCost(int32_t rows)
+void FinCost(const DesignState& ds, CostingState& cs, int32_t rows)
 {
-    const DesignState& ds = designState();
     const std::string& material = ds.finMaterial;
     const int32_t finsPerInch = ds.heatpipeFinsPerInch;
     const double fins = static_cast<double>(finsPerInch) * ds.finnedWidth_mm * kFinsPerMmPerFpi;
@@ -51,116 +45,112 @@ void FinCost(int32_t rows)
 
     double perKg = 0; // an unknown material text costs nothing
     if (material == toText(FinMat::Aluminium) || material == toText(FinMat::Blygold)) {
-        perKg = rate(kAluminiumFinPerKg);
+        perKg = rate(cs, kAluminiumFinPerKg);
     } else if (material == toText(FinMat::Copper)) {
-        perKg = rate(kCopperFinPerKg);
+        perKg = rate(cs, kCopperFinPerKg);
     } else if (material == toText(FinMat::Vinyl)) {
-        perKg = rate(kVinylFinPerKg);
+        perKg = rate(cs, kVinylFinPerKg);
     }
-    components().fin = static_cast<float>(mass_kg * perKg);
+    cs.components.fin = static_cast<float>(mass_kg * perKg);
 }
 
-void TubeCost(int32_t rows)
+void TubeCost(const DesignState& ds, CostingState& cs, int32_t rows)
 {
-    const DesignState& ds = designState();
     const bool heatpipeOnly = ds.heatPipeOnly;
-    const bool acrossBothSections = heatpipeOnly && !costingState().horseshoeStyle;
+    const bool acrossBothSections = heatpipeOnly && !cs.horseshoeStyle;
     const double length_mm = ds.finnedWidth_mm * (acrossBothSections ? 2 : 1) * kTubeLengthAllowance;
     const double mass_kg = (static_cast<double>(ds.tubesHigh) * rows * length_mm / 1000) *
                            kTubeWallSection_m2 * kCopperDensity_kgm3;
-    components().tube =
-        static_cast<float>(mass_kg * rate(heatpipeOnly ? kHeatpipeTubePerKg : kCoolingCoilTubePerKg));
+    cs.components.tube =
+        static_cast<float>(mass_kg * rate(cs, heatpipeOnly ? kHeatpipeTubePerKg : kCoolingCoilTubePerKg));
 }
 
-void TubeAllowanceA(int32_t rows)
+void TubeAllowanceA(const DesignState& ds, CostingState& cs, int32_t rows)
 {
-    components().tubeAllowanceA =
-        static_cast<float>(rate(kTubeAllowanceA) * designState().tubesHigh * static_cast<double>(rows));
+    cs.components.tubeAllowanceA =
+        static_cast<float>(rate(cs, kTubeAllowanceA) * ds.tubesHigh * static_cast<double>(rows));
 }
 
-void TubeAllowanceB(int32_t rows)
+void TubeAllowanceB(const DesignState& ds, CostingState& cs, int32_t rows)
 {
-    const double full = rate(kTubeAllowanceB) * designState().tubesHigh * static_cast<double>(rows);
-    components().tubeAllowanceB = static_cast<float>(horseshoeHeatpipeOnly() ? full : full / 2);
+    const double full = rate(cs, kTubeAllowanceB) * ds.tubesHigh * static_cast<double>(rows);
+    cs.components.tubeAllowanceB = static_cast<float>(horseshoeHeatpipeOnly(ds, cs) ? full : full / 2);
 }
 
-void FixedAmount()
+void FixedAmount(CostingState& cs)
 {
-    components().fixedAmount = static_cast<float>(rate(kFixedPerCoil));
+    cs.components.fixedAmount = static_cast<float>(rate(cs, kFixedPerCoil));
 }
 
-void CoolingCoilAllowance()
+void CoolingCoilAllowance(const DesignState& ds, CostingState& cs)
 {
-    components().coolingCoilAllowance =
-        static_cast<float>(20 + static_cast<double>(designState().CoolingDutyWatts) / 3000);
+    cs.components.coolingCoilAllowance =
+        static_cast<float>(20 + static_cast<double>(ds.CoolingDutyWatts) / 3000);
 }
 
-void FittingAllowance(int32_t rows)
+void FittingAllowance(const DesignState& ds, CostingState& cs, int32_t rows)
 {
     // Taller coils need twice the fittings per row.
-    const double perRow = designState().tubesHigh >= 20 ? 40 : 20;
-    components().fittingAllowance = static_cast<float>(rows * rate(kPerItem) * perRow);
+    const double perRow = ds.tubesHigh >= 20 ? 40 : 20;
+    cs.components.fittingAllowance = static_cast<float>(rows * rate(cs, kPerItem) * perRow);
 }
 
-void CoatingCost()
+void CoatingCost(const DesignState& ds, CostingState& cs)
 {
-    const DesignState& ds = designState();
     if (ds.finMaterial != toText(FinMat::Blygold)) {
-        components().coating = 0;
+        cs.components.coating = 0;
         return;
     }
     double perM2 = 0; // no coating rate for other row counts: the minimum applies
     switch (ds.heatpipeRows) {
     case 1:
-        perM2 = rate(kCoating1Row);
+        perM2 = rate(cs, kCoating1Row);
         break;
     case 2:
-        perM2 = rate(kCoating2Rows);
+        perM2 = rate(cs, kCoating2Rows);
         break;
     case 3:
-        perM2 = rate(kCoating3Rows);
+        perM2 = rate(cs, kCoating3Rows);
         break;
     case 4:
-        perM2 = rate(kCoating4Rows);
+        perM2 = rate(cs, kCoating4Rows);
         break;
     case 6:
-        perM2 = rate(kCoating6Rows);
+        perM2 = rate(cs, kCoating6Rows);
         break;
     case 8:
-        perM2 = rate(kCoating8Rows);
+        perM2 = rate(cs, kCoating8Rows);
         break;
     default:
         break;
     }
     const double face_m2 = ds.tubesHigh * kFinPitch_m * ds.finnedWidth_mm / 1000;
-    double cost = face_m2 * perM2 * (costingState().horseshoeStyle ? 2 : 1);
+    double cost = face_m2 * perM2 * (cs.horseshoeStyle ? 2 : 1);
     if (cost < kCoatingMinimumBelow) {
-        cost = rate(kCoatingMinimum);
+        cost = rate(cs, kCoatingMinimum);
     }
-    components().coating = static_cast<float>(cost);
+    cs.components.coating = static_cast<float>(cost);
 }
 
-void ChargeCost()
+void ChargeCost(const DesignState& ds, CostingState& cs)
 {
-    const DesignState& ds = designState();
-    components().charge = static_cast<float>(rate(kChargePerKg) * 1.25 * ds.finnedWidth_mm * ds.tubesHigh *
-                                             ds.heatpipeRows * 0.00005);
+    cs.components.charge = static_cast<float>(rate(cs, kChargePerKg) * 1.25 * ds.finnedWidth_mm *
+                                              ds.tubesHigh * ds.heatpipeRows * 0.00005);
 }
 
-void EliminatorCost()
+void EliminatorCost(const DesignState& ds, CostingState& cs)
 {
-    const DesignState& ds = designState();
-    if (!costingState().eliminators) {
-        components().eliminators = 0;
+    if (!cs.eliminators) {
+        cs.components.eliminators = 0;
         return;
     }
     const double length_mm = ds.finnedLength_mm;
     const double pitch_m = static_cast<double>(ds.TubePitch) / 1000;
     const int32_t blades = num::floorToInt32(length_mm / 25);
     const int32_t frames = 2 * num::floorToInt32(ds.tubesHigh * pitch_m / 0.65);
-    components().eliminators =
-        static_cast<float>(rate(kEliminatorBlades) * blades * ds.tubesHigh * pitch_m +
-                           rate(kEliminatorFrames) * (frames + 4) * (length_mm / 400 + 1));
+    cs.components.eliminators =
+        static_cast<float>(rate(cs, kEliminatorBlades) * blades * ds.tubesHigh * pitch_m +
+                           rate(cs, kEliminatorFrames) * (frames + 4) * (length_mm / 400 + 1));
 }
 
 } // namespace vexa::Costing

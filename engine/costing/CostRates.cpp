@@ -40,11 +40,11 @@ std::array<std::optional<double>, 26>& rateOverrides()
 
 } // namespace
 
-void LoadCostRates()
+void LoadCostRates(const DesignState& ds, CostingState& cs)
 {
-    std::array<double, 26>& table = costingState().CostRateTable;
+    std::array<double, 26>& table = cs.CostRateTable;
     table = kRates;
-    if (designState().applicationType == toText(VexaType::Sharjah)) {
+    if (ds.applicationType == toText(VexaType::Sharjah)) {
         table[kChargePerKg] = kDubaiChargePerKg;
     }
     for (size_t index = 0; index < table.size(); ++index) {
@@ -64,9 +64,9 @@ void clearRateOverrides()
     rateOverrides().fill(std::nullopt);
 }
 
-double rate(CostRate index)
+double rate(const CostingState& cs, CostRate index)
 {
-    return costingState().CostRateTable[static_cast<size_t>(index)];
+    return cs.CostRateTable[static_cast<size_t>(index)];
 }
 
 } // namespace vexa::Costing

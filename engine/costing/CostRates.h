@@ -1,5 +1,10 @@
 #pragma once
 
+namespace vexa {
+struct CostingState;
+struct DesignState;
+} // namespace vexa
+
 namespace vexa::Costing {
 
 // Indices into CostRateTable; all rates are pounds sterling.
@@ -33,7 +38,7 @@ enum CostRate : int {
 
 // Writes the 25 rates of CostRateTable afresh for the application type of the
 // design record ("Dubai" charges 1.5 per kg of refrigerant, any other 5).
-void LoadCostRates();
+void LoadCostRates(const DesignState& ds, CostingState& cs);
 
 // Replaces the standard rate at an index in every later LoadCostRates, until
 // cleared: how a price list change reaches the engine (and how tests make one).
@@ -41,6 +46,6 @@ void setRateOverride(CostRate index, double pounds);
 void clearRateOverrides();
 
 // The rate at an index, from the table LoadCostRates wrote.
-double rate(CostRate index);
+double rate(const CostingState& cs, CostRate index);
 
 } // namespace vexa::Costing

@@ -8,10 +8,9 @@ namespace vexa {
 
 void calculateCosting(CalculationContext& context)
 {
-    const ContextScope scope(context);
-    Costing::CalculatePrice();
-    Costing::CalculateWeight();
-    Costing::BuildSizesText();
+    Costing::CalculatePrice(context.design, context.costing);
+    Costing::CalculateWeight(context.design, context.costing);
+    Costing::BuildSizesText(context.design, context.costing);
 }
 
 } // namespace vexa

@@ -36,15 +36,15 @@ DiameterData diameterData(const std::string& tubeDiameter)
 
 constexpr double kChargeFactor = 0.0284;
 
-double bendRate(const std::string& tubeDiameter)
+double bendRate(const CostingState& cs, const std::string& tubeDiameter)
 {
     if (tubeDiameter == "3/8") {
-        return rate(kBend3_8);
+        return rate(cs, kBend3_8);
     }
     if (tubeDiameter == "5/8") {
-        return rate(kBend5_8);
+        return rate(cs, kBend5_8);
     }
-    return rate(kBend1_2);
+    return rate(cs, kBend1_2);
 }
 
 } // namespace
@@ -121,9 +121,8 @@ double totalCharge_kg(CircuitArrangement arrangement, int32_t tubesHigh, int32_t
     return 0;
 }
 
-void HorseshoeCircuitItems()
+void HorseshoeCircuitItems(const DesignState& ds, CostingState& cs)
 {
-    const DesignState& ds = designState();
     const int32_t N = ds.tubesHigh;
     const int32_t L = ds.finnedLength_mm;
     const int32_t R = ds.heatpipeRows;
@@ -131,10 +130,10 @@ void HorseshoeCircuitItems()
     const CircuitCounts counts = circuitCounts(arrangement, N, R);
     const double charge_kg = totalCharge_kg(arrangement, N, L, ds.tubeDiameter);
 
-    ComponentCosts& components = costingState().components;
-    components.horseshoeCharge = static_cast<float>(rate(kChargePerKg) * charge_kg * R);
-    components.bends = static_cast<float>(counts.bends * bendRate(ds.tubeDiameter));
-    components.items = static_cast<float>(counts.items * rate(kPerItem));
+    ComponentCosts& components = cs.components;
+    components.horseshoeCharge = static_cast<float>(rate(cs, kChargePerKg) * charge_kg * R);
+    components.bends = static_cast<float>(counts.bends * bendRate(cs, ds.tubeDiameter));
+    components.items = static_cast<float>(counts.items * rate(cs, kPerItem));
 }
 
 } // namespace vexa::Costing

@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <string>
 
+namespace vexa {
+struct CostingState;
+struct DesignState;
+} // namespace vexa
+
 // The circuits of a horseshoe heat pipe: how its tubes are joined, and the
 // refrigerant charge, bends and small items that arrangement needs.
 namespace vexa::Costing {
@@ -34,6 +39,6 @@ double totalCharge_kg(CircuitArrangement arrangement, int32_t tubesHigh, int32_t
 
 // Writes the horseshoe charge cost, the bend cost and the item cost for the rows,
 // tubes high, finned length and tube diameter of the design record.
-void HorseshoeCircuitItems();
+void HorseshoeCircuitItems(const DesignState& ds, CostingState& cs);
 
 } // namespace vexa::Costing

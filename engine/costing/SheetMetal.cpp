@@ -137,15 +137,13 @@ double drainPan(const Casing& c, const CostingState& cs)
 
 } // namespace
 
-void CalculateSheetMetal(int32_t rowCount)
+void CalculateSheetMetal(const DesignState& ds, CostingState& cs, int32_t rowCount)
 {
-    const DesignState& ds = designState();
-    CostingState& cs = costingState();
     CasingCosts& out = cs.casing;
 
-    out.sheetRate_perm2 =
-        static_cast<float>(cs.casingMaterial == toText(CasingMat::Galvanised) ? rate(kGalvanisedSheetPerM2)
-                                                                              : rate(kStainlessSheetPerM2));
+    out.sheetRate_perm2 = static_cast<float>(cs.casingMaterial == toText(CasingMat::Galvanised)
+                                                 ? rate(cs, kGalvanisedSheetPerM2)
+                                                 : rate(cs, kStainlessSheetPerM2));
     const Build build = buildOf(ds, cs);
     const int32_t R = ds.heatpipeRows;
     double depth_mm = 0;
@@ -176,7 +174,7 @@ void CalculateSheetMetal(int32_t rowCount)
                    static_cast<double>(out.depth_mm),
                    ds.tubesHigh * kCasingPitch_mm / 1000,
                    static_cast<double>(out.sheetRate_perm2),
-                   rate(kSheetMetalLabour)};
+                   rate(cs, kSheetMetalLabour)};
     out.sidePanel = sidePanel(c);
     out.topPanel = topPanel(c);
     out.supportPlate = supportPlate(c);

@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+namespace vexa {
+struct CostingState;
+struct DesignState;
+} // namespace vexa
+
 namespace vexa::Costing {
 
 // The casing of the unit being priced: side, top, support and tube plates and the
@@ -11,6 +16,6 @@ namespace vexa::Costing {
 // combination) or the whole unit's casing (with a cooling coil). rowCount is the
 // cooling coil rows of a unit with a coil, the casing rows of a straight or
 // combination heat pipe; a horseshoe ignores it. The rate table must be loaded.
-void CalculateSheetMetal(int32_t rowCount);
+void CalculateSheetMetal(const DesignState& ds, CostingState& cs, int32_t rowCount);
 
 } // namespace vexa::Costing

@@ -5,6 +5,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/properties/EngineProperties.h"
 #include "engine/state/BinState.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 
@@ -60,11 +61,11 @@ std::string keptText(const properties::Value& value)
 
 // The kept properties of one object, in their order, that the chosen modes use.
 template <typename Object>
-void addKept(InputList& list, const char* object,
+void addKept(InputList& list, const CalculationContext& context, const char* object,
              const std::vector<const properties::Property<Object>*>& kept)
 {
     for (const properties::Property<Object>* property : kept) {
-        if (const std::optional<properties::Value> value = property->kept(designState(), costingState())) {
+        if (const std::optional<properties::Value> value = property->kept(context.design, context.costing)) {
             list.add(std::string(object) + "." + property->name, keptText(*value));
         }
     }
@@ -126,22 +127,28 @@ std::string unescaped(const std::string& text, size_t lineNumber)
 
 } // namespace
 
-EngineInputs capturedEngineInputs(bool usedBinData)
+EngineInputs capturedEngineInputs(const CalculationContext& context, bool usedBinData)
 {
     InputList list;
-    addKept(list, "Main", properties::keptOfMain());
-    addKept(list, "Cost", properties::keptOfCost());
+    addKept(list, context, "Main", properties::keptOfMain());
+    addKept(list, context, "Cost", properties::keptOfCost());
     if (usedBinData) {
-        if (const std::optional<SiteBins>& site = binState().site) {
-            list.add("Bin.Site", binState().cityName);
+        const BinState& bins = context.bins;
+        if (const std::optional<SiteBins>& site = bins.site) {
+            list.add("Bin.Site", bins.cityName);
             list.add("Bin.SiteBins", siteBinsText(*site));
-        } else if (const std::optional<Country> city = BinData::countryNamed(binState().cityName)) {
+        } else if (const std::optional<Country> city = BinData::countryNamed(bins.cityName)) {
             list.addEnum("Bin.City", *city);
         }
         list.add("Bin.UseBinData", true);
     }
-    list.add("Result.ExWorksPriceForeign", int64_t{costingState().exWorksPriceForeign});
+    list.add("Result.ExWorksPriceForeign", int64_t{context.costing.exWorksPriceForeign});
     return list.take();
+}
+
+EngineInputs capturedEngineInputs(bool usedBinData)
+{
+    return capturedEngineInputs(currentContext(), usedBinData);
 }
 
 std::string engineInputsText(const EngineInputs& inputs)

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace vexa {
+struct CalculationContext;
+} // namespace vexa
+
 // What a quotation item was calculated from, kept with it so that a later program
 // can run the same unit through its own engine and price tables again.
 namespace vexa::store {
@@ -22,8 +26,10 @@ struct EngineInput {
 using EngineInputs = std::vector<EngineInput>;
 
 // The inputs of the design, the costing and (usedBinData) the bin payback that
-// the engine's shared records hold after a calculation and costing, in the order
-// the windows give them: only those the chosen modes use.
+// a context's records hold after a calculation and costing, in the order the
+// windows give them: only those the chosen modes use.
+EngineInputs capturedEngineInputs(const CalculationContext& context, bool usedBinData);
+// The same for the calling thread's context.
 EngineInputs capturedEngineInputs(bool usedBinData);
 
 // One input a line, "name=value", after a first line naming the format.

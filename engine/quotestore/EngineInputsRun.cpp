@@ -119,23 +119,6 @@ bool startsWith(const std::string& text, const char* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// The bin windows are the user's to open: a re-run on this thread's context shows
-// none; the program's presenter and other threads are left alone.
-class BinWindowsOff {
-public:
-    BinWindowsOff() : m_context(currentContext()), m_shown(m_context.binWindowsShown)
-    {
-        m_context.binWindowsShown = false;
-    }
-    ~BinWindowsOff() { m_context.binWindowsShown = m_shown; }
-    BinWindowsOff(const BinWindowsOff&) = delete;
-    BinWindowsOff& operator=(const BinWindowsOff&) = delete;
-
-private:
-    CalculationContext& m_context;
-    bool m_shown;
-};
-
 // The site an item was priced with, from its ten bins as the inputs keep them
 // (its hours are not kept: the payback comes from the bins).
 BinData::SiteWeather siteOfBins(const std::string& name, const std::string& text)
@@ -174,7 +157,6 @@ void runBinPayback(Cost& cost, const EngineInputs& inputs)
         const std::string* name = findInput(inputs, "Bin.Site");
         bin.setSite(siteOfBins(name != nullptr ? *name : std::string(), *siteBins));
     }
-    const BinWindowsOff noWindows;
     bin.UseBinData();
 }
 
@@ -194,11 +176,13 @@ void checkNames(const EngineInputs& inputs)
 
 } // namespace
 
-void calculateFromInputs(const EngineInputs& inputs)
+void calculateFromInputs(CalculationContext& context, const EngineInputs& inputs)
 {
     checkNames(inputs);
-    resetEngineState();
-    Main main;
+    // The bin windows are the user's to open: a re-run shows none.
+    context = CalculationContext{};
+    context.binWindowsShown = false;
+    Main main(context);
     giveInputs(main, inputs, mainInputs());
     main.InitiateMainCalculations();
     Cost& cost = main.Cost();

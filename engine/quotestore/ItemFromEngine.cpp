@@ -6,6 +6,7 @@
 #include "engine/quotestore/EngineInputs.h"
 #include "engine/quotestore/QuoteHistory.h"
 #include "engine/state/BinState.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 
@@ -54,10 +55,10 @@ std::string code(const std::string& tubeDiameter, int16_t finsPerInch, int16_t r
 
 } // namespace
 
-Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
+Item itemFromEngine(const CalculationContext& context, const std::string& mark, int32_t qty, bool usedBinData)
 {
-    const DesignState& design = designState();
-    const CostingState& costing = costingState();
+    const DesignState& design = context.design;
+    const CostingState& costing = context.costing;
     Item item;
     item.setMark(mark);
     item.setQty(qty);
@@ -115,7 +116,7 @@ Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
                                         : HeatpipeStyling::Horseshoe_Heatpipe);
     item.setSizes(costing.sizes);
     item.setWeight(num::toInt16(costing.approximateWeight_kg));
-    item.setCountry_City(binState().cityName);
+    item.setCountry_City(context.bins.cityName);
     item.setExchangeRate(costing.exchangeRate);
     item.setEnergyCost(costing.energyCost);
     item.setAnnualRunningHours(costing.annualRunningHours);
@@ -165,8 +166,13 @@ Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
     item.setHanding(AirFlowDirection::L);
     item.setRefrigerant(Ref::R22);
     item.setProgramVersion(programVersion().toStdString());
-    item.setEngineInputs(engineInputsText(capturedEngineInputs(usedBinData)));
+    item.setEngineInputs(engineInputsText(capturedEngineInputs(context, usedBinData)));
     return item;
+}
+
+Item itemFromEngine(const std::string& mark, int32_t qty, bool usedBinData)
+{
+    return itemFromEngine(currentContext(), mark, qty, usedBinData);
 }
 
 } // namespace vexa::store

@@ -66,9 +66,9 @@ std::optional<double> keptForeignPrice(const EngineInputs& inputs)
 
 // The item the quantity dialog builds from the records as they are now, in the
 // stored item's place.
-Item newItemFor(const Item& stored, bool usedBinData)
+Item newItemFor(const CalculationContext& context, const Item& stored, bool usedBinData)
 {
-    Item item = itemFromEngine(stored.Mark(), stored.Qty(), usedBinData);
+    Item item = itemFromEngine(context, stored.Mark(), stored.Qty(), usedBinData);
     item.setItemNo(stored.ItemNo());
     item.setID(stored.ID());
     item.setRowVersion(stored.RowVersion());
@@ -112,9 +112,8 @@ int32_t RepriceReport::changedCount() const
 
 RepricedItem repriceItem(const Item& stored)
 {
-    // Worked out on a copy of the calling thread's records, which stay as they are.
-    CalculationContext work = currentContext();
-    const ContextScope scope(work);
+    // Worked out on a context of its own: the calling thread's records stay as they are.
+    CalculationContext work;
     RepricedItem result;
     result.before = stored;
     result.fromInputs = !stored.EngineInputs().empty();
@@ -124,9 +123,9 @@ RepricedItem repriceItem(const Item& stored)
         if (result.fromInputs) {
             result.beforePriceForeign = keptForeignPrice(inputs);
         }
-        calculateFromInputs(inputs);
+        calculateFromInputs(work, inputs);
         const std::string* usedBin = findInput(inputs, "Bin.UseBinData");
-        result.after = newItemFor(stored, usedBin != nullptr && *usedBin == "1");
+        result.after = newItemFor(work, stored, usedBin != nullptr && *usedBin == "1");
     } catch (const EngineError& e) {
         result.problem = e.what();
         return result;

@@ -18,7 +18,7 @@ const ComponentCosts& components()
 TEST_F(CostingTest, RateTableHasTwentyFiveRatesAndOnlyTheChargeRateDependsOnTheApplication)
 {
     setUnit({});
-    LoadCostRates();
+    LoadCostRates(designState(), costingState());
     const std::array<double, 26> uk = costingState().CostRateTable;
     EXPECT_EQ(uk[1], 2.7);
     EXPECT_EQ(uk[13], 76);
@@ -28,7 +28,7 @@ TEST_F(CostingTest, RateTableHasTwentyFiveRatesAndOnlyTheChargeRateDependsOnTheA
 
     designState().applicationType = "Dubai";
     costingState().CostRateTable.fill(-1);
-    LoadCostRates();
+    LoadCostRates(designState(), costingState());
     const std::array<double, 26>& dubai = costingState().CostRateTable;
     for (size_t i = 1; i <= 25; ++i) {
         EXPECT_EQ(dubai[i], i == 20 ? 1.5 : uk[i]) << "rate " << i;
@@ -53,8 +53,8 @@ TEST_F(CostingTest, FinCostByMaterialAndFinsPerInch)
         unit.finMaterial = c.material;
         unit.finsPerInch = c.finsPerInch;
         setUnit(unit);
-        LoadCostRates();
-        FinCost(2);
+        LoadCostRates(designState(), costingState());
+        FinCost(designState(), costingState(), 2);
         EXPECT_EQ(shown(components().fin), c.cost) << c.material << " " << c.finsPerInch;
     }
 }
@@ -73,10 +73,10 @@ TEST_F(CostingTest, TubeCostAndAllowancesFollowTheBuild)
         unit.heatPipeOnly = c.heatPipeOnly;
         setUnit(unit);
         costingState().horseshoeStyle = c.horseshoe;
-        LoadCostRates();
-        TubeCost(c.rows);
-        TubeAllowanceA(c.rows);
-        TubeAllowanceB(c.rows);
+        LoadCostRates(designState(), costingState());
+        TubeCost(designState(), costingState(), c.rows);
+        TubeAllowanceA(designState(), costingState(), c.rows);
+        TubeAllowanceB(designState(), costingState(), c.rows);
         EXPECT_EQ(shown(components().tube), c.tube) << c.rows;
         EXPECT_EQ(shown(components().tubeAllowanceA), shown(0.14 * 30 * c.rows)) << c.rows;
         EXPECT_EQ(shown(components().tubeAllowanceB), c.allowanceB) << c.rows;
@@ -102,8 +102,8 @@ TEST_F(CostingTest, CoatingOnlyForBlygoldWithAMinimumCharge)
         unit.width_mm = c.width_mm;
         setUnit(unit);
         costingState().horseshoeStyle = c.horseshoe;
-        LoadCostRates();
-        CoatingCost();
+        LoadCostRates(designState(), costingState());
+        CoatingCost(designState(), costingState());
         EXPECT_EQ(shown(components().coating), c.cost) << c.material << " " << c.rows << " rows";
     }
 }
@@ -119,8 +119,8 @@ TEST_F(CostingTest, FittingsDoubleFromTwentyTubesHigh)
         Unit unit;
         unit.tubesHigh = c.tubesHigh;
         setUnit(unit);
-        LoadCostRates();
-        FittingAllowance(c.rows);
+        LoadCostRates(designState(), costingState());
+        FittingAllowance(designState(), costingState(), c.rows);
         EXPECT_FLOAT_EQ(components().fittingAllowance, c.cost) << c.tubesHigh;
     }
 }
@@ -130,22 +130,22 @@ TEST_F(CostingTest, ChargeEliminatorsAndCoolingCoilAllowance)
     Unit unit;
     unit.coolingDutyWatts = 30000;
     setUnit(unit);
-    LoadCostRates();
-    ChargeCost();
+    LoadCostRates(designState(), costingState());
+    ChargeCost(designState(), costingState());
     EXPECT_EQ(shown(components().charge), "33.75"); // 5 x 1.25 x 1800 x 30 x 2 x 0.00005
-    CoolingCoilAllowance();
+    CoolingCoilAllowance(designState(), costingState());
     EXPECT_FLOAT_EQ(components().coolingCoilAllowance, 30);
 
-    EliminatorCost();
+    EliminatorCost(designState(), costingState());
     EXPECT_EQ(components().eliminators, 0);
     costingState().eliminators = true;
-    EliminatorCost();
+    EliminatorCost(designState(), costingState());
     // 72 blades and 2 + 4 frame units over 1800 mm
     EXPECT_EQ(shown(components().eliminators), "160.58");
 
     unit.applicationType = "Dubai";
     setUnit(unit);
-    LoadCostRates();
-    ChargeCost();
+    LoadCostRates(designState(), costingState());
+    ChargeCost(designState(), costingState());
     EXPECT_EQ(shown(components().charge), "10.13"); // 10.125 at 1.5 per kg
 }

@@ -92,17 +92,17 @@ TEST_F(CostingTest, HorseshoeCircuitItemsPriceChargeBendsAndItems)
     unit.width_mm = 2000;
     unit.tubeDiameter = "3/8";
     setUnit(unit);
-    Costing::LoadCostRates();
-    HorseshoeCircuitItems();
+    Costing::LoadCostRates(designState(), costingState());
+    HorseshoeCircuitItems(designState(), costingState());
     const ComponentCosts& c = costingState().components;
     EXPECT_EQ(shown(c.horseshoeCharge), "27.83"); // 5 per kg x 2.7832 kg x 2 rows
     EXPECT_EQ(shown(c.bends), "8.00");            // 20 bends at 0.4
     EXPECT_EQ(shown(c.items), "1.00");            // 10 items at 0.1
 
     designState().tubeDiameter = "1/2";
-    HorseshoeCircuitItems();
+    HorseshoeCircuitItems(designState(), costingState());
     EXPECT_EQ(shown(c.bends), "12.00"); // 0.6 per bend
     designState().tubeDiameter = "5/8";
-    HorseshoeCircuitItems();
+    HorseshoeCircuitItems(designState(), costingState());
     EXPECT_EQ(shown(c.bends), "20.00"); // 1 per bend
 }

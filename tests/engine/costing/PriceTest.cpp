@@ -298,7 +298,7 @@ TEST_F(CostingTest, PriceFromTheSharesWithMarginCurrencyAndSurcharges)
         cs.coolingCoilShare = c.cc;
         cs.additionalCost = c.additional;
         cs.exchangeRate = c.exchangeRate;
-        Costing::PriceFromShares(Costing::marginFactor(c.margin));
+        Costing::PriceFromShares(designState(), costingState(), Costing::marginFactor(c.margin));
         EXPECT_EQ(cost().ExWorksPriceForeign(), c.foreign) << c.name;
         EXPECT_EQ(cost().ExWorksPriceSterling(), c.sterling) << c.name;
     }
@@ -316,7 +316,7 @@ TEST_F(CostingTest, PaybackIsOnTheForeignPriceAloneAndOnTheHeatpipeShareWithACoi
     designState().heatPipeOnly = true;
     cs.heatpipeShare = 6000;
     cs.exchangeRate = 1;
-    Costing::PriceFromShares(Costing::marginFactor(40));
+    Costing::PriceFromShares(designState(), costingState(), Costing::marginFactor(40));
     EXPECT_EQ(cost().ExWorksPriceForeign(), 12000);
     EXPECT_GT(cost().ExWorksPriceSterling(), 13000);
     EXPECT_EQ(cost().AnnualPrecoolSaving(), 1500);
@@ -330,7 +330,7 @@ TEST_F(CostingTest, PaybackIsOnTheForeignPriceAloneAndOnTheHeatpipeShareWithACoi
     cs.heatpipeShare = 500;
     cs.coolingCoilShare = 650;
     cs.exchangeRate = 2;
-    Costing::PriceFromShares(Costing::marginFactor(40));
+    Costing::PriceFromShares(designState(), costingState(), Costing::marginFactor(40));
     EXPECT_EQ(cost().ExWorksPriceForeign(), 4400);
     EXPECT_EQ(cost().PaybackPeriod(), 4);
 }

@@ -21,7 +21,7 @@ TEST_F(CostingTest, DesignPointSavingsAndPayback)
         designState().preCoolSaving_kW = c.precool_kW;
         costingState().energyCost = c.energyCost;
         costingState().annualRunningHours = c.hours;
-        Costing::CalculateSavings(c.priceBase);
+        Costing::CalculateSavings(designState(), costingState(), c.priceBase);
         EXPECT_EQ(cost().AnnualPrecoolSaving(), c.precool) << c.precool_kW;
         EXPECT_EQ(cost().AnnualReheatSaving(), c.reheat) << c.precool_kW;
         EXPECT_EQ(cost().AnnualCostSaving(), c.total) << c.precool_kW;

@@ -37,8 +37,8 @@ TEST_F(CostingTest, CasingDepthByBuildRowsAndEliminators)
         setUnit(unit);
         setBuild(c.build);
         costingState().eliminators = c.eliminators;
-        LoadCostRates();
-        CalculateSheetMetal(c.rowCount);
+        LoadCostRates(designState(), costingState());
+        CalculateSheetMetal(designState(), costingState(), c.rowCount);
         EXPECT_EQ(costingState().casing.rowCount, c.n);
         EXPECT_EQ(costingState().casing.depth_mm, c.depth_mm) << c.rows << " rows";
     }
@@ -65,8 +65,8 @@ TEST_F(CostingTest, SupportPlatesAtTheirThresholds)
         unit.tubesHigh = c.tubesHigh;
         setUnit(unit);
         setBuild(c.build);
-        LoadCostRates();
-        CalculateSheetMetal(2);
+        LoadCostRates(designState(), costingState());
+        CalculateSheetMetal(designState(), costingState(), 2);
         EXPECT_EQ(costingState().casing.supportCount, c.supports) << c.width_mm << " mm, " << c.tubesHigh;
     }
 }
@@ -76,9 +76,9 @@ TEST_F(CostingTest, CoolingCoilCasingPanelsAndDrainPans)
     // 30 tubes, 1800 mm, 2 heat pipe and 4 coil rows: n = 10, 465 mm deep.
     setUnit({});
     setBuild(Build::CoolingCoil);
-    LoadCostRates();
+    LoadCostRates(designState(), costingState());
     const CasingCosts& casing = costingState().casing;
-    CalculateSheetMetal(4);
+    CalculateSheetMetal(designState(), costingState(), 4);
     EXPECT_EQ(shown(casing.sidePanel), "48.47");
     EXPECT_EQ(shown(casing.topPanel), "35.21");
     EXPECT_EQ(shown(casing.supportPlate), "23.26");
@@ -89,42 +89,42 @@ TEST_F(CostingTest, CoolingCoilCasingPanelsAndDrainPans)
 
     // Flat pan: 17.80 of sheet and 46.02 of labour, in place of the second top panel.
     costingState().drainpanType = "Flat Drainpan";
-    CalculateSheetMetal(4);
+    CalculateSheetMetal(designState(), costingState(), 4);
     EXPECT_EQ(shown(casing.drainPan), "63.82");
     EXPECT_EQ(shown(casing.wholeUnit), "251.89");
     EXPECT_DOUBLE_EQ(casing.wholeUnit - noPan, casing.drainPan - casing.topPanel);
     const double flat = casing.drainPan;
 
     costingState().drainpanType = "Sloping Drainpan"; // 2.5 times the labour
-    CalculateSheetMetal(4);
+    CalculateSheetMetal(designState(), costingState(), 4);
     EXPECT_NEAR(casing.drainPan - flat, 1.5 * 46.01664, 1e-9);
 
     costingState().drainpanType = "Flat Drainpan";
     costingState().stainlessSteelDrainpan = true; // 60.02 per m2 on a galvanised casing
-    CalculateSheetMetal(4);
+    CalculateSheetMetal(designState(), costingState(), 4);
     EXPECT_EQ(shown(casing.drainPan), "112.08");
 
     costingState().stainlessSteelDrainpan = false;
     costingState().drainpanType = "Perforated Base";
-    CalculateSheetMetal(4);
+    CalculateSheetMetal(designState(), costingState(), 4);
     EXPECT_EQ(shown(casing.drainPan), "40.41");
 }
 
 TEST_F(CostingTest, EachBuildWritesOnlyItsOwnCasingTotal)
 {
     setUnit({});
-    LoadCostRates();
+    LoadCostRates(designState(), costingState());
     CasingCosts& casing = costingState().casing;
     casing.wholeUnit = casing.horseshoe = casing.straight = -1;
     setBuild(Build::Horseshoe);
-    CalculateSheetMetal(4);
+    CalculateSheetMetal(designState(), costingState(), 4);
     EXPECT_GT(casing.horseshoe, 0);
     EXPECT_EQ(casing.wholeUnit, -1);
     EXPECT_EQ(casing.straight, -1);
     // A stainless casing costs 73.2 per m2 of sheet instead of 16.17.
     const double galvanised = casing.horseshoe;
     costingState().casingMaterial = "Stainless sheet";
-    CalculateSheetMetal(4);
+    CalculateSheetMetal(designState(), costingState(), 4);
     EXPECT_FLOAT_EQ(casing.sheetRate_perm2, 73.2F);
     EXPECT_GT(casing.horseshoe, galvanised);
 }

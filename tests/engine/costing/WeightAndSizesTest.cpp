@@ -36,7 +36,7 @@ TEST_F(CostingTest, SizesTextOfEachBuild)
         costingState().horseshoeStyle = c.horseshoe;
         costingState().orientation = c.orientation;
         costingState().eliminators = c.eliminators;
-        BuildSizesText();
+        BuildSizesText(designState(), costingState());
         EXPECT_EQ(cost().Sizes(), c.sizes) << c.name;
     }
 }
@@ -66,14 +66,14 @@ TEST_F(CostingTest, ApproximateWeightOfEachBuild)
         setUnit(unit);
         costingState().straightStyle = c.straight;
         costingState().eliminators = c.eliminators;
-        CalculateWeight();
+        CalculateWeight(designState(), costingState());
         EXPECT_EQ(cost().ApproxiamateWeight(), c.weight_kg) << c.name;
     }
     setUnit({});
-    EXPECT_NEAR(HeatpipeWeight(), 108.295272, 1e-9);
+    EXPECT_NEAR(HeatpipeWeight(designState(), costingState()), 108.295272, 1e-9);
     Unit coil;
     coil.coilRows = 4;
     coil.coilFinsPerInch = 10;
     setUnit(coil);
-    EXPECT_NEAR(CoolingCoilWeight(), 178.311603456, 1e-9);
+    EXPECT_NEAR(CoolingCoilWeight(designState()), 178.311603456, 1e-9);
 }

@@ -5,6 +5,7 @@
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 #include "engine/quotestore/EngineInputsRun.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
@@ -400,8 +401,12 @@ TEST_P(KeptInputsTextTest, TheKeptTextRunAgainKeepsTheSameText)
     if (c.records) {
         GTEST_SKIP() << "the records were edited after the calculations";
     }
-    store::calculateFromInputs(store::parseEngineInputs(c.expected));
-    EXPECT_EQ(store::engineInputsText(store::capturedEngineInputs(c.usedBinData)), c.expected);
+    // On a context of its own: the program's records stay as they were.
+    const CalculationContext before = programContext();
+    CalculationContext context;
+    store::calculateFromInputs(context, store::parseEngineInputs(c.expected));
+    EXPECT_EQ(store::engineInputsText(store::capturedEngineInputs(context, c.usedBinData)), c.expected);
+    EXPECT_EQ(programContext(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineStates, KeptInputsTextTest, ::testing::ValuesIn(keptTextCases()),
@@ -431,16 +436,15 @@ TEST(KeptInputsRunTest, InputsThatCannotBeGivenAreRefusedWithWhatIsWrong)
     };
     // clang-format on
     for (const auto& [line, message] : cases) {
-        resetEngineState();
+        CalculationContext context;
         std::string what = "(nothing thrown)";
         try {
-            store::calculateFromInputs(store::parseEngineInputs(start + line + "\n"));
+            store::calculateFromInputs(context, store::parseEngineInputs(start + line + "\n"));
         } catch (const EngineError& e) {
             what = e.description();
         }
         EXPECT_EQ(what, message) << line;
     }
-    resetEngineState();
 }
 
 } // namespace
