@@ -21,25 +21,21 @@ namespace vexa::store {
 
 namespace {
 
-bool calculationRecord(const QString& column)
-{
-    return column == QLatin1String("ProgramVersion") || column == QLatin1String("EngineInputs");
-}
-
 std::string valueText(const QVariant& value)
 {
     return historyText(value).value_or(std::string());
 }
 
 // Compared as the history writes values, so that a number read back from either
-// database compares equal to the one computed.
+// database compares equal to the one computed; what the item was calculated from
+// (its bookkeeping columns) is no change of its own.
 std::vector<ChangedValue> changedColumns(const Item& before, const Item& after)
 {
     const std::vector<Column> old = alwaysColumns(before);
     const std::vector<Column> now = alwaysColumns(after);
     std::vector<ChangedValue> changed;
     for (const auto& [name, value] : now) {
-        if (calculationRecord(name)) {
+        if (!keptInHistory(name)) {
             continue;
         }
         const auto was =

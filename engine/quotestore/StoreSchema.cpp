@@ -191,33 +191,36 @@ void ensureSchema(StoreConnection& connection)
         checkedDatabases().insert(key);
         return;
     }
-    {
-        Transaction transaction(connection);
-        if (!connection.isSqlite()) {
-            connection.run(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kSchemaLockKey});
-        }
-        const int version = storedSchemaVersion(connection);
-        if (version > kSchemaVersion) {
-            refuseNewer(connection, version);
-        }
-        for (int next = version + 1; next <= kSchemaVersion; ++next) {
-            runScript(connection, QStringLiteral("ArdelVexa-%1.sql").arg(next));
-        }
-        if (version < 8) {
-            sealEarlierRevisions(connection);
-        }
-        if (connection.isSqlite()) {
-            runScript(connection, QStringLiteral("OrdersAndCustomers.sql"));
-        }
-        if (version < kSchemaVersion) {
-            connection.run(QStringLiteral("DELETE FROM SchemaVersion"));
-            connection.run(QStringLiteral("INSERT INTO SchemaVersion (Version) VALUES (?)"),
-                           {kSchemaVersion});
-        }
-        transaction.commit();
-    }
+    upgradeSchema(connection, kSchemaVersion);
     connection.setOperation(operation);
     checkedDatabases().insert(key);
+}
+
+void upgradeSchema(StoreConnection& connection, int target)
+{
+    Transaction transaction(connection);
+    if (!connection.isSqlite()) {
+        connection.run(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kSchemaLockKey});
+    }
+    const int version = storedSchemaVersion(connection);
+    if (version > kSchemaVersion) {
+        refuseNewer(connection, version);
+    }
+    for (int next = version + 1; next <= target; ++next) {
+        runScript(connection, QStringLiteral("ArdelVexa-%1.sql").arg(next));
+    }
+    // Revisions issued before version 8 had no seal: they are sealed as they stand.
+    if (version < 8 && target >= 8) {
+        sealEarlierRevisions(connection);
+    }
+    if (connection.isSqlite()) {
+        runScript(connection, QStringLiteral("OrdersAndCustomers.sql"));
+    }
+    if (version < target) {
+        connection.run(QStringLiteral("DELETE FROM SchemaVersion"));
+        connection.run(QStringLiteral("INSERT INTO SchemaVersion (Version) VALUES (?)"), {target});
+    }
+    transaction.commit();
 }
 
 void forgetCheckedSchemas()

@@ -19,6 +19,13 @@ class StoreConnection;
 // that the embedded store works without set-up.
 void ensureSchema(StoreConnection& connection);
 
+// Brings the quotation tables up to schema version `target` (at most
+// kSchemaVersion) in one transaction, from the version stored: each script above
+// it up to the target, in order. ensureSchema upgrades to kSchemaVersion; a test
+// of an older version's upgrade stops at that version, so that later scripts
+// never meet a database that already holds what they add.
+void upgradeSchema(StoreConnection& connection, int target);
+
 // Makes the next connection check the schema again (after a database was
 // replaced under the running process, and in tests).
 void forgetCheckedSchemas();
