@@ -87,7 +87,7 @@ ga::GaResult drawCombination(const CombinationValues& values, DimensionCheck& ch
                                       .coolingCoilRows = ds.coilRows,
                                       .drainpan = ga::hasDrainpan(costingState().drainpanType),
                                       .twoSections = twoSections,
-                                      .connectionSize = ga::drawnConnectionSize(coil)});
+                                      .connectionSize = ga::drawnConnectionSize(ds, coil)});
     for (const auto& [name, value] : values.dimensions) {
         if (!check.take("Combination." + name, set(dims, name, value))) {
             return {};
@@ -104,7 +104,7 @@ ga::GaResult drawCombination(const CombinationValues& values, DimensionCheck& ch
     drawing.finnedLength = dims.finnedLength();
     drawing.frontBaffle = dims.frontBaffle();
     drawing.connectionLength = dims.connectionLength();
-    drawing.connectionSize = ga::drawnConnectionSize(coil);
+    drawing.connectionSize = ga::drawnConnectionSize(ds, coil);
     // A unit in one section has its Stacked note emptied.
     const std::string stacked =
         twoSections ? ga::twoSectionNote(true, dims.overallHeight(), dims.section().heightDifference_mm) : "";
@@ -112,7 +112,8 @@ ga::GaResult drawCombination(const CombinationValues& values, DimensionCheck& ch
     // The heat pipe code of a combination unit carries the cooling coil's fins and rows.
     document.writeReferences(
         values.customerRef, values.projectRef,
-        ga::heatpipeCode("12HP", ds.coilFinsPerInch, ds.coilRows, ds.tubesHigh, ds.finnedLength_mm));
+        ga::heatpipeCode("12HP", ds.coilFinsPerInch, ds.coilRows, ds.tubesHigh, ds.finnedLength_mm),
+        costingState().approximateWeight_kg);
     return document.finish();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ga/GaDocument.h"
 #include "engine/ga/HorseshoeDrawing.h"
 #include "engine/ga/StraightDrawing.h"
+#include "engine/state/CostingState.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
                          const QString& heatpipeCode) override
     {
         m_document.writeReferences(customerRef.toStdString(), projectName.toStdString(),
-                                   heatpipeCode.toStdString());
+                                   heatpipeCode.toStdString(), costingState().approximateWeight_kg);
     }
 
     FinishedDrawing finish() override

@@ -89,9 +89,9 @@ int32_t frontBaffleMinimum(std::string_view connectionSize)
     return 145;
 }
 
-std::string drawnConnectionSize(CoilKind coil)
+std::string drawnConnectionSize(const DesignState& ds, CoilKind coil)
 {
-    return coil == CoilKind::ChilledWater ? designState().connectionSize : std::string();
+    return coil == CoilKind::ChilledWater ? ds.connectionSize : std::string();
 }
 
 std::string combinationTemplate(bool drainpan, CoilKind coil, Hand hand)

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace vexa {
+struct DesignState;
+} // namespace vexa
+
 // What the drawing of a combination unit (heat pipe with its chilled water or
 // refrigerant cooling coil) shows: its template, the bookmarks of its case and the
 // dimensions every case shares.
@@ -43,8 +47,8 @@ int32_t combinationFlangeDepth(int32_t overallHeight_mm, int32_t tubesHigh, bool
 int32_t frontBaffleMinimum(std::string_view connectionSize);
 
 // The connection size a combination drawing of this coil shows: the chilled water
-// coil's size from the last design calculation; none for a refrigerant coil.
-std::string drawnConnectionSize(CoilKind coil);
+// coil's size from the design record's last calculation; none for a refrigerant coil.
+std::string drawnConnectionSize(const DesignState& ds, CoilKind coil);
 
 // The template of the case. A chilled water unit without drain pan has only a
 // left-hand drawing: a right-hand unit uses it with a note, and its bookmarks

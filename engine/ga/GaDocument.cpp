@@ -5,7 +5,6 @@
 #include "engine/ga/DocumentError.h"
 #include "engine/ga/DocumentLayer.h"
 #include "engine/ga/WordDocument.h"
-#include "engine/state/CostingState.h"
 #include "engine/state/EnumerationText.h"
 
 #include <ctime>
@@ -92,7 +91,7 @@ void GaDocument::writeStacked(const std::optional<std::string>& note)
 }
 
 void GaDocument::writeReferences(std::string_view customerRef, std::string_view projectName,
-                                 const std::optional<std::string>& heatpipeCode)
+                                 const std::optional<std::string>& heatpipeCode, double weight_kg)
 {
     write("CustomerRef", trimBlanks(customerRef));
     write("ProjectName", trimBlanks(projectName));
@@ -100,7 +99,7 @@ void GaDocument::writeReferences(std::string_view customerRef, std::string_view 
         write("HeatpipeCode", *heatpipeCode);
     }
     write("Date", todayText());
-    write("Weight", weightText(costingState().approximateWeight_kg));
+    write("Weight", weightText(weight_kg));
 }
 
 GaResult GaDocument::finish()

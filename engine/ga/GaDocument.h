@@ -71,9 +71,9 @@ public:
     void writeStacked(const std::optional<std::string>& note);
     // CustomerRef and ProjectName (blanks trimmed from both ends), HeatpipeCode (left
     // as the template has it when there is no code), Date, today's date, and Weight,
-    // the approximate weight of the unit as last costed.
+    // the approximate weight of the unit as last costed (empty when 0: not costed).
     void writeReferences(std::string_view customerRef, std::string_view projectName,
-                         const std::optional<std::string>& heatpipeCode);
+                         const std::optional<std::string>& heatpipeCode, double weight_kg);
 
     // Saves the document under a new name in the output folder (the template's name,
     // numbered when taken) and shows it unless ARDELVEXA_NO_OPEN=1. Without a document

@@ -125,7 +125,6 @@ void Horseshoe::setNumberOfTubesHigh(int32_t tubes)
 
 void Horseshoe::GA()
 {
-    const ContextScope scope(*m_context);
     m_documentPath.clear();
     m_documentShown = false;
     m_documentMessage.clear();
@@ -172,7 +171,7 @@ void Horseshoe::GA()
         *code = ga::heatpipeCode(*code, ds.heatpipeFinsPerInch, ds.heatpipeRows, ds.tubesHigh,
                                  ds.finnedLength_mm);
     }
-    document.writeReferences(m_customerRef, m_projectRef, code);
+    document.writeReferences(m_customerRef, m_projectRef, code, m_context->costing.approximateWeight_kg);
     const ga::GaResult result = document.finish();
     m_documentPath = result.document;
     m_documentShown = result.shown;

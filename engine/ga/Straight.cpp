@@ -98,7 +98,6 @@ void Straight::StraightDefaults()
 
 void Straight::CreateGA()
 {
-    const ContextScope scope(*m_context);
     m_documentPath.clear();
     m_documentShown = false;
     m_documentMessage.clear();
@@ -137,7 +136,8 @@ void Straight::CreateGA()
         ga::startStraightDrawing(horizontal, m_context->costing.drainpanType, dimensions, stacked);
     document.writeReferences(
         {}, {},
-        ga::heatpipeCode("12HP", ds.heatpipeFinsPerInch, ds.heatpipeRows, ds.tubesHigh, m_finnedLength));
+        ga::heatpipeCode("12HP", ds.heatpipeFinsPerInch, ds.heatpipeRows, ds.tubesHigh, m_finnedLength),
+        m_context->costing.approximateWeight_kg);
     const ga::GaResult result = document.finish();
     m_documentPath = result.document;
     m_documentShown = result.shown;

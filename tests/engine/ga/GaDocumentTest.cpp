@@ -46,12 +46,11 @@ private:
 
 TEST_F(GaDocumentTest, MissingBookmarksAreSkippedAndTheOthersWritten)
 {
-    vexa::costingState().approximateWeight_kg = 0;
     GaDocument drawing("Small.dotx");
     ASSERT_TRUE(drawing.hasDocument());
     drawing.write({{"OverallWidth", "2310.0"}, {"OverallHeight", "1204.0"}, {"FlangeDepth2", "90.0"}});
     drawing.writeStacked("* NOTE *");
-    drawing.writeReferences("  C-10442  ", "\tPROJECT ", std::nullopt);
+    drawing.writeReferences("  C-10442  ", "\tPROJECT ", std::nullopt, 0);
     const GaResult result = drawing.finish();
     ASSERT_FALSE(result.document.empty());
     EXPECT_EQ(result.document, output().path() / "Small.docx");
@@ -67,11 +66,9 @@ TEST_F(GaDocumentTest, MissingBookmarksAreSkippedAndTheOthersWritten)
 
 TEST_F(GaDocumentTest, TheTitleBlockShowsTheWeightAsLastCosted)
 {
-    vexa::costingState().approximateWeight_kg = 212;
     GaDocument drawing("Small.dotx");
-    drawing.writeReferences("C-10442", "PROJECT", std::nullopt);
+    drawing.writeReferences("C-10442", "PROJECT", std::nullopt, 212);
     const GaResult result = drawing.finish();
-    vexa::costingState().approximateWeight_kg = 0;
     EXPECT_EQ(WordDocument::fromTemplate(result.document).bookmarkText("Weight"), "212 kg");
 }
 
@@ -103,7 +100,7 @@ TEST_F(GaDocumentTest, ATemplateMissingOrInvalidMakesNoDocument)
         GaDocument drawing(file);
         EXPECT_FALSE(drawing.hasDocument());
         EXPECT_NO_THROW(drawing.write("OverallHeight", "1.0"));
-        EXPECT_NO_THROW(drawing.writeReferences("a", "b", "c"));
+        EXPECT_NO_THROW(drawing.writeReferences("a", "b", "c", 0));
         const GaResult result = drawing.finish();
         EXPECT_TRUE(result.document.empty());
         EXPECT_EQ(result.message.rfind("No document was made: ", 0), 0U) << result.message;

@@ -182,10 +182,10 @@ TEST(GaRules, FrontBaffleFollowsTheConnectionSize)
 
 TEST(GaRules, CombinationDrawsTheCoilsConnectionSizeFromTheLastDesign)
 {
-    resetEngineState();
-    designState().connectionSize = "1 1/2 inch";
-    EXPECT_EQ(drawnConnectionSize(CoilKind::ChilledWater), "1 1/2 inch");
-    EXPECT_EQ(drawnConnectionSize(CoilKind::Refrigerant), "");
+    DesignState ds;
+    ds.connectionSize = "1 1/2 inch";
+    EXPECT_EQ(drawnConnectionSize(ds, CoilKind::ChilledWater), "1 1/2 inch");
+    EXPECT_EQ(drawnConnectionSize(ds, CoilKind::Refrigerant), "");
 }
 
 TEST(GaRules, CombinationCaseBookmarksComeFirst)
