@@ -39,16 +39,23 @@ private:
     bool m_saved;
 };
 
-// A straight or combination heat pipe alone: one pass over its own rows.
-void priceStraightHeatpipe(const DesignState& ds, CostingState& cs)
+// What every heat pipe pass costs first: fin, tube, both tube allowances and the
+// fixed amount, for the rows given.
+void heatpipeFinsAndTubes(const DesignState& ds, CostingState& cs, int32_t rows)
 {
-    const int32_t rows = ds.heatpipeRows;
-    const ComponentCosts& c = cs.components;
     FinCost(ds, cs, rows);
     TubeCost(ds, cs, rows);
     TubeAllowanceA(ds, cs, rows);
     TubeAllowanceB(ds, cs, rows);
     FixedAmount(cs);
+}
+
+// A straight or combination heat pipe alone: one pass over its own rows.
+void priceStraightHeatpipe(const DesignState& ds, CostingState& cs)
+{
+    const int32_t rows = ds.heatpipeRows;
+    const ComponentCosts& c = cs.components;
+    heatpipeFinsAndTubes(ds, cs, rows);
     ChargeCost(ds, cs);
     FittingAllowance(ds, cs, rows);
     CoatingCost(ds, cs);
@@ -88,11 +95,7 @@ void priceHorseshoeHeatpipe(DesignState& ds, CostingState& cs)
     cs.horseshoeStyle = true; // with a cooling coil the heat pipe is always a horseshoe
 
     const int32_t bothSections = 2 * ds.heatpipeRows;
-    FinCost(ds, cs, bothSections);
-    TubeCost(ds, cs, bothSections);
-    TubeAllowanceA(ds, cs, bothSections);
-    TubeAllowanceB(ds, cs, bothSections);
-    FixedAmount(cs);
+    heatpipeFinsAndTubes(ds, cs, bothSections);
     HorseshoeCircuitItems(ds, cs);
     CoatingCost(ds, cs);
     const double common =

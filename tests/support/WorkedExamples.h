@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 
 #include <string>
@@ -76,6 +77,17 @@ inline void setRatingExample(Main& main)
 
 // The same as "Main" properties of a vexa job (JSON members without braces).
 // The selection example's unit and air:
+// Commercial values other than the defaults: a 25 % margin, 150.5 added, an exchange
+// rate of 4.65, energy at 0.12 a kWh over 6000 hours a year.
+inline void commercial(Cost& cost)
+{
+    cost.setMargin(25);
+    cost.setAdditionalCost(150.5);
+    cost.setExchangeRate(4.65);
+    cost.setEnergyCost(0.12);
+    cost.setAnnualRunningHours(6000);
+}
+
 inline const std::string kSelectionJson = R"("OptMode": 0, "Finned_Height": 1200, "TubeDiameter": "12",
     "DryBulb_1": 33, "WetBulb_1": 27.5, "DryBulb_4": 18, "WetBulb_4": 14)";
 // The rating example in a UK application:

@@ -35,15 +35,6 @@ struct KeptTextCase {
     const char* expected;
 };
 
-void commercial(Cost& cost)
-{
-    cost.setMargin(25);
-    cost.setAdditionalCost(150.5);
-    cost.setExchangeRate(4.65);
-    cost.setEnergyCost(0.12);
-    cost.setAnnualRunningHours(6000);
-}
-
 BinData::SiteWeather twoBinSite()
 {
     BinData::SiteWeather site;

@@ -72,15 +72,6 @@ void straightVertical(Cost& cost)
     cost.setOptStainlessSteelDrainpan(true);
 }
 
-void commercial(Cost& cost)
-{
-    cost.setMargin(25);
-    cost.setAdditionalCost(150.5);
-    cost.setExchangeRate(4.65);
-    cost.setEnergyCost(0.12);
-    cost.setAnnualRunningHours(6000);
-}
-
 // The worked examples with every option the windows give: modes, inputs, coil
 // kinds, styles, casing, drainpan, range, commercial values and bin payback.
 const std::vector<UnitCase>& unitCases()
