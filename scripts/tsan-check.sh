@@ -3,9 +3,10 @@
 # threads, and runs it: `vexa calc --jobs` (its jobs on several threads), the
 # calculation contexts on two threads, re-pricing on a worker thread (the store
 # and the quote manager's window, on SQLite and on a private PostgreSQL server).
-# A data race in this project's code fails the run; reports inside Qt and the
-# system libraries, which are not instrumented, are suppressed by
-# scripts/tsan-suppressions.txt. Prints how long the build and the run took.
+# A data race in this project's code fails the run; the accesses Qt and the
+# system libraries make, which are not instrumented, are left out
+# (ignore_noninstrumented_modules, in the tsan test preset; see
+# scripts/tsan-suppressions.txt). Prints how long the build and the run took.
 # Not part of scripts/test.sh: the build takes long on a small machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,6 +6,7 @@
 #include "engine/common/NumberText.h"
 #include "engine/ga/GaDocument.h"
 #include "engine/ga/Straight.h"
+#include "engine/state/CalculationContext.h"
 
 #include <fstream>
 
@@ -274,4 +275,23 @@ TEST_F(StraightTest, EachCostHasItsOwnDrawingObject)
     EXPECT_EQ(&first, &cost().Straight());
     Main other;
     EXPECT_NE(&first, &other.Cost().Straight());
+}
+
+TEST_F(StraightTest, ADrawingOnAContextOfItsOwnShowsThatContextsUnitAndWeight)
+{
+    const CalculationContext programBefore = programContext();
+    CalculationContext mine = programContext();
+    Main main(mine);
+    mine.design.heatpipeRows = 2;
+    Straight& drawing = main.Cost().Straight();
+    mine.costing.approximateWeight_kg = 212;
+    drawing.setSupplyAir(1000);
+    drawing.setExtractAir(1050);
+    drawing.setCentre_Flange_Width(40);
+    drawing.setFinnedLength(2130);
+    drawing.CreateGA();
+    ASSERT_FALSE(drawing.DocumentPath().empty()) << drawing.DocumentMessage();
+    EXPECT_EQ(bookmark(drawing.DocumentPath(), "HeatpipeCode"), "12HP 8. 2 - 20T x 2130");
+    EXPECT_EQ(bookmark(drawing.DocumentPath(), "Weight"), "212 kg");
+    EXPECT_EQ(programContext(), programBefore);
 }
