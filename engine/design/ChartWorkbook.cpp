@@ -175,10 +175,12 @@ void addStatesSeries(lxw_chart* chart)
     lxw_chart_fill markerFill = {};
     markerFill.color = 0xC00000;
     chart_series_set_marker_fill(states, &markerFill);
-    // The library takes label texts as char*; it only reads them.
-    static std::array<std::array<char, 2>, 4> numbers = {{{'1', 0}, {'2', 0}, {'3', 0}, {'4', 0}}};
-    static std::array<lxw_chart_data_label, 4> labelValues{};
-    static std::array<lxw_chart_data_label*, 5> labels{};
+    // The library takes label texts as char*; it only reads them. Kept per thread,
+    // so that workbooks written on two threads at once never share them.
+    static thread_local std::array<std::array<char, 2>, 4> numbers = {
+        {{'1', 0}, {'2', 0}, {'3', 0}, {'4', 0}}};
+    static thread_local std::array<lxw_chart_data_label, 4> labelValues{};
+    static thread_local std::array<lxw_chart_data_label*, 5> labels{};
     for (size_t i = 0; i < 4; ++i) {
         labelValues[i].value = numbers[i].data();
         labels[i] = &labelValues[i];
@@ -195,8 +197,9 @@ lxw_chart* makeChart(lxw_workbook* book, const std::vector<Series>& lines)
     }
     addStatesSeries(chart);
 
-    // Kept until the workbook is closed, in case the library holds the pointer.
-    static std::string title;
+    // Kept until the workbook is closed, in case the library holds the pointer (per
+    // thread, like the labels).
+    static thread_local std::string title;
     title = "Psychrometric chart at " + num::shortestText(ChartLines::chartPressure_kPa()) + " kPa";
     chart_title_set_name(chart, title.c_str());
     chart_axis_set_name(chart->x_axis, "Dry bulb temperature (°C)");
