@@ -150,11 +150,7 @@ TEST_P(AppendOnlyTest, TheUpgradeSealsRevisionsIssuedBeforeSeals)
     exec(QStringLiteral("ALTER TABLE QuoteHistory DROP COLUMN DatabaseLogin"));
     exec(QStringLiteral("DROP TABLE Site"));
     exec(QStringLiteral("UPDATE SchemaVersion SET Version = 7"));
-    // Up to version 9 only: what later versions add is still in the tables.
-    {
-        store::StoreConnection connection(m_definition, QStringLiteral("Test upgrade"), false);
-        store::upgradeSchema(connection, 9);
-    }
+    upgradeTo(9);
 
     EXPECT_EQ(store::listRevisions(m_definition, kKey, kQuoteNumber).size(), 1u);
     EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion")).toInt(), 9);

@@ -243,15 +243,13 @@ TEST_P(QuotationTest, AnOlderDatabaseIsUpgradedAndANewerOneRefused)
     // the database as it was.
     exec(QStringLiteral(
         "INSERT INTO Quotation (QuotationNumber, PrimaryKey, NoOfItems) VALUES (1, 1, 0), (1, 1, 0)"));
-    store::forgetCheckedSchemas();
-    EXPECT_THROW(loaded(), StoreError);
+    EXPECT_THROW(upgradeTo(9), StoreError);
     EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion")).toInt(), 1);
 
     exec(QStringLiteral("DELETE FROM Quotation"));
-    store::forgetCheckedSchemas();
+    upgradeTo(9);
     loaded();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion")).toInt(),
-              store::kSchemaVersion);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion")).toInt(), 9);
     EXPECT_THROW(exec(QStringLiteral(
                           "INSERT INTO Quotation (QuotationNumber, PrimaryKey, NoOfItems) VALUES (?, ?, 0)"),
                       {kQuoteNumber, kKey}),

@@ -312,7 +312,7 @@ TEST_P(RegisterTest, TheMarkIndexFollowsEveryWriteAndAnUpgradeFillsIt)
     exec(QStringLiteral("ALTER TABLE QuoteHistory DROP COLUMN DatabaseLogin"));
     exec(QStringLiteral("DROP TABLE Site"));
     exec(QStringLiteral("UPDATE SchemaVersion SET Version = 6"));
-    store::forgetCheckedSchemas();
+    upgradeTo(9);
     EXPECT_EQ(found("AHU-"), std::vector<int32_t>{3001});
     EXPECT_EQ(scalar(indexSql).toInt(), onSqlite() ? 4 : 1);
 

@@ -1,6 +1,7 @@
 #include "tests/engine/quotestore/StoreFixture.h"
 
 #include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/StoreSchema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -139,6 +140,12 @@ void StoreTest::exec(const QString& sql, const QVariantList& values)
 {
     store::StoreConnection connection(m_definition, QStringLiteral("Test statement"), false);
     connection.run(sql, values);
+}
+
+void StoreTest::upgradeTo(int version)
+{
+    store::StoreConnection connection(m_definition, QStringLiteral("Test upgrade"), false);
+    store::upgradeSchema(connection, version);
 }
 
 QVariant StoreTest::scalar(const QString& sql, const QVariantList& values)

@@ -31,6 +31,11 @@ protected:
 
     // Runs one statement on the test's database (values bound in order).
     void exec(const QString& sql, const QVariantList& values = {});
+    // Runs the schema scripts above the stored version up to `version` only, as an
+    // upgrade to that version did: a test of an older store's upgrade undoes what
+    // the scripts up to `version` added and stops there, so that no later script
+    // meets what it adds already in place.
+    void upgradeTo(int version);
     // The first column of the first row of a query (a null QVariant when none).
     QVariant scalar(const QString& sql, const QVariantList& values = {});
 
