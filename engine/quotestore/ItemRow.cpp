@@ -7,7 +7,11 @@
 #include <QHash>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 namespace vexa::store {
 
@@ -283,16 +287,25 @@ const QStringList& readColumns()
 
 // The position of a column in the select list: a query's own look-up by name
 // builds a record on every call, too slow for a quotation of a few hundred items.
+// Looked up by the name's bytes, without making a QString of it for each value read.
 int positionOf(const char* column)
 {
-    static const QHash<QString, int> positions = [] {
-        QHash<QString, int> byName;
-        for (int index = 0; index < readColumns().size(); ++index) {
-            byName.insert(readColumns().at(index), index);
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const QString& name : readColumns()) {
+            all.push_back(name.toStdString());
+        }
+        return all;
+    }();
+    static const std::unordered_map<std::string_view, int> positions = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (size_t index = 0; index < names.size(); ++index) {
+            byName.emplace(names[index], static_cast<int>(index));
         }
         return byName;
     }();
-    return positions.value(QLatin1String(column), -1);
+    const auto found = positions.find(column);
+    return found == positions.end() ? -1 : found->second;
 }
 
 // Adds a column of the table to `columns` when it is written as one of `Wanted`.
