@@ -68,15 +68,14 @@ Alternatives::AlternativesTable rateAlternativesPriced(frmMain& main, QString& c
     // it. The usual options go only into a copy of the records, for the table.
     engine->Cost();
     CalculationContext priced = currentContext();
-    const ContextScope scope(priced);
     Main pricing = Main::over(priced);
     Cost& cost = pricing.Cost();
     // As the costing window prices a unit with a cooling coil: a combination.
-    const bool heatPipeOnly = designState().heatPipeOnly;
+    const bool heatPipeOnly = priced.design.heatPipeOnly;
     cost.setHeatpipeStyle(heatPipeOnly ? HeatpipeStyling::Horseshoe_Heatpipe
                                        : HeatpipeStyling::Combination_Heatpipe);
     cost.setMargin(grossMargin(main));
-    const double hours = costingState().annualRunningHours;
+    const double hours = priced.costing.annualRunningHours;
     if (hours < kFewestRunningHours || hours > kMostRunningHours) {
         cost.setAnnualRunningHours(kUsualRunningHours);
     }
@@ -90,11 +89,11 @@ Alternatives::AlternativesTable rateAlternativesPriced(frmMain& main, QString& c
     const QString style =
         heatPipeOnly ? QStringLiteral("a horseshoe heat pipe") : QStringLiteral("a combination unit");
     costingNote =
-        describe(costingState(), QStringLiteral("Not costed yet: priced as ") + style +
+        describe(priced.costing, QStringLiteral("Not costed yet: priced as ") + style +
                                      QStringLiteral(", galvanised casing, no drain pan, margin %1 %, energy "
                                                     "cost %2 per kWh, %3 hours a year, exchange rate %4. "
                                                     "\"GA\" costs the unit with other options."));
-    return Alternatives::rateAlternatives();
+    return Alternatives::rateAlternatives(priced);
 }
 
 } // namespace vexa::app

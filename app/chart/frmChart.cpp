@@ -114,10 +114,11 @@ frmChart::frmChart(const std::array<AirState, 4>& states, QWidget* parent)
 
 void frmChart::draw()
 {
+    const double pressure_kPa = ChartLines::chartPressure_kPa(designState());
     m_chart->setTitle(QStringLiteral("Psychrometric chart at %1 kPa")
-                          .arg(QString::fromStdString(num::shortestText(ChartLines::chartPressure_kPa()))));
-    addLines();
-    addStates();
+                          .arg(QString::fromStdString(num::shortestText(pressure_kPa))));
+    addLines(pressure_kPa);
+    addStates(pressure_kPa);
     for (QAbstractSeries* series : m_chart->series()) {
         for (QAbstractAxis* axis : m_chart->axes()) {
             series->attachAxis(axis);
@@ -175,9 +176,10 @@ std::array<AirState, 4> frmChart::calculatedStates()
     return {ds.air[1], ds.air[2], ds.air[3], ds.air[4]};
 }
 
-void frmChart::addLines()
+void frmChart::addLines(double pressure_kPa)
 {
-    QLineSeries* saturation = lineSeries(ChartLines::saturationCurve(), pen(QColor(0x1F, 0x4E, 0x79), 2.2));
+    QLineSeries* saturation =
+        lineSeries(ChartLines::saturationCurve(pressure_kPa), pen(QColor(0x1F, 0x4E, 0x79), 2.2));
     saturation->setName(QStringLiteral("Saturation"));
     m_chart->addSeries(saturation);
 
@@ -200,21 +202,22 @@ void frmChart::addLines()
             }
         }
     };
-    family(ChartLines::relativeHumidityLines(), pen(QColor(0x9D, 0xC3, 0xE6), 1),
+    family(ChartLines::relativeHumidityLines(pressure_kPa), pen(QColor(0x9D, 0xC3, 0xE6), 1),
            QStringLiteral("Relative humidity"), true);
-    family(ChartLines::wetBulbLines(), pen(QColor(0x70, 0xAD, 0x47), 1, Qt::DashLine),
+    family(ChartLines::wetBulbLines(pressure_kPa), pen(QColor(0x70, 0xAD, 0x47), 1, Qt::DashLine),
            QStringLiteral("Wet bulb"), false);
-    family(ChartLines::enthalpyLines(), pen(QColor(0xBF, 0x90, 0x00), 1, Qt::DotLine),
+    family(ChartLines::enthalpyLines(pressure_kPa), pen(QColor(0xBF, 0x90, 0x00), 1, Qt::DotLine),
            QStringLiteral("Enthalpy"), false);
 }
 
-void frmChart::addStates()
+void frmChart::addStates(double pressure_kPa)
 {
     std::array<ChartLines::ChartPoint, 4> points{};
     for (size_t i = 0; i < 4; ++i) {
         points[i] = {m_states[i].dryBulb, m_states[i].humidityRatio};
     }
-    QLineSeries* process = lineSeries(ChartLines::processPath(points), pen(QColor(0xC0, 0, 0), 2.2));
+    QLineSeries* process =
+        lineSeries(ChartLines::processPath(points, pressure_kPa), pen(QColor(0xC0, 0, 0), 2.2));
     process->setName(QStringLiteral("Process"));
     process->setObjectName(QStringLiteral("processSeries"));
     m_chart->addSeries(process);

@@ -49,8 +49,9 @@ private:
     void followTheMainWindow();
     void draw();
     void clear();
-    void addLines();
-    void addStates();
+    // The lines and the states drawn at the design's pressure.
+    void addLines(double pressure_kPa);
+    void addStates(double pressure_kPa);
     void addLabel(QXYSeries* series, const QPointF& at, const QString& text, const QPointF& offset);
     void placeLabels();
     void chooseFileAndExport(const QString& suffix, const QString& filter);

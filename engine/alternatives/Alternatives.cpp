@@ -26,9 +26,8 @@ std::string degrees(float value)
     return num::format(value, "0.0") + " °C";
 }
 
-void readDesign(Alternative& row)
+void readDesign(Alternative& row, const DesignState& ds)
 {
-    const DesignState& ds = designState();
     row.rated = true;
     row.effectiveness_pct = ds.effectiveness_pct;
     row.dryBulb2 = ds.air[2].dryBulb;
@@ -45,9 +44,8 @@ void readDesign(Alternative& row)
     }
 }
 
-void readCosting(Alternative& row)
+void readCosting(Alternative& row, const CostingState& cs)
 {
-    const CostingState& cs = costingState();
     row.costed = true;
     row.exWorksPriceSterling = cs.exWorksPriceSterling;
     row.exWorksPriceForeign = cs.exWorksPriceForeign;
@@ -77,11 +75,11 @@ void judge(Alternative& row, const AlternativesTable& table)
     row.meetsTarget = true;
 }
 
-// Rates one candidate on the records of the calling thread's context (a fresh copy
-// of the user's).
-Alternative rateCandidate(const Candidate& candidate, const AlternativesTable& table)
+// Rates one candidate on `work` (a fresh copy of the user's records).
+Alternative rateCandidate(CalculationContext& work, const Candidate& candidate,
+                          const AlternativesTable& table)
 {
-    DesignState& ds = designState();
+    DesignState& ds = work.design;
     ds.selectionMode = false;
     ds.air[3].dryBulb = table.offCoilDryBulb;
     ds.heatpipeRows = candidate.rows;
@@ -91,33 +89,33 @@ Alternative rateCandidate(const Candidate& candidate, const AlternativesTable& t
     Alternative row;
     row.candidate = candidate;
     try {
-        calculateDesign(currentContext());
-        readDesign(row);
+        calculateDesign(work);
+        readDesign(row, ds);
         judge(row, table);
     } catch (const EngineError& e) {
         row.reason = e.what();
         return row;
     }
     try {
-        calculateCosting(currentContext());
-        readCosting(row);
+        calculateCosting(work);
+        readCosting(row, work.costing);
     } catch (const EngineError& e) {
         row.reason = row.reason.empty() ? e.what() : row.reason + "; " + e.what();
     }
     return row;
 }
 
-// Works out the user's own design on a copy of the user's records: the off-coil
-// dry bulb, the target and the construction it uses.
-Candidate userDesign(AlternativesTable& table)
+// Works out the user's own design on `own`, a copy of the user's records: the
+// off-coil dry bulb, the target and the construction it uses.
+Candidate userDesign(CalculationContext& own, AlternativesTable& table)
 {
-    DesignState& ds = designState();
+    DesignState& ds = own.design;
     table.selectionMode = ds.selectionMode;
     table.heatPipeOnly = ds.heatPipeOnly;
     table.offCoilDryBulb = ds.air[3].dryBulb;
     table.targetDryBulb4 = ds.air[4].dryBulb;
     try {
-        calculateDesign(currentContext());
+        calculateDesign(own);
         table.offCoilDryBulb = ds.air[3].dryBulb;
         if (!table.selectionMode) {
             table.targetDryBulb4 = ds.air[4].dryBulb;
@@ -149,26 +147,28 @@ std::vector<Candidate> allCandidates()
     return candidates;
 }
 
-AlternativesTable rateAlternatives()
+AlternativesTable rateAlternatives(const CalculationContext& user)
 {
     // Every candidate works on a copy of the user's records, so theirs stay as they are.
-    const CalculationContext user = currentContext();
     AlternativesTable table;
     Candidate chosen;
     {
         CalculationContext own = user;
-        const ContextScope scope(own);
-        chosen = userDesign(table);
+        chosen = userDesign(own, table);
     }
     CalculationContext work;
-    const ContextScope scope(work);
     for (const Candidate& candidate : allCandidates()) {
         work = user; // assigned, not built anew: its texts and tables keep their memory
-        Alternative row = rateCandidate(candidate, table);
+        Alternative row = rateCandidate(work, candidate, table);
         row.current = table.designProblem.empty() && sameConstruction(candidate, chosen);
         table.rows.push_back(std::move(row));
     }
     return table;
+}
+
+AlternativesTable rateAlternatives()
+{
+    return rateAlternatives(currentContext());
 }
 
 } // namespace vexa::Alternatives

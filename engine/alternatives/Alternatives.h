@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace vexa {
+struct CalculationContext;
+} // namespace vexa
+
 namespace vexa::Alternatives {
 
 // One heat pipe construction the engine can rate.
@@ -64,9 +68,11 @@ std::vector<Candidate> allCandidates();
 // is rated at and its entered leaving dry bulb the target; in rating mode the
 // entered off-coil dry bulb is used and the target is the leaving dry bulb the
 // user's rating reaches. Each candidate then runs in rating mode on a fresh copy
-// of the user's records, so nothing leaks between candidates; the shared records
+// of the user's records, so nothing leaks between candidates; the user's records
 // are exactly as before when this returns or throws. Engine errors of a candidate
 // are kept in its row, never thrown.
+AlternativesTable rateAlternatives(const CalculationContext& user);
+// The same for the calling thread's context.
 AlternativesTable rateAlternatives();
 
 } // namespace vexa::Alternatives

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace vexa {
+struct DesignState;
+} // namespace vexa
+
 namespace vexa::ChartLines {
 
 // The area every psychrometric chart of the program shows (the workbook and the
@@ -11,9 +15,10 @@ namespace vexa::ChartLines {
 // design's pressure: 101.325 kPa unless the design stands above or below sea level.
 inline constexpr double kChartPressure_kPa = 101.325;
 
-// The pressure the charts are drawn at, kPa: the design record's barometric
-// pressure, exactly 101.325 at sea level and before any design.
-double chartPressure_kPa();
+// The pressure a chart of the design is drawn at, kPa: the design record's
+// barometric pressure, exactly 101.325 at sea level and before any design. Every
+// line below is drawn at the pressure it is given.
+double chartPressure_kPa(const DesignState& design);
 inline constexpr double kLowestDryBulb_C = 0;
 inline constexpr double kHighestDryBulb_C = 50;
 inline constexpr double kHighestHumidityRatio = 0.03;
@@ -35,27 +40,27 @@ struct ChartLine {
     ChartCurve points;
 };
 
-// Humidity ratio of air at dry bulb t and relative humidity rh (%), chart pressure.
-double humidityRatioAt(double t, double relativeHumidity_pct);
+// Humidity ratio of air at dry bulb t and relative humidity rh (%).
+double humidityRatioAt(double t, double relativeHumidity_pct, double pressure_kPa);
 
 // A line of constant relative humidity (%), every half degree, up to the top or
 // the right edge of the chart.
-ChartCurve relativeHumidityCurve(double relativeHumidity_pct);
+ChartCurve relativeHumidityCurve(double relativeHumidity_pct, double pressure_kPa);
 // The saturation curve (100 %), every half degree, up to the top of the chart.
-ChartCurve saturationCurve();
+ChartCurve saturationCurve(double pressure_kPa);
 // Lines of constant relative humidity 10 % to 90 %, every half degree.
-std::vector<ChartLine> relativeHumidityLines();
+std::vector<ChartLine> relativeHumidityLines(double pressure_kPa);
 // Lines of constant wet bulb 0, 5, ..., 30 degC: from saturation to dry air.
-std::vector<ChartLine> wetBulbLines();
+std::vector<ChartLine> wetBulbLines(double pressure_kPa);
 // Lines of constant enthalpy 10, 20, ..., 120 kJ/kg: from saturation to dry air.
-std::vector<ChartLine> enthalpyLines();
+std::vector<ChartLine> enthalpyLines(double pressure_kPa);
 
 // The cooling coil's process from the air on the coil (state 2) to the air off it
 // (state 3), as a curve that never rises above saturation.
-ChartCurve coolingCoilProcess(ChartPoint onCoil, ChartPoint offCoil);
+ChartCurve coolingCoilProcess(ChartPoint onCoil, ChartPoint offCoil, double pressure_kPa);
 
 // The four states joined in process order: 1 to 2 (precool section, straight),
 // 2 to 3 along coolingCoilProcess, 3 to 4 (reheat section, straight).
-ChartCurve processPath(const std::array<ChartPoint, 4>& states);
+ChartCurve processPath(const std::array<ChartPoint, 4>& states, double pressure_kPa);
 
 } // namespace vexa::ChartLines

@@ -89,14 +89,15 @@ void writeStates(lxw_worksheet* sheet, const ChartContent& content, lxw_format* 
 // joining them (the coil's part never above saturation).
 std::vector<ChartLine> chartLines(const ChartContent& content)
 {
-    std::vector<ChartLine> lines{{"Saturation", ChartLines::saturationCurve()}};
-    for (const ChartLine& line : ChartLines::relativeHumidityLines()) {
+    const double p = content.pressure_kPa;
+    std::vector<ChartLine> lines{{"Saturation", ChartLines::saturationCurve(p)}};
+    for (const ChartLine& line : ChartLines::relativeHumidityLines(p)) {
         lines.push_back(line);
     }
-    for (const ChartLine& line : ChartLines::wetBulbLines()) {
+    for (const ChartLine& line : ChartLines::wetBulbLines(p)) {
         lines.push_back(line);
     }
-    for (const ChartLine& line : ChartLines::enthalpyLines()) {
+    for (const ChartLine& line : ChartLines::enthalpyLines(p)) {
         lines.push_back(line);
     }
     std::array<ChartPoint, 4> states{};
@@ -107,7 +108,7 @@ std::vector<ChartLine> chartLines(const ChartContent& content)
         }
         states[i] = {displayed(state.dryBulb), displayed(*state.plottedHumidityRatio)};
     }
-    lines.push_back({"Process", ChartLines::processPath(states)});
+    lines.push_back({"Process", ChartLines::processPath(states, p)});
     return lines;
 }
 
@@ -189,7 +190,7 @@ void addStatesSeries(lxw_chart* chart)
     chart_series_set_labels_position(states, LXW_CHART_LABEL_POSITION_ABOVE);
 }
 
-lxw_chart* makeChart(lxw_workbook* book, const std::vector<Series>& lines)
+lxw_chart* makeChart(lxw_workbook* book, const std::vector<Series>& lines, double pressure_kPa)
 {
     lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER_STRAIGHT);
     for (const Series& series : lines) {
@@ -200,7 +201,7 @@ lxw_chart* makeChart(lxw_workbook* book, const std::vector<Series>& lines)
     // Kept until the workbook is closed, in case the library holds the pointer (per
     // thread, like the labels).
     static thread_local std::string title;
-    title = "Psychrometric chart at " + num::shortestText(ChartLines::chartPressure_kPa()) + " kPa";
+    title = "Psychrometric chart at " + num::shortestText(pressure_kPa) + " kPa";
     chart_title_set_name(chart, title.c_str());
     chart_axis_set_name(chart->x_axis, "Dry bulb temperature (°C)");
     chart_axis_set_min(chart->x_axis, ChartLines::kLowestDryBulb_C);
@@ -309,7 +310,7 @@ void writeChartWorkbook(const std::filesystem::path& path, const ChartContent& c
     writeStates(chartSheet, content, bold);
     worksheet_set_column(chartSheet, 0, 1, 28, nullptr);
     writeConditions(conditions, content, bold);
-    writeChartPage(page, makeChart(book, lines), content, bold);
+    writeChartPage(page, makeChart(book, lines, content.pressure_kPa), content, bold);
     worksheet_activate(page);
 
     worksheet_protect(chartSheet, kChartSheetPassword, nullptr);

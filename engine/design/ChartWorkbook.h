@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/design/ChartLines.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -19,6 +21,8 @@ struct ChartContent {
         std::optional<float> plottedHumidityRatio;
     };
     std::array<State, 4> states{};
+    // The pressure the chart is drawn at (ChartLines::chartPressure_kPa of the design).
+    double pressure_kPa = ChartLines::kChartPressure_kPa;
 };
 
 // The password of both sheets of the chart workbook.

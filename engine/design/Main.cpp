@@ -89,7 +89,7 @@ vexa::Cost& Main::Cost()
 Psychrometric& Main::Psychrometric()
 {
     if (!m_psychrometric) {
-        m_psychrometric = std::make_unique<class Psychrometric>();
+        m_psychrometric = std::make_unique<class Psychrometric>(m_context->design);
     }
     return *m_psychrometric;
 }

@@ -5,16 +5,25 @@
 #include "engine/design/ChartLines.h"
 #include "engine/design/ChartWorkbook.h"
 #include "engine/engineering/Psycrometric.h"
+#include "engine/state/CalculationContext.h"
 
 namespace vexa {
 
+Psychrometric::Psychrometric(const DesignState& design) : m_design(&design)
+{
+}
+
+Psychrometric::Psychrometric() : Psychrometric(currentContext().design)
+{
+}
+
 void Psychrometric::HumidityRatio()
 {
+    const double pressure_kPa = ChartLines::chartPressure_kPa(*m_design);
     for (size_t i = 0; i < m_states.size(); ++i) {
         const State& state = m_states[i];
         const double pws = Psycrometric::SaturationPressure(state.wetBulb);
-        const double wsStar =
-            Psycrometric::SaturationHumidityRatio(pws, ChartLines::chartPressure_kPa(), state.dryBulb);
+        const double wsStar = Psycrometric::SaturationHumidityRatio(pws, pressure_kPa, state.dryBulb);
         const float w = static_cast<float>(num::roundHalfAway(
             Psycrometric::HumidityRatioFromWetBulb(state.dryBulb, state.wetBulb, wsStar), 11));
         // A wet bulb below the dry-air limit: this and the later states keep what
@@ -26,6 +35,7 @@ void Psychrometric::HumidityRatio()
     }
 
     ChartContent content;
+    content.pressure_kPa = pressure_kPa;
     for (size_t i = 0; i < m_states.size(); ++i) {
         content.states[i] = {m_states[i].dryBulb,       m_states[i].wetBulb,  m_states[i].relativeHumidity,
                              m_states[i].humidityRatio, m_states[i].enthalpy, m_plotted[i]};

@@ -6,11 +6,18 @@
 
 namespace vexa {
 
+struct DesignState;
+
 // Plots the four air states on a psychrometric chart: a new workbook in the
 // output folder with the states on two protected sheets and the chart, opened
 // with the desktop's default application. Reached through Main::Psychrometric().
 class Psychrometric {
 public:
+    // Drawn at the pressure of this design record (a Main's own); with none, of the
+    // calling thread's context.
+    explicit Psychrometric(const DesignState& design);
+    Psychrometric();
+
     // Recomputes each state's plotted humidity ratio from its dry and wet bulb,
     // writes the workbook and opens it. Throws OutputError when the
     // workbook cannot be written.
@@ -56,6 +63,7 @@ public:
     std::optional<float> plottedHumidityRatio(int state) const { return m_plotted.at(state - 1); }
 
 private:
+    const DesignState* m_design;
     std::array<State, 4> m_states{};
     std::array<std::optional<float>, 4> m_plotted{};
     std::filesystem::path m_workbookPath;

@@ -62,7 +62,7 @@ private slots:
         QXYSeries* saturation = seriesNamed(chart, QStringLiteral("Saturation"));
         QVERIFY(saturation->count() > 50);
         for (const QPointF& p : saturation->points()) {
-            QCOMPARE(p.y(), lines::humidityRatioAt(p.x(), 100));
+            QCOMPARE(p.y(), lines::humidityRatioAt(p.x(), 100, lines::kChartPressure_kPa));
         }
         int relativeHumidityLines = 0;
         for (QAbstractSeries* series : chart->series()) {
@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(process->points().front(), states->at(0));
         QCOMPARE(process->points().back(), states->at(3));
         for (const QPointF& p : process->points()) {
-            QVERIFY2(p.y() <= lines::humidityRatioAt(p.x(), 100), qPrintable(QString::number(p.x())));
+            QVERIFY2(p.y() <= lines::humidityRatioAt(p.x(), 100, lines::kChartPressure_kPa),
+                     qPrintable(QString::number(p.x())));
         }
         QVERIFY(boxes.shown.empty());
         window->close();

@@ -33,7 +33,7 @@ TEST(ChartLines, TheChartsLimitsAcceptTheirBoundsAndRefuseBeyond)
 
 TEST(ChartLines, RelativeHumidityCurvesLieOnTheMoistAirFunctions)
 {
-    const ChartCurve saturation = saturationCurve();
+    const ChartCurve saturation = saturationCurve(kChartPressure_kPa);
     ASSERT_GT(saturation.size(), 50U);
     for (const ChartPoint& p : saturation) {
         EXPECT_NEAR(p.humidityRatio, saturationAt(p.dryBulb), 1e-12);
@@ -41,7 +41,7 @@ TEST(ChartLines, RelativeHumidityCurvesLieOnTheMoistAirFunctions)
     }
     // The saturation curve leaves through the top of the chart, at 0.03 kg/kg.
     EXPECT_NEAR(saturation.back().humidityRatio, kHighestHumidityRatio, 1e-9);
-    const std::vector<ChartLine> lines = relativeHumidityLines();
+    const std::vector<ChartLine> lines = relativeHumidityLines(kChartPressure_kPa);
     ASSERT_EQ(lines.size(), 9U);
     EXPECT_EQ(lines.front().label, "10 %");
     EXPECT_EQ(lines.back().label, "90 %");
@@ -59,7 +59,7 @@ TEST(ChartLines, RelativeHumidityCurvesLieOnTheMoistAirFunctions)
 
 TEST(ChartLines, WetBulbAndEnthalpyLinesRunFromSaturationToDryAir)
 {
-    for (const ChartLine& line : wetBulbLines()) {
+    for (const ChartLine& line : wetBulbLines(kChartPressure_kPa)) {
         ASSERT_FALSE(line.points.empty()) << line.label;
         const double tStar = std::stod(line.label.substr(3));
         // It starts saturated at its own wet bulb and ends on the dry-air axis or the
@@ -78,7 +78,7 @@ TEST(ChartLines, WetBulbAndEnthalpyLinesRunFromSaturationToDryAir)
             }
         }
     }
-    const std::vector<ChartLine> enthalpies = enthalpyLines();
+    const std::vector<ChartLine> enthalpies = enthalpyLines(kChartPressure_kPa);
     EXPECT_EQ(enthalpies.front().label, "h 10");
     for (const ChartLine& line : enthalpies) {
         const double h = std::stod(line.label.substr(2));
@@ -105,7 +105,7 @@ TEST(ChartLines, TheCoolingCoilProcessNeverRisesAboveSaturation)
     };
     // clang-format on
     for (const auto& c : cases) {
-        const ChartCurve curve = coolingCoilProcess(c.onCoil, c.offCoil);
+        const ChartCurve curve = coolingCoilProcess(c.onCoil, c.offCoil, kChartPressure_kPa);
         EXPECT_EQ(curve.front().dryBulb, c.onCoil.dryBulb) << c.name;
         EXPECT_EQ(curve.back().humidityRatio, c.offCoil.humidityRatio) << c.name;
         for (const ChartPoint& p : curve) {
@@ -121,7 +121,7 @@ TEST(ChartLines, TheCoolingCoilProcessNeverRisesAboveSaturation)
 TEST(ChartLines, TheProcessPathJoinsTheStatesInOrder)
 {
     const std::array<ChartPoint, 4> states{{{33, 0.0211}, {27.1, 0.0211}, {12.1, 0.0083}, {18, 0.0083}}};
-    const ChartCurve path = processPath(states);
+    const ChartCurve path = processPath(states, kChartPressure_kPa);
     ASSERT_GT(path.size(), 4U);
     EXPECT_EQ(path[0].dryBulb, 33);
     EXPECT_EQ(path[1].dryBulb, 27.1);

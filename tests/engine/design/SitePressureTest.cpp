@@ -3,11 +3,17 @@
 #include "engine/common/EngineError.h"
 #include "engine/common/NumberText.h"
 #include "engine/design/ChartLines.h"
+#include "engine/design/PsychrometricChart.h"
 #include "engine/engineering/Psycrometric.h"
 #include "engine/engineering/StandardAtmosphere.h"
+#include "engine/state/CalculationContext.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
 #include <iostream>
+#include <unistd.h>
 
 using namespace vexa;
 using namespace vexa::Psycrometric;
@@ -149,13 +155,43 @@ TEST(SitePressure, DryBulbAt95IsTheFitAtSeaLevelAndExactElsewhere)
 
 TEST_F(DesignTest, TheChartIsDrawnAtTheDesignsPressure)
 {
-    EXPECT_EQ(ChartLines::chartPressure_kPa(), 101.325) << "before any design";
+    EXPECT_EQ(ChartLines::chartPressure_kPa(designState()), 101.325) << "before any design";
     Main main;
-    EXPECT_EQ(ChartLines::chartPressure_kPa(), 101.325) << "the double itself at sea level";
-    const double seaLevel = ChartLines::humidityRatioAt(20, 100);
+    EXPECT_EQ(ChartLines::chartPressure_kPa(designState()), 101.325) << "the double itself at sea level";
+    const double seaLevel =
+        ChartLines::humidityRatioAt(20, 100, ChartLines::chartPressure_kPa(designState()));
     main.setSiteAltitude(1800);
-    EXPECT_EQ(ChartLines::chartPressure_kPa(), static_cast<double>(81.489F));
-    EXPECT_NEAR(ChartLines::humidityRatioAt(20, 100) / seaLevel, 101.325 / 81.489, 0.01);
+    const double high_kPa = ChartLines::chartPressure_kPa(designState());
+    EXPECT_EQ(high_kPa, static_cast<double>(81.489F));
+    EXPECT_NEAR(ChartLines::humidityRatioAt(20, 100, high_kPa) / seaLevel, 101.325 / 81.489, 0.01);
+}
+
+TEST_F(DesignTest, AMainsChartIsDrawnAtThePressureOfItsOwnContext)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vexa-chart-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ::setenv("ARDELVEXA_OUTPUT_DIR", folder.c_str(), 1);
+    ::setenv("ARDELVEXA_NO_OPEN", "1", 1);
+    CalculationContext mine;
+    Main main(mine);
+    main.setSiteAltitude(1800);
+    Psychrometric& chart = main.Psychrometric();
+    chart.setDB1(20);
+    chart.setWB1(15);
+    chart.HumidityRatio();
+    ::unsetenv("ARDELVEXA_OUTPUT_DIR");
+    ::unsetenv("ARDELVEXA_NO_OPEN");
+    std::filesystem::remove_all(folder);
+
+    const auto plotted = [](double pressure_kPa) {
+        const double wsStar = SaturationHumidityRatio(SaturationPressure(15), pressure_kPa, 20);
+        return static_cast<float>(num::roundHalfAway(HumidityRatioFromWetBulb(20, 15, wsStar), 11));
+    };
+    ASSERT_TRUE(chart.plottedHumidityRatio(1).has_value());
+    EXPECT_EQ(*chart.plottedHumidityRatio(1), plotted(static_cast<double>(81.489F)));
+    EXPECT_NE(*chart.plottedHumidityRatio(1), plotted(101.325));
+    EXPECT_EQ(ChartLines::chartPressure_kPa(designState()), 101.325) << "the program's design is left alone";
 }
 
 TEST_F(DesignTest, BarometricPressureAndSiteAltitude)
