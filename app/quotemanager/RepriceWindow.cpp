@@ -169,31 +169,31 @@ void RepriceWindow::start()
     prgItems->show();
     tblItems->resizeColumnsToContents();
     fitTableWidth();
-    // The worker's records: a copy of this thread's, made here, that shows no bin
-    // windows; the program's records are never reached from the worker.
-    CalculationContext work = currentContext();
-    work.binWindowsShown = false;
-    m_worker.reset(QThread::create([this, work = std::move(work), definition = m_definition,
-                                    uniqueKey = m_uniqueKey, quoteNumber = m_quoteNumber]() mutable {
-        const ContextScope scope(work);
-        Outcome outcome;
-        try {
-            outcome.report = store::repriceQuotation(definition, uniqueKey, quoteNumber,
-                                                     [this](int32_t done, int32_t total) {
-                                                         emit progressed(done, total);
-                                                         return !m_stop.load();
-                                                     });
-        } catch (...) {
-            outcome.error = std::current_exception();
-        }
-        // Qt SQL connections are closed on the thread that opened them.
-        store::closeThreadConnections();
-        {
-            const std::lock_guard lock(m_outcomeMutex);
-            m_outcome = std::move(outcome);
-        }
-        QMetaObject::invokeMethod(this, &RepriceWindow::finish, Qt::QueuedConnection);
-    }));
+    // Each item is worked out on a context of its own (repriceItem); the worker's
+    // own empty context only makes sure nothing on it ever reaches the program's.
+    m_worker.reset(QThread::create(
+        [this, definition = m_definition, uniqueKey = m_uniqueKey, quoteNumber = m_quoteNumber]() {
+            CalculationContext none;
+            none.binWindowsShown = false;
+            const ContextScope scope(none);
+            Outcome outcome;
+            try {
+                outcome.report = store::repriceQuotation(definition, uniqueKey, quoteNumber,
+                                                         [this](int32_t done, int32_t total) {
+                                                             emit progressed(done, total);
+                                                             return !m_stop.load();
+                                                         });
+            } catch (...) {
+                outcome.error = std::current_exception();
+            }
+            // Qt SQL connections are closed on the thread that opened them.
+            store::closeThreadConnections();
+            {
+                const std::lock_guard lock(m_outcomeMutex);
+                m_outcome = std::move(outcome);
+            }
+            QMetaObject::invokeMethod(this, &RepriceWindow::finish, Qt::QueuedConnection);
+        }));
     m_worker->setObjectName(QStringLiteral("Re-price All Items"));
     m_worker->start();
 }
