@@ -159,7 +159,6 @@ void RepriceWindow::start()
     if (m_worker) {
         return;
     }
-    m_stop = false;
     m_filled = false;
     cmdAccept->setEnabled(false);
     lblSummary->setText(
@@ -181,7 +180,8 @@ void RepriceWindow::start()
                 outcome.report = store::repriceQuotation(definition, uniqueKey, quoteNumber,
                                                          [this](int32_t done, int32_t total) {
                                                              emit progressed(done, total);
-                                                             return !m_stop.load();
+                                                             return !QThread::currentThread()
+                                                                         ->isInterruptionRequested();
                                                          });
             } catch (...) {
                 outcome.error = std::current_exception();
@@ -209,14 +209,16 @@ bool RepriceWindow::load()
 
 void RepriceWindow::reject()
 {
-    m_stop = true;
+    if (m_worker) {
+        m_worker->requestInterruption();
+    }
     QDialog::reject();
 }
 
 void RepriceWindow::stopWorker()
 {
-    m_stop = true;
     if (m_worker) {
+        m_worker->requestInterruption();
         m_worker->wait();
         m_worker.reset();
     }

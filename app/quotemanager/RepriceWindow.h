@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -88,7 +87,6 @@ private:
     store::RepriceReport m_report;
     std::function<void()> m_afterAccept;
     std::unique_ptr<QThread> m_worker;
-    std::atomic<bool> m_stop = false;
     std::mutex m_outcomeMutex;
     std::optional<Outcome> m_outcome; // the worker's, until finish() takes it
     bool m_filled = false;

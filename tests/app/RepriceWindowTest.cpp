@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -361,12 +361,14 @@ private slots:
     }
 
     // A window that goes while its worker runs stops it before the next item and
-    // waits for it: nothing calls into the window after it is gone.
+    // waits for it: nothing calls into the window after it is gone. The worker
+    // holds at the first item until the window's stop request reaches it, so the
+    // stop cannot lose a race with a quick worker.
     void aWindowGoneWhileRepricingStopsAndWaitsForItsWorker()
     {
         TwoItemStore store;
-        QSemaphore firstItem;
         std::atomic<int> told = 0;
+        std::atomic<bool> heldUntilStopped = false;
         {
             RepriceWindow window(store.definition, kKey, kQuoteNumber);
             connect(
@@ -374,18 +376,20 @@ private slots:
                 [&](int done, int) {
                     ++told;
                     if (done == 0) {
-                        firstItem.acquire();
+                        QDeadlineTimer patience(10'000);
+                        while (!QThread::currentThread()->isInterruptionRequested() && !patience.hasExpired()) {
+                            QThread::msleep(1);
+                        }
+                        heldUntilStopped = QThread::currentThread()->isInterruptionRequested();
                     }
                 },
                 Qt::DirectConnection);
             window.start();
             QVERIFY(window.running());
             QTRY_COMPARE(told.load(), 1);
-            firstItem.release(); // the window goes as the first item starts
         }
-        // Stopped at the first item's start or end, never at the second's: the
-        // worker was told to stop and waited for.
-        QVERIFY2(told == 1 || told == 2, qPrintable(QString::number(told)));
+        QVERIFY(heldUntilStopped);
+        QCOMPARE(told.load(), 1);
     }
 
     // A store that cannot give the items fails on the worker: the message is the
