@@ -177,12 +177,11 @@ void RepriceWindow::start()
             const ContextScope scope(none);
             Outcome outcome;
             try {
-                outcome.report = store::repriceQuotation(definition, uniqueKey, quoteNumber,
-                                                         [this](int32_t done, int32_t total) {
-                                                             emit progressed(done, total);
-                                                             return !QThread::currentThread()
-                                                                         ->isInterruptionRequested();
-                                                         });
+                outcome.report = store::repriceQuotation(
+                    definition, uniqueKey, quoteNumber, [this](int32_t done, int32_t total) {
+                        emit progressed(done, total);
+                        return !QThread::currentThread()->isInterruptionRequested();
+                    });
             } catch (...) {
                 outcome.error = std::current_exception();
             }

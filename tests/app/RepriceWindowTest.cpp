@@ -377,7 +377,8 @@ private slots:
                     ++told;
                     if (done == 0) {
                         QDeadlineTimer patience(10'000);
-                        while (!QThread::currentThread()->isInterruptionRequested() && !patience.hasExpired()) {
+                        while (!QThread::currentThread()->isInterruptionRequested() &&
+                               !patience.hasExpired()) {
                             QThread::msleep(1);
                         }
                         heldUntilStopped = QThread::currentThread()->isInterruptionRequested();
