@@ -259,11 +259,12 @@ void frmQuoteManager::showNoItems()
     commitMark();
     m_markItem = 0;
     setItemControlsEnabled(false);
+    // Every label of the item goes, the cooling coil's, drain pan's and eliminators'
+    // too: after a switch of quotation or the last item's deletion they would show
+    // an item that is not in this quotation.
+    clearItemLabels();
     for (QLabel* label : {lblItemNumber, txtGrossMargin, lblExWorkPriceItem, lblTotalPrice, lblQty}) {
         label->setText(QStringLiteral("0"));
-    }
-    for (QLabel* label : {txtCoilCode, lblFins, lblOverallSize, lblSheetMetal, lblHeatpipe}) {
-        label->clear();
     }
     {
         // The stored discount and charges stay as they are: the boxes show 0 only

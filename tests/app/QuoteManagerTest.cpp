@@ -33,6 +33,10 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace vexa;
 using namespace vexa::app;
 
@@ -190,6 +194,36 @@ private slots:
         QTest::newRow("text counts as 0")     << 1000.0  << "abc" << "x"   << "y"   << "0"   << "1000" << "70"  << "1070";
         // clang-format on
     }
+    // No label keeps an item the quotation does not have: neither after opening
+    // a quotation without items nor after deleting the last one.
+    void noItemsLeaveNoLabelOfTheItemShownBefore()
+    {
+        // clang-format off
+        const std::vector<std::pair<const char*, std::function<void(OpenManager&, RecordedBoxes&)>>> ways = {
+            {"another quotation", [](OpenManager& m, RecordedBoxes&) { QVERIFY(m.window.openQuotation(100402)); }},
+            {"last deleted",      [](OpenManager& m, RecordedBoxes& boxes) {
+                                      boxes.answers = {MessageAnswer::Yes};
+                                      m.window.deleteItem(); }},
+        };
+        // clang-format on
+        for (const auto& [name, emptyIt] : ways) {
+            DemoStore store;
+            store.addItem(1000, 1);
+            RecordedBoxes boxes;
+            OpenManager m(store);
+            QVERIFY2(!m.label("txtTubes").isEmpty() && !m.label("txtDrainpan").isEmpty(), name);
+            emptyIt(m, boxes);
+            QCOMPARE(m.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral("0 / 0"));
+            for (const char* label :
+                 {"txtCoilCode", "lblFins", "lblOverallSize", "lblSheetMetal", "lblHeatpipe", "txtFinsCC",
+                  "txtTubes", "txtCCode", "txtDrainpan", "txtEliminators"}) {
+                QVERIFY2(m.label(label).isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2 shows %3")
+                                        .arg(QLatin1String(name), QLatin1String(label), m.label(label))));
+            }
+        }
+    }
+
     void totals()
     {
         QFETCH(double, price);
