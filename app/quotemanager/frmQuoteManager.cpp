@@ -426,9 +426,15 @@ bool frmQuoteManager::eventFilter(QObject* watched, QEvent* event)
 void frmQuoteManager::openRegister()
 {
     // A window of its own (no parent): it stays when this window switches quotation.
-    auto* window = new RegisterWindow(m_definition, nullptr);
-    window->show();
-    window->raise();
+    // Asked for again, the one open comes forward with the store as it is now.
+    if (auto* open = qobject_cast<RegisterWindow*>(m_register.data())) {
+        open->refresh();
+    } else {
+        m_register = new RegisterWindow(m_definition, nullptr);
+    }
+    m_register->show();
+    m_register->raise();
+    m_register->activateWindow();
 }
 
 void frmQuoteManager::closeEvent(QCloseEvent* event)

@@ -177,6 +177,7 @@ private:
     store::ConnectionDefinition m_definition;
     std::shared_ptr<QuotationSession> m_session;
     std::vector<QPointer<QWidget>> m_quotationWindows;
+    QPointer<QWidget> m_register; // the open register, brought forward rather than opened twice
     QTimer* m_commitTimer = nullptr;
     std::optional<HeaderField> m_pendingHeader;
     bool m_pendingMark = false;

@@ -315,6 +315,14 @@ private slots:
         QCOMPARE(manager->findChild<QLabel*>("txtQuotationNumber")->text(), QStringLiteral("4018"));
         QVERIFY(boxes.shown.empty());
 
+        // Asked for again, the register comes forward, not a second one.
+        manager->findChild<QAction*>("mnuQuotations")->trigger();
+        int registers = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            registers += qobject_cast<RegisterWindow*>(top) != nullptr && top->isVisible() ? 1 : 0;
+        }
+        QCOMPARE(registers, 1);
+
         // An order the store cannot give leaves the quotation shown.
         quoteOpener()(4711, registerWindow);
         QCOMPARE(boxes.shown.size(), size_t(1));
