@@ -44,6 +44,7 @@ public:
     MessageAnswer show(QWidget* parent, const MessageRequest& request) override
     {
         QMessageBox box(qtIcon(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+        box.setDetailedText(request.details);
         switch (request.buttons) {
         case MessageButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);

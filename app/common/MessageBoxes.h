@@ -18,6 +18,7 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer defaultAnswer = MessageAnswer::Ok;
+    QString details = {}; // shown on request under the text ("Show Details..."); empty: none
 };
 
 // Every message box of the program goes through this interface, so that a test

@@ -1,4 +1,5 @@
 #include "app/common/MessageBoxes.h"
+#include "app/quotemanager/OtherChangesText.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "app/quotemanager/frmQuoteManager.h"
 #include "engine/quotestore/Quotation.h"
@@ -33,11 +34,6 @@ QString fieldName(HeaderField field)
         return QStringLiteral("user name");
     }
     return {};
-}
-
-QString shown(const QString& value)
-{
-    return value.isEmpty() ? QStringLiteral("(empty)") : QLatin1Char('"') + value + QLatin1Char('"');
 }
 
 } // namespace
@@ -222,22 +218,15 @@ bool frmQuoteManager::resolveConflict(const QString& what, int32_t itemNo, const
     } catch (const std::exception&) {
         // The choice is still offered; only the list is missing.
     }
-    QString list;
-    for (const OtherChange& change : changes) {
-        list += QStringLiteral("\n  %1 changed %2 from %3 to %4 at %5")
-                    .arg(change.changedBy, change.field, shown(change.oldValue), shown(change.newValue),
-                         change.changedAt);
-    }
-    if (list.isEmpty()) {
-        list = QStringLiteral("\n  (the history does not say what was changed)");
-    }
+    const OtherChangesText list = otherChangesText(changes);
     const QString row =
         itemNo == 0 ? QStringLiteral("the quotation's header") : QStringLiteral("item %1").arg(itemNo);
     MessageRequest request;
     request.title = QStringLiteral("Changed by Another User");
     request.text =
-        what + QStringLiteral("\n\nSince you opened it, %1 was changed:").arg(row) + list +
-        QStringLiteral("\n\nKeep their changes, or replace them with yours (%1)?").arg(shown(mine));
+        what + QStringLiteral("\n\nSince you opened it, %1 was changed:").arg(row) + list.listed +
+        QStringLiteral("\n\nKeep their changes, or replace them with yours (%1)?").arg(quotedValue(mine));
+    request.details = list.details;
     request.icon = MessageIcon::Warning;
     request.buttons = MessageButtons::ReplaceMineKeepTheirs;
     request.defaultAnswer = MessageAnswer::No;
@@ -246,7 +235,9 @@ bool frmQuoteManager::resolveConflict(const QString& what, int32_t itemNo, const
         MessageRequest confirm;
         confirm.title = QStringLiteral("Replace with mine");
         confirm.text =
-            QStringLiteral("Replace their changes to %1 with your value %2?").arg(row, shown(mine)) + list;
+            QStringLiteral("Replace their changes to %1 with your value %2?").arg(row, quotedValue(mine)) +
+            list.listed;
+        confirm.details = list.details;
         confirm.icon = MessageIcon::Question;
         confirm.buttons = MessageButtons::YesNo;
         confirm.defaultAnswer = MessageAnswer::No;

@@ -4,6 +4,7 @@
 #include "app/mainwindow/frmSplash.h"
 #include "app/quotemanager/DeletedItem.h"
 #include "app/quotemanager/ItemIntoWindows.h"
+#include "app/quotemanager/OtherChangesText.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/ViewItem.h"
 #include "app/quotemanager/ViewItemRows.h"
@@ -855,6 +856,40 @@ private slots:
         QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 3);
         QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Bob's AHU"));
         store::setHistoryUser(QString());
+    }
+
+    // A conflict lists the first changes of the other engineer in the box and every
+    // one in its details once some are left out, so that a re-designed item (some
+    // thirty changed columns) does not push the box's buttons off the screen.
+    void aLongConflictListsTheFirstChangesAndKeepsEveryOneInTheDetails()
+    {
+        const auto changes = [](int count) {
+            std::vector<OtherChange> made;
+            for (int i = 1; i <= count; ++i) {
+                made.push_back({QStringLiteral("Alice"), QStringLiteral("13/12/2026 18:09:59"),
+                                QStringLiteral("Column%1").arg(i), QString(), QString::number(i)});
+            }
+            return made;
+        };
+        struct Case {
+            int changes;
+            int listed;
+            bool restCounted;
+        };
+        for (const Case& c : {Case{0, 0, false}, Case{2, 2, false}, Case{8, 8, false}, Case{30, 8, true}}) {
+            const OtherChangesText text = otherChangesText(changes(c.changes));
+            QCOMPARE(text.listed.count(QStringLiteral(" changed Column")), c.listed);
+            QCOMPARE(text.listed.contains(QStringLiteral("22 more")), c.restCounted);
+            QCOMPARE(text.details.count(QLatin1Char('\n')) + (text.details.isEmpty() ? 0 : 1),
+                     c.restCounted ? c.changes : 0);
+            if (c.changes == 0) {
+                QCOMPARE(text.listed, QStringLiteral("\n  (the history does not say what was changed)"));
+            }
+            if (c.restCounted) {
+                QVERIFY(text.details.endsWith(
+                    QStringLiteral("Alice changed Column30 from (empty) to \"30\" at 13/12/2026 18:09:59")));
+            }
+        }
     }
 
     // The History tab lists every recorded change newest first, read again each
