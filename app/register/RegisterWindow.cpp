@@ -13,12 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -157,6 +159,8 @@ void RegisterWindow::buildControls()
     connect(help, &QPushButton::clicked, this,
             [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("register.html")); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Refresh, this), &QShortcut::activated, this,
+            &RegisterWindow::refresh);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RegisterWindow::enableRowCommands);
     enableRowCommands();
@@ -178,6 +182,19 @@ void RegisterWindow::scheduleRefresh()
 
 void RegisterWindow::refresh()
 {
+    reload(true);
+}
+
+bool RegisterWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        reload(false);
+    }
+    return QMainWindow::event(event);
+}
+
+void RegisterWindow::reload(bool reportFailure)
+{
     m_searchDelay->stop();
     store::RegisterFilter filter;
     filter.search = m_search->text();
@@ -190,14 +207,38 @@ void RegisterWindow::refresh()
     if (m_useTo->isChecked()) {
         filter.raisedTo = m_to->date();
     }
+    const int32_t chosen = chosenKey();
     try {
         m_model->setRows(store::registerRows(m_definition, filter));
     } catch (const EngineError& e) {
+        if (!reportFailure) {
+            showCounts();
+            m_counts->setText(m_counts->text() +
+                              QStringLiteral(" (not read again: the store cannot be reached)"));
+            return;
+        }
         m_model->setRows({});
         inform(this, kTitle, QString::fromStdString(e.what()));
     }
     showCounts();
+    choose(chosen);
     enableRowCommands();
+}
+
+int32_t RegisterWindow::chosenKey() const
+{
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    return selected.isEmpty() ? 0 : m_model->row(selected.front().row()).uniqueKey;
+}
+
+void RegisterWindow::choose(int32_t uniqueKey)
+{
+    for (int row = 0; uniqueKey != 0 && row < m_model->rowCount(); ++row) {
+        if (m_model->row(row).uniqueKey == uniqueKey) {
+            m_table->selectRow(row);
+            return;
+        }
+    }
 }
 
 void RegisterWindow::showCounts()

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -27,8 +29,11 @@ public:
     explicit RegisterWindow(QWidget* parent = nullptr);
     RegisterWindow(store::ConnectionDefinition definition, QWidget* parent);
 
-    // Runs the register query with the filters shown; a store failure is reported
-    // in a message box and leaves the list empty.
+    // Runs the register query with the filters shown, keeping the chosen quotation
+    // chosen; a store failure is reported in a message box and leaves the list empty.
+    // F5 runs it, and so does the window's coming to the front, so that what another
+    // window or program stored since shows; a failure then keeps the list as it was
+    // and says so under it, without a message box.
     void refresh();
     RegisterModel* model() const { return m_model; }
 
@@ -40,8 +45,15 @@ public:
     // Changes the status of the selected quotation in the status dialog.
     void changeStatus();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void buildControls();
+    void reload(bool reportFailure);
+    // The order key of the chosen row, or 0.
+    int32_t chosenKey() const;
+    void choose(int32_t uniqueKey);
     void scheduleRefresh();
     void showCounts();
 

@@ -15,12 +15,16 @@
 #include "tests/app/AppTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTableView>
+
+#include <functional>
 
 using namespace vexa::app;
 namespace store = vexa::store;
@@ -168,6 +172,15 @@ private slots:
         QCOMPARE(boxes.shown.size(), size_t(1));
         QVERIFY(boxes.shown.front().text.contains(QStringLiteral("Listing the quotations failed on")));
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cmdNew"))->isHidden());
+
+        // Coming forward again reads the list again without a box each time.
+        for (int time = 0; time < 2; ++time) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&window, &activate);
+        }
+        QCOMPARE(boxes.shown.size(), size_t(1));
+        QCOMPARE(counts(window),
+                 QStringLiteral("0 quotations, total 0.00 (not read again: the store cannot be reached)"));
     }
 
     void theMainWindowsFileMenuOpensTheRegister()
@@ -213,6 +226,50 @@ private slots:
         QCOMPARE(issued.stored, store::QuoteStatus::Issued);
         QCOMPARE(issued.validUntil, QDate::currentDate().addDays(30));
         QCOMPARE(issued.lostReason, QString());
+    }
+
+    // Another program's item shows when the window comes forward or on F5, and the
+    // quotation chosen stays chosen.
+    void whatIsStoredSinceShowsWhenTheWindowComesForwardOrOnF5()
+    {
+        RegisterWindow window;
+        auto* table = window.findChild<QTableView*>(QStringLiteral("tblQuotations"));
+        table->sortByColumn(RegisterModel::Project, Qt::DescendingOrder);
+        QCOMPARE(window.model()->index(0, RegisterModel::Project).data().toString(),
+                 QStringLiteral("Riverside Offices"));
+        const int32_t riverside = window.model()->row(0).uniqueKey;
+        table->selectRow(1);
+        const int32_t chosen = window.model()->row(1).uniqueKey;
+        auto* f5 = window.findChild<QShortcut*>();
+        QVERIFY(f5 != nullptr);
+        QCOMPARE(f5->key(), QKeySequence(Qt::Key_F5));
+
+        const std::function<void()> refreshes[] = {[&window] {
+                                                       QEvent activate(QEvent::WindowActivate);
+                                                       QApplication::sendEvent(&window, &activate);
+                                                   },
+                                                   [f5] { emit f5->activated(); }};
+        double total = window.model()->sumOfTotals();
+        for (const auto& refresh : refreshes) {
+            const QString before = counts(window);
+            vexa::Quotation quotation(m_definition);
+            quotation.setUniqueKey(riverside);
+            auto item = std::make_shared<vexa::Item>();
+            item->setMark("AHU-9");
+            item->setQty(1);
+            item->setExWorksPrice_UK(100);
+            item->setHanding(vexa::AirFlowDirection::L);
+            item->setRefrigerant(vexa::Ref::R22);
+            quotation.addItem(item);
+            QCOMPARE(counts(window), before); // read only when asked
+
+            refresh();
+            total += 100;
+            QCOMPARE(window.model()->sumOfTotals(), total);
+            const QModelIndexList selected = table->selectionModel()->selectedRows();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(window.model()->row(selected.front().row()).uniqueKey, chosen);
+        }
     }
 };
 
