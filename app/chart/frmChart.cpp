@@ -115,8 +115,7 @@ frmChart::frmChart(const std::array<AirState, 4>& states, QWidget* parent)
 void frmChart::draw()
 {
     const double pressure_kPa = ChartLines::chartPressure_kPa(designState());
-    m_chart->setTitle(QStringLiteral("Psychrometric chart at %1 kPa")
-                          .arg(QString::fromStdString(num::shortestText(pressure_kPa))));
+    m_chart->setTitle(QString::fromStdString(ChartLines::chartTitle(pressure_kPa)));
     addLines(pressure_kPa);
     addStates(pressure_kPa);
     for (QAbstractSeries* series : m_chart->series()) {

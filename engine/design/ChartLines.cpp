@@ -1,5 +1,6 @@
 #include "engine/design/ChartLines.h"
 
+#include "engine/common/NumberText.h"
 #include "engine/engineering/Psycrometric.h"
 #include "engine/engineering/StandardAtmosphere.h"
 #include "engine/state/DesignState.h"
@@ -118,6 +119,14 @@ double chartPressure_kPa(const DesignState& design)
         return kChartPressure_kPa;
     }
     return design_kPa;
+}
+
+std::string chartTitle(double pressure_kPa)
+{
+    const std::string pressure = pressure_kPa == kChartPressure_kPa
+                                     ? num::shortestText(pressure_kPa)
+                                     : num::shortestText(static_cast<float>(pressure_kPa));
+    return "Psychrometric chart at " + pressure + " kPa";
 }
 
 bool fitsTheChart(double dryBulb_C, double humidityRatio)

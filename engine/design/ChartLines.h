@@ -19,6 +19,10 @@ inline constexpr double kChartPressure_kPa = 101.325;
 // barometric pressure, exactly 101.325 at sea level and before any design. Every
 // line below is drawn at the pressure it is given.
 double chartPressure_kPa(const DesignState& design);
+// The title of a chart drawn at pressure_kPa: "Psychrometric chart at 81.489 kPa".
+// The pressure is written as the design record holds it (a float), not as the
+// double it widens to ("81.48899841308594").
+std::string chartTitle(double pressure_kPa);
 inline constexpr double kLowestDryBulb_C = 0;
 inline constexpr double kHighestDryBulb_C = 50;
 inline constexpr double kHighestHumidityRatio = 0.03;

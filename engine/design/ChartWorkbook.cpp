@@ -201,7 +201,7 @@ lxw_chart* makeChart(lxw_workbook* book, const std::vector<Series>& lines, doubl
     // Kept until the workbook is closed, in case the library holds the pointer (per
     // thread, like the labels).
     static thread_local std::string title;
-    title = "Psychrometric chart at " + num::shortestText(pressure_kPa) + " kPa";
+    title = ChartLines::chartTitle(pressure_kPa);
     chart_title_set_name(chart, title.c_str());
     chart_axis_set_name(chart->x_axis, "Dry bulb temperature (°C)");
     chart_axis_set_min(chart->x_axis, ChartLines::kLowestDryBulb_C);

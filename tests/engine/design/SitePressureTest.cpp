@@ -166,6 +166,18 @@ TEST_F(DesignTest, TheChartIsDrawnAtTheDesignsPressure)
     EXPECT_NEAR(ChartLines::humidityRatioAt(20, 100, high_kPa) / seaLevel, 101.325 / 81.489, 0.01);
 }
 
+TEST_F(DesignTest, TheChartsTitleWritesThePressureAsTheDesignHoldsIt)
+{
+    Main main;
+    EXPECT_EQ(ChartLines::chartTitle(ChartLines::chartPressure_kPa(designState())),
+              "Psychrometric chart at 101.325 kPa");
+    main.setSiteAltitude(1800);
+    EXPECT_EQ(ChartLines::chartTitle(ChartLines::chartPressure_kPa(designState())),
+              "Psychrometric chart at 81.489 kPa")
+        << "not the widened double 81.48899841308594";
+    EXPECT_EQ(ChartLines::chartTitle(static_cast<double>(94.5F)), "Psychrometric chart at 94.5 kPa");
+}
+
 TEST_F(DesignTest, AMainsChartIsDrawnAtThePressureOfItsOwnContext)
 {
     const std::filesystem::path folder =
