@@ -4,7 +4,7 @@
 // copy shown, a committed header edit and File > Refresh Items (F5).
 
 #include "app/common/MessageBoxes.h"
-#include "app/common/ProgramFlags.h"
+#include "app/designsession/DesignSession.h"
 #include "app/quotemanager/frmQuoteManager.h"
 #include "bench/StoreBenchSupport.h"
 #include "engine/quotestore/DemoData.h"
@@ -88,7 +88,8 @@ void saveOneItem(benchmark::State& state, vexa::store::ConnectionDefinition defi
 {
     OpenWindow open(definition);
     for (auto _ : state) {
-        vexa::app::programFlags().AddingItem = true;
+        open.window.startCycle(
+            vexa::app::DesignSession::newItem(open.window.session()->uniqueKey(), open.window.quoteNumber()));
         if (!open.window.saveItem(QStringLiteral("1"))) {
             state.SkipWithError("the item was not saved");
             break;

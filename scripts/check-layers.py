@@ -18,20 +18,22 @@ never includes the program (app/) or the command-line tool (cli/).
 The program's folders (app/) are layered the same way, by which window knows
 which (APP_RANKS):
 
-    shell -> quotemanager -> costing, alternatives, chart -> mainwindow -> quotedocs
-        -> database, designconditions, gadialogs, register, reports, quotesession
-        -> common
+    shell -> costing, alternatives, chart -> mainwindow, quotemanager -> quotedocs
+        -> database, designconditions, gadialogs, register, reports -> designsession
+        -> quotesession -> common
 
-common is what every window uses. The folders just above it know no other
+common is what every window uses. Above it are the two sessions without widgets:
+the open quotation (quotesession) and the design being made (designsession),
+which saves its item into a quotation. The folders above them know no other
 window: the database dialog, the typical design conditions, the register, the
-reports (summary, additional information, access code, about), the dimension
-dialogs, and the open quotation without widgets. The quotation document's window
+reports (summary, additional information, access code, about) and the dimension
+dialogs. The quotation document's window
 side shows the dimension dialogs' progress window. The main design window opens
 the lower ones itself. The costing, alternatives and chart windows read and drive
 the main window, so they sit above it, and the main window reaches them only
 through what it owns (CostingLink, its openers). The quote manager runs an item
-through the main and costing windows, so it sits above them. The shell composes
-the program: it creates the windows and wires them (what the main window's
+cycle on a design session, which the design windows show: it never includes
+them (the shell opens them for it). The shell composes the program: it creates the windows and wires them (what the main window's
 commands open, the quote manager of an order, how the register opens a
 quotation). app/main.cpp and the small programs of app/tools are on top and may
 include any of the program.
@@ -63,19 +65,20 @@ RANKS = {
 # The program's folders; app/main.cpp and app/tools are above them all (APP_TOP).
 APP_RANKS = {
     "common": 0,
-    "database": 1,
-    "designconditions": 1,
-    "gadialogs": 1,
-    "register": 1,
-    "reports": 1,
     "quotesession": 1,
-    "quotedocs": 2,
-    "mainwindow": 3,
-    "costing": 4,
-    "alternatives": 4,
-    "chart": 4,
+    "designsession": 2,
+    "database": 3,
+    "designconditions": 3,
+    "gadialogs": 3,
+    "register": 3,
+    "reports": 3,
+    "quotedocs": 4,
     "quotemanager": 5,
-    "shell": 6,
+    "mainwindow": 5,
+    "costing": 6,
+    "alternatives": 6,
+    "chart": 6,
+    "shell": 7,
 }
 APP_TOP = ("", "tools")
 QT_ALLOWED = ("engine/bindata/ui/", "engine/quotestore/", "engine/quotefiles/", "engine/passwords/")

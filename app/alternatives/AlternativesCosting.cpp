@@ -1,6 +1,7 @@
 #include "app/alternatives/AlternativesCosting.h"
 
 #include "app/common/CostingSettings.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "engine/common/EngineError.h"
@@ -31,11 +32,10 @@ bool costed(const CostingState& cs)
 
 int16_t grossMargin(frmMain& main)
 {
-    const QLineEdit* box =
+    const int16_t margin =
         main.additionalInformation() == nullptr
-            ? nullptr
-            : main.additionalInformation()->findChild<QLineEdit*>(QStringLiteral("txtGrossMargin"));
-    const int16_t margin = box == nullptr ? 0 : num::toInt16(num::leadingNumber(box->text().toStdString()));
+            ? 0
+            : num::toInt16(num::leadingNumber(main.additionalInformation()->grossMargin().toStdString()));
     return margin > 0 && margin < 100 ? margin : kUsualMargin_pct;
 }
 
@@ -51,6 +51,8 @@ QString describe(const CostingState& cs, const QString& lead)
 
 Alternatives::AlternativesTable rateAlternativesPriced(frmMain& main, QString& costingNote)
 {
+    // The costing, the records and the candidates of the main window's own design.
+    const ContextScope design(main.designSession().context());
     if (costed(costingState())) {
         costingNote =
             describe(costingState(), QStringLiteral("Priced with the options of the last costing: margin %1 "

@@ -3,6 +3,7 @@
 #include "app/common/HelpWindow.h"
 #include "app/common/MessageBoxes.h"
 #include "app/common/OutputFolder.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/frmMain.h"
 #include "engine/common/NumberText.h"
 #include "engine/design/ChartLines.h"
@@ -153,6 +154,8 @@ void frmChart::followTheMainWindow()
         m_chart->setTitle(QStringLiteral("The main window's results are out of date: press \"Cal\""));
         return;
     }
+    // The states and the pressure of the main window's own design.
+    const ContextScope design(m_main->designSession().context());
     const std::array<AirState, 4> states = calculatedStates();
     if (states != m_states || m_statePoints == nullptr) {
         m_states = states;
@@ -340,6 +343,8 @@ frmChart* frmChart::open(frmMain* main)
     if (!main->hasEngine()) {
         return nullptr;
     }
+    // The states and the pressure of the main window's own design.
+    const ContextScope design(main->designSession().context());
     const std::array<AirState, 4> states = calculatedStates();
     for (const AirState& state : states) {
         if (!ChartLines::fitsTheChart(state.dryBulb, state.humidityRatio)) {

@@ -5,6 +5,7 @@
 #include "app/common/BoxLook.h"
 #include "app/common/CostingSettings.h"
 #include "app/common/HelpWindow.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/frmMain.h"
 
 #include <QCheckBox>
@@ -35,8 +36,20 @@ QLabel* caption(const QString& text)
 
 } // namespace
 
+DesignSession& frmCosting::session() const
+{
+    return m_mainWindow != nullptr ? m_mainWindow->designSession() : *m_ownSession;
+}
+
+void frmCosting::followDesignSession()
+{
+    disconnect(m_inputsLoaded);
+    m_inputsLoaded = connect(&session(), &DesignSession::inputsLoaded, this,
+                             [this] { showInputs(session().loadedInputs()); });
+}
+
 frmCosting::frmCosting(frmMain* mainWindow)
-    : QMainWindow(nullptr), m_mainWindow(mainWindow), m_exchangeFactory(defaultCostExchangeFactory())
+    : QMainWindow(nullptr), m_mainWindow(mainWindow), m_ownSession(std::make_shared<DesignSession>())
 {
     setObjectName(QStringLiteral("frmCosting"));
     setWindowTitle(QStringLiteral(" Ardel Vexa GA"));
@@ -64,6 +77,10 @@ frmCosting::frmCosting(frmMain* mainWindow)
     wireOptions();
     fillCountries();
     readStoredSettings();
+    followDesignSession();
+    if (m_mainWindow != nullptr) {
+        connect(m_mainWindow, &frmMain::designSessionChanged, this, &frmCosting::followDesignSession);
+    }
     m_showPriceAndPayback->setChecked(priceAndPaybackShownSetting());
     lstdpcost->setCurrentIndex(0);
     lstcasematcost->setCurrentIndex(0);

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "app/costing/CostExchange.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/CostingLink.h"
+#include "engine/quotestore/EngineInputs.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -52,7 +54,6 @@ public:
     void setCycleCloser(std::function<bool()> closer) { m_cycleCloser = std::move(closer); }
     // True when the payback is worked out from weather bins ("Using Bin Data ").
     bool usesBinPayback() const { return usingBinData(); }
-    void setCostExchangeFactory(CostExchangeFactory factory) { m_exchangeFactory = std::move(factory); }
 
     // "File" > "Import Weather File...": reads the weather file at path, stores its
     // site (named name, or "Country - City") and chooses it in the weather list;
@@ -70,6 +71,10 @@ public:
     // "Show Price and Payback": shows or hides the payback group and the prices
     // (hidden by default); the choice is kept in the settings.
     void showPriceAndPayback(bool shown);
+
+    // Shows a design's inputs (the session's, when it loads a stored item),
+    // choosing each option so that its handler runs.
+    void showInputs(const store::EngineInputs& inputs);
 
     // What the main window asks.
     void selectionModeChosen() override;
@@ -110,7 +115,9 @@ private:
     void showWeatherList(bool shown);
     // Chooses the city of the country entry in the weather list.
     void followCountry(int countryIndex);
-    void chooseWeather(CostExchange& cost);
+    // The weather of the bin payback chosen in the weather list (a site is read
+    // from the store).
+    BinWeather chosenWeather() const;
     // A site the user chose in the weather list puts the unit at the site's
     // elevation in the main window (which then asks for a new calculation).
     void siteChosen(int entry);
@@ -130,8 +137,8 @@ private:
     // The "Cal" steps.
     bool validateCostingInputs();
     bool refuse(QWidget* focus, const QString& title, const QString& text);
-    void exchangeWithEngine(CostExchange& cost);
-    void showResults(const CostExchange& cost);
+    void exchangeWithEngine();
+    void showResults();
     void costingSucceeded();
 
     bool heatPipeOnly() const;
@@ -139,8 +146,14 @@ private:
     Main* engineMain() const;
     void printWindow();
 
+    // The design of the main window, which this window costs.
+    DesignSession& session() const;
+    // Shows the main window's design session, and its inputs when it loads some.
+    void followDesignSession();
+
     QPointer<frmMain> m_mainWindow;
-    CostExchangeFactory m_exchangeFactory;
+    std::shared_ptr<DesignSession> m_ownSession; // without a main window
+    QMetaObject::Connection m_inputsLoaded;
     std::function<void()> m_openSummary;
     std::function<void()> m_saveItem;
     std::function<bool()> m_cycleCloser;

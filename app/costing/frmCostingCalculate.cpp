@@ -6,10 +6,11 @@
 #include "app/common/EnumText.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
+#include "app/designsession/DesignSession.h"
+#include "engine/design/Main.h"
 
 #include "app/common/MessageBoxes.h"
 #include "app/common/NumberInput.h"
-#include "app/common/ProgramFlags.h"
 #include "app/common/WindowPrinter.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/reports/frmAdditionalInformation.h"
@@ -137,45 +138,47 @@ bool frmCosting::validateCostingInputs()
     return true;
 }
 
-void frmCosting::exchangeWithEngine(CostExchange& cost)
+void frmCosting::exchangeWithEngine()
 {
+    DesignValues values;
+    const auto give = [&values](const char* name, properties::Value value) {
+        values.push_back({name, std::move(value)});
+    };
+    const auto enumeration = [](auto value) { return properties::toValue(value); };
     const bool hpOnly = heatPipeOnly();
     const bool straight = hpOnly && optStraight->isChecked();
     if (hpOnly && optHorseshoe->isChecked()) {
-        cost.setHeatpipeStyle(HeatpipeStyling::Horseshoe_Heatpipe);
+        give("HeatpipeStyle", enumeration(HeatpipeStyling::Horseshoe_Heatpipe));
     } else if (straight) {
-        cost.setHeatpipeStyle(HeatpipeStyling::Straight_Heatpipe);
+        give("HeatpipeStyle", enumeration(HeatpipeStyling::Straight_Heatpipe));
     } else {
         // Every unit with a cooling coil is costed as a combination.
-        cost.setHeatpipeStyle(HeatpipeStyling::Combination_Heatpipe);
+        give("HeatpipeStyle", enumeration(HeatpipeStyling::Combination_Heatpipe));
     }
-    cost.setCasingMaterial(fromBoxText<CasingMat>(lstcasematcost->currentText()));
+    give("CasingMaterial", enumeration(fromBoxText<CasingMat>(lstcasematcost->currentText())));
     const auto drainpan = fromBoxText<Drainpan>(lstdpcost->currentText());
-    cost.setDrainpanType(drainpan);
-    cost.setOptStainlessSteelDrainpan(drainpan != Drainpan::None && chkDPCaseMat->isChecked());
+    give("DrainpanType", enumeration(drainpan));
+    give("OptStainlessSteelDrainpan", drainpan != Drainpan::None && chkDPCaseMat->isChecked());
     if (straight) {
-        cost.setOptEliminators(chkElims->isChecked());
-        cost.setOrienitation(fromBoxText<OrientationType>(cmbVerHor->currentText()));
+        give("OptEliminators", chkElims->isChecked());
+        give("Orienitation", enumeration(fromBoxText<OrientationType>(cmbVerHor->currentText())));
     } else {
-        cost.setOptEliminators(false);
+        give("OptEliminators", false);
     }
-    cost.setMargin(num::toInt16(readNumber(grossMarginText().trimmed()).value_or(0)));
-    cost.setExchangeRate(valueOf(txtExchangeRate));
-    cost.setEnergyCost(valueOf(txtenergycost));
-    cost.setAnnualRunningHours(valueOf(txtannualruncost));
-    cost.setAdditionalCost(valueOf(txtAdditionalCost));
-    cost.InitiateCostingCalculations();
-    if (optBinPayback->isChecked()) {
-        chooseWeather(cost);
-        cost.UseBinData();
-    }
+    give("Margin", num::toInt16(readNumber(grossMarginText().trimmed()).value_or(0)));
+    give("ExchangeRate", valueOf(txtExchangeRate));
+    give("EnergyCost", valueOf(txtenergycost));
+    give("AnnualRunningHours", valueOf(txtannualruncost));
+    give("AdditionalCost", valueOf(txtAdditionalCost));
+    session().cost(values,
+                   optBinPayback->isChecked() ? std::optional<BinWeather>(chosenWeather()) : std::nullopt);
 }
 
-void frmCosting::showResults(const CostExchange& cost)
+void frmCosting::showResults()
 {
-    const Cost& results = cost.cost();
+    const Cost& results = session().main().Cost();
     if (optBinPayback->isChecked()) {
-        const Bin& bin = cost.bin();
+        const Bin& bin = session().main().Cost().Bin();
         txtannualprecoolcost->setText(text(bin.BinAnnualPreCoolSaving()));
         txtannualreheatcost->setText(text(bin.BinAnnualReHeatSaving()));
         txtannualenergycost->setText(text(bin.BinAnnualCostSaving()));
@@ -194,8 +197,8 @@ void frmCosting::showResults(const CostExchange& cost)
 
 void frmCosting::costingSucceeded()
 {
-    programFlags().CostingDone = true;
-    const bool quoteMode = programFlags().QuoteMode;
+    session().setCosted(true);
+    const bool quoteMode = session().quoteMode();
     CmdAddItem->setVisible(quoteMode);
     CmdAddItem->setEnabled(quoteMode);
     cmdSummary->setVisible(!quoteMode);
@@ -212,7 +215,7 @@ bool frmCosting::calculate()
     }
     Main* main = engineMain();
     // A design whose inputs changed after its calculation is not costed.
-    if (main == nullptr || !m_mainWindow->resultsCurrent()) {
+    if (main == nullptr || !session().calculated()) {
         inform(this, QStringLiteral("No Calculated Design"),
                QStringLiteral("Please calculate the design in the main window before costing it."));
         m_failed = true;
@@ -220,9 +223,8 @@ bool frmCosting::calculate()
         return false;
     }
     try {
-        const std::unique_ptr<CostExchange> cost = m_exchangeFactory(*main);
-        exchangeWithEngine(*cost);
-        showResults(*cost);
+        exchangeWithEngine();
+        showResults();
     } catch (const EngineError& error) {
         // A refused value or a failed step of the engine: the unit is not costed.
         inform(this, QStringLiteral("Costing Failed"), QString::fromUtf8(error.what()));
@@ -249,17 +251,12 @@ QString frmCosting::grossMarginText() const
     if (m_mainWindow == nullptr || m_mainWindow->additionalInformation() == nullptr) {
         return QString();
     }
-    const auto* box =
-        m_mainWindow->additionalInformation()->findChild<QLineEdit*>(QStringLiteral("txtGrossMargin"));
-    return box != nullptr ? box->text() : QString();
+    return m_mainWindow->additionalInformation()->grossMargin();
 }
 
 Main* frmCosting::engineMain() const
 {
-    if (m_mainWindow == nullptr || m_mainWindow->engineLink() == nullptr) {
-        return nullptr;
-    }
-    return &m_mainWindow->engineLink()->main();
+    return session().engineMain();
 }
 
 void frmCosting::printWindow()

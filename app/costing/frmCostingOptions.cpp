@@ -5,9 +5,9 @@
 #include "app/common/EnumText.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
+#include "app/designsession/DesignSession.h"
 
 #include "app/common/MessageBoxes.h"
-#include "app/common/ProgramFlags.h"
 #include "app/common/WindowPlacement.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/reports/frmAdditionalInformation.h"
@@ -75,10 +75,8 @@ void frmCosting::wireOptions()
     }
     // The gross margin lives in the additional-information window; a new margin is a new price.
     if (m_mainWindow != nullptr && m_mainWindow->additionalInformation() != nullptr) {
-        if (auto* margin = m_mainWindow->additionalInformation()->findChild<QLineEdit*>(
-                QStringLiteral("txtGrossMargin"))) {
-            connect(margin, &QLineEdit::textChanged, this, &frmCosting::clearCostingResults);
-        }
+        connect(m_mainWindow->additionalInformation(), &frmAdditionalInformation::grossMarginChanged, this,
+                &frmCosting::clearCostingResults);
     }
 }
 
@@ -240,7 +238,7 @@ void frmCosting::designChanged()
 {
     // The price, size and payback belong to the design that was costed.
     clearCostingResults();
-    programFlags().CostingDone = false;
+    session().setCosted(false);
 }
 
 void frmCosting::selectionModeChosen()
@@ -342,7 +340,7 @@ void frmCosting::closeCostingWindow(bool closeButton)
     if (closeButton) {
         cmdSummary->setEnabled(false);
         CmdGArrangement->setEnabled(false);
-        programFlags().CostingDone = false;
+        session().setCosted(false);
     }
     hide();
     if (m_mainWindow != nullptr) {
@@ -356,8 +354,7 @@ bool frmCosting::heatPipeOnly() const
     if (m_mainWindow == nullptr) {
         return true;
     }
-    const auto* option = m_mainWindow->findChild<QRadioButton*>(QStringLiteral("optHponly"));
-    return option != nullptr && option->isChecked();
+    return m_mainWindow->heatPipeOnlyOption();
 }
 
 } // namespace vexa::app

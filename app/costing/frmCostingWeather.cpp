@@ -98,14 +98,13 @@ void frmCosting::followCountry(int countryIndex)
     cmbBinSite->setCurrentIndex(static_cast<int>(city));
 }
 
-void frmCosting::chooseWeather(CostExchange& cost)
+BinWeather frmCosting::chosenWeather() const
 {
     const int entry = cmbBinSite->currentIndex();
     if (entry < kCityCount) {
-        cost.setCity(static_cast<Country>(std::max(0, entry)));
-        return;
+        return static_cast<Country>(std::max(0, entry));
     }
-    cost.setSite(store::readSite(store::connectionFromSettings(), cmbBinSite->currentText()));
+    return store::readSite(store::connectionFromSettings(), cmbBinSite->currentText());
 }
 
 void frmCosting::siteChosen(int entry)

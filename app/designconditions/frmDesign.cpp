@@ -3,9 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -32,7 +30,8 @@ const std::vector<frmDesign::Location>& frmDesign::locations()
     return table;
 }
 
-frmDesign::frmDesign(QWidget* mainWindow) : QDialog(mainWindow), m_main(mainWindow), m_tabs(new QTabWidget)
+frmDesign::frmDesign(QWidget* parent, std::function<void(const Location&)> chosen)
+    : QDialog(parent), m_chosen(std::move(chosen)), m_tabs(new QTabWidget)
 {
     setObjectName(QStringLiteral("frmDesign"));
     setWindowTitle(QStringLiteral("Design Ambient Weather Conditions"));
@@ -113,23 +112,8 @@ bool frmDesign::eventFilter(QObject* watched, QEvent* event)
 
 void frmDesign::chooseLocation(const Location& location)
 {
-    const auto box = [this](const char* name) { return m_main->findChild<QLineEdit*>(QLatin1String(name)); };
-    const auto option = [this](const char* name) {
-        const auto* found = m_main->findChild<QRadioButton*>(QLatin1String(name));
-        return found != nullptr && found->isChecked();
-    };
-    const bool belfast = QString::fromUtf8(location.caption).startsWith(QLatin1String("Belfast"));
-    box("txtDB1")->setText(QLatin1String(location.dryBulb));
-    if (option("OptRH")) {
-        box("txtRH1")->setText(QLatin1String(location.humidity));
-        if (belfast) {
-            box("txtWB1")->clear();
-        }
-    } else if (option("optWB")) {
-        box("txtWB1")->setText(QLatin1String(location.wetBulb));
-        if (belfast) {
-            box("txtRH1")->clear();
-        }
+    if (m_chosen) {
+        m_chosen(location);
     }
     close();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -9,13 +10,12 @@ class QTabWidget;
 
 namespace vexa::app {
 
-// Typical summer design conditions by location. Clicking a location writes its
-// air-on condition into the main window and closes; nothing is stored.
+// Typical summer design conditions by location. Clicking a location hands its
+// air-on condition to the window that opened this one (which writes it into its
+// own boxes) and closes; nothing is stored.
 class frmDesign : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDesign(QWidget* mainWindow);
-
     struct Location {
         const char* caption;
         const char* dryBulb;
@@ -23,6 +23,8 @@ public:
         const char* wetBulb;  // wet bulb written with wet-bulb input
         bool ukTab;
     };
+
+    frmDesign(QWidget* parent, std::function<void(const Location&)> chosen);
     static const std::vector<Location>& locations();
 
     // What a click on a location does.
@@ -34,7 +36,7 @@ protected:
 private:
     void highlight(QLabel* hovered);
 
-    QWidget* m_main;
+    std::function<void(const Location&)> m_chosen;
     QTabWidget* m_tabs;
     std::vector<QLabel*> m_labels;
 };

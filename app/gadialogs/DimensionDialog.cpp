@@ -5,6 +5,8 @@
 #include "app/gadialogs/Progress.h"
 #include "app/gadialogs/frmCustomerDetails.h"
 #include "engine/common/EngineError.h"
+#include "engine/costing/Cost.h"
+#include "engine/design/Main.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -195,7 +197,10 @@ void DimensionDialog::generalArrangement()
         // as it was, ready for another G.A.
         return;
     }
-    drawing->writeReferences(details.customerReference(), details.projectName(), heatpipeCode());
+    // The weight of the costing the drawing was opened from.
+    const double weight_kg =
+        sources().engine() != nullptr ? sources().engine()->Cost().ApproxiamateWeight() : 0;
+    drawing->writeReferences(details.customerReference(), details.projectName(), heatpipeCode(), weight_kg);
     try {
         const FinishedDrawing finished = drawing->finish();
         if (finished.message.isEmpty()) {

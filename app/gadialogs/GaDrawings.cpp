@@ -4,7 +4,6 @@
 #include "engine/ga/GaDocument.h"
 #include "engine/ga/HorseshoeDrawing.h"
 #include "engine/ga/StraightDrawing.h"
-#include "engine/state/CostingState.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +17,11 @@ class EngineDrawing final : public PendingDrawing {
 public:
     explicit EngineDrawing(ga::GaDocument document) : m_document(std::move(document)) {}
 
-    void writeReferences(const QString& customerRef, const QString& projectName,
-                         const QString& heatpipeCode) override
+    void writeReferences(const QString& customerRef, const QString& projectName, const QString& heatpipeCode,
+                         double weight_kg) override
     {
         m_document.writeReferences(customerRef.toStdString(), projectName.toStdString(),
-                                   heatpipeCode.toStdString(), costingState().approximateWeight_kg);
+                                   heatpipeCode.toStdString(), weight_kg);
     }
 
     FinishedDrawing finish() override

@@ -68,9 +68,10 @@ struct FinishedDrawing {
 class PendingDrawing {
 public:
     virtual ~PendingDrawing() = default;
-    // CustomerRef, ProjectName (both trimmed), HeatpipeCode and today's Date.
+    // CustomerRef, ProjectName (both trimmed), HeatpipeCode, today's Date and the
+    // unit's approximate weight (kg).
     virtual void writeReferences(const QString& customerRef, const QString& projectName,
-                                 const QString& heatpipeCode) = 0;
+                                 const QString& heatpipeCode, double weight_kg) = 0;
     // Saves the drawing under a new name and shows it. Throws the engine's errors
     // (ga::GaDocumentError, OutputError) when it cannot be saved.
     virtual FinishedDrawing finish() = 0;

@@ -11,8 +11,8 @@
 #include "app/common/WindowPrinter.h"
 #include "app/database/frmDatabase.h"
 #include "app/designconditions/frmDesign.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/CostingLink.h"
-#include "app/register/RegisterWindow.h"
 #include "app/reports/frmAbout.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "app/reports/frmpassword.h"
@@ -115,11 +115,10 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), m_engineFactory(defaultEngineFactory()),
-      m_endProgram([] { QCoreApplication::exit(0); })
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_endProgram([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmMain"));
+    setDesignSession(std::make_shared<DesignSession>());
     setWindowTitle(QStringLiteral(" Ardel Vexa Version ") + versionText());
     setWindowIcon(icon(Picture::HeatPipe));
 
@@ -200,13 +199,48 @@ QLabel* frmMain::newLabel(const QString& caption, const char* name)
     return label;
 }
 
+void frmMain::showDesignConditions(const frmDesign::Location& location)
+{
+    // Belfast's conditions give one humidity only: the other box is emptied.
+    const bool belfast = QString::fromUtf8(location.caption).startsWith(QLatin1String("Belfast"));
+    txtDB[1]->setText(QLatin1String(location.dryBulb));
+    if (OptRH->isChecked()) {
+        txtRH[1]->setText(QLatin1String(location.humidity));
+        if (belfast) {
+            txtWB[1]->clear();
+        }
+    } else if (optWB->isChecked()) {
+        txtWB[1]->setText(QLatin1String(location.wetBulb));
+        if (belfast) {
+            txtRH[1]->clear();
+        }
+    }
+}
+
+void frmMain::setDesignSession(std::shared_ptr<DesignSession> session)
+{
+    if (m_session != nullptr) {
+        disconnect(m_session.get(), nullptr, this, nullptr);
+    }
+    m_session = std::move(session);
+    connect(m_session.get(), &DesignSession::inputsLoaded, this,
+            [this] { showInputs(m_session->loadedInputs()); });
+    emit designSessionChanged();
+}
+
+bool frmMain::resultsCurrent() const
+{
+    return m_session->calculated();
+}
+
 void frmMain::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* quotations = file->addAction(QStringLiteral("Quotations..."), this, [this] {
-        auto* window = new RegisterWindow(this);
-        window->show();
+        if (m_openRegister) {
+            m_openRegister();
+        }
     });
     quotations->setObjectName(QStringLiteral("mnuQuotations"));
     addDatabaseAction(file, this);
@@ -220,7 +254,8 @@ void frmMain::buildMenus()
     QMenu* conditions = menuBar()->addMenu(QStringLiteral("Design Conditions"));
     conditions->setObjectName(QStringLiteral("mnuDesignConditions"));
     QAction* ambient = conditions->addAction(QStringLiteral("Ambient by Location"), this, [this] {
-        auto* window = new frmDesign(this);
+        auto* window = new frmDesign(
+            this, [this](const frmDesign::Location& location) { showDesignConditions(location); });
         centreOn(window, this);
         window->show();
     });
@@ -813,12 +848,14 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-EngineLink& frmMain::engine()
+bool frmMain::hasEngine() const
 {
-    if (!m_engine) {
-        m_engine = m_engineFactory();
-    }
-    return *m_engine;
+    return m_session->engineMain() != nullptr;
+}
+
+Main* frmMain::engineMain() const
+{
+    return m_session->engineMain();
 }
 
 } // namespace vexa::app

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/common/CostingSettings.h"
+#include "app/designconditions/frmDesign.h"
 #include "app/mainwindow/CalculationChecks.h"
-#include "app/mainwindow/EngineLink.h"
+#include "engine/quotestore/EngineInputs.h"
 
 #include <QMainWindow>
 
@@ -19,23 +20,38 @@ class QPushButton;
 class QRadioButton;
 class QToolBar;
 
+namespace vexa {
+class Main;
+}
+
 namespace vexa::app {
 
 class CostingLink;
+class DesignSession;
 class frmAdditionalInformation;
 
 // The main design window: the design inputs, the results of the last calculation,
-// the mode options and the commands that reach every other window. Other windows
-// read and write its controls by their object names (txtDB1, cmbFPI, Command1...).
+// the mode options and the commands that reach every other window. The state of
+// the design (calculated or not, the item cycle) is its design session's.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
+    // The design this window shows and edits (a design of the design tool until
+    // the quote manager gives an item cycle's). The costing window shares it.
+    void setDesignSession(std::shared_ptr<DesignSession> session);
+    DesignSession& designSession() const { return *m_session; }
+    const std::shared_ptr<DesignSession>& sharedDesignSession() const { return m_session; }
+    // A location's air-on condition chosen in the design conditions window.
+    void showDesignConditions(const frmDesign::Location& location);
+    // Shows a design's inputs in the boxes and options (the session's, when it
+    // loads a stored item), choosing each option so that its handler runs.
+    void showInputs(const store::EngineInputs& inputs);
+
     // Connections to windows that come and go.
     void setCostingLink(CostingLink* link) { m_costing = link; }
-    void setEngineFactory(EngineFactory factory) { m_engineFactory = std::move(factory); }
     // "Print" and "Psych" open the summary and the chart once those windows exist.
     void setSummaryOpener(std::function<void()> open) { m_openSummary = std::move(open); }
     void setChartOpener(std::function<void()> open) { m_openChart = std::move(open); }
@@ -43,6 +59,8 @@ public:
     // alternatives table and the chart window through these.
     void setAlternativesOpener(std::function<void()> open) { m_openAlternatives = std::move(open); }
     void setChartWindowOpener(std::function<void()> open) { m_openChartWindow = std::move(open); }
+    // "File" > "Quotations..." opens the quotation register through this.
+    void setRegisterOpener(std::function<void()> open) { m_openRegister = std::move(open); }
     // What ends the program (the application's exit, unless a test watches it).
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
     // The settings read at start; kept when there is no costing window to ask.
@@ -91,19 +109,24 @@ public:
     void chilledWaterChosen();
     void refrigerantChosen();
 
+    // True while the option "Heat Pipe Only" is chosen.
+    bool heatPipeOnlyOption() const;
+
     // Empties the result boxes of the mode in force.
     void clearResults();
     // An input changed after a calculation: the results no longer match the inputs,
     // so they are emptied and nothing may print, cost or chart them until "Cal" runs again.
     void markResultsOutOfDate();
     // True from a calculation that passed its judgement until an input changes.
-    bool resultsCurrent() const { return m_resultsCurrent; }
+    bool resultsCurrent() const;
 
-    bool hasEngine() const { return m_engine != nullptr; }
-    // The engine of the last calculation, or nullptr when there is none.
-    EngineLink* engineLink() const { return m_engine.get(); }
-    // The program's Main object of the last calculation, or none.
-    Main* engineMain() { return m_engine != nullptr ? &m_engine->main() : nullptr; }
+    bool hasEngine() const;
+    // The design's Main of the last calculation, or none.
+    Main* engineMain() const;
+
+signals:
+    // setDesignSession gave the window another design.
+    void designSessionChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,6 +160,7 @@ private:
     void showCoolingCoil(bool water, bool refrigerant);
     void afterCoilOptionChosen();
     void runOption(QRadioButton* option, void (frmMain::*handler)());
+    void chooseOption(QRadioButton* other, QRadioButton* wanted);
 
     // The calculate command's steps.
     void prepareCostingWindow();
@@ -155,20 +179,17 @@ private:
     void openHelp();
     void saveSettingsAndEnd();
 
-    EngineLink& engine();
-
     CostingLink* m_costing = nullptr;
-    EngineFactory m_engineFactory;
-    std::unique_ptr<EngineLink> m_engine;
     std::function<void()> m_openSummary;
     std::function<void()> m_openChart;
     std::function<void()> m_openAlternatives;
     std::function<void()> m_openChartWindow;
+    std::function<void()> m_openRegister;
+    std::shared_ptr<DesignSession> m_session;
     std::function<void()> m_endProgram;
     std::function<bool()> m_cycleCloser;
     CostingSettings m_costingSettings;
     bool m_ending = false;
-    bool m_resultsCurrent = false;
     bool m_showingResults = false; // the calculation itself is writing the boxes
 
     frmAdditionalInformation* m_additionalInformation = nullptr;

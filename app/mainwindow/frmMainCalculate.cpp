@@ -4,6 +4,7 @@
 
 #include "app/common/MessageBoxes.h"
 #include "app/common/NumberInput.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/CostingLink.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "engine/common/EngineError.h"
@@ -79,7 +80,7 @@ bool frmMain::calculate()
         return false;
     }
     setResultCommandsEnabled(true);
-    m_resultsCurrent = true;
+    m_session->setCalculated(true);
     return true;
 }
 
@@ -134,74 +135,76 @@ void frmMain::refuse(const Refusal& refusal)
 
 void frmMain::exchangeWithEngine()
 {
-    EngineLink& main = engine();
-    main.setVexaApplicationType(VexaType::UK);
+    DesignValues values;
+    const auto give = [&values](const char* name, properties::Value value) {
+        values.push_back({name, std::move(value)});
+    };
+    const auto enumeration = [](auto value) { return properties::toValue(value); };
+    give("VexaApplicationType", enumeration(VexaType::UK));
     switch (coilOption()) {
     case CoilOption::HeatPipeOnly:
-        main.setHeatpipeType(Heatpipe::Heat_Pipe_Only);
+        give("HeatpipeType", enumeration(Heatpipe::Heat_Pipe_Only));
         break;
     case CoilOption::Refrigerant:
-        main.setHeatpipeType(Heatpipe::Refrigerant);
+        give("HeatpipeType", enumeration(Heatpipe::Refrigerant));
         break;
     case CoilOption::ChilledWater:
-        main.setHeatpipeType(Heatpipe::Chilled_Water);
+        give("HeatpipeType", enumeration(Heatpipe::Chilled_Water));
         break;
     }
-    main.setDryBulb_1(checkedFloat(txtDB[1]->text()));
+    give("DryBulb_1", checkedFloat(txtDB[1]->text()));
     // The tube diameter box serves the other ranges; the UK range always uses "12".
-    main.setTubeDiameter(main.VexaApplicationType() == VexaType::Sharjah
-                             ? TubeDiameter->currentText().trimmed().toStdString()
-                             : std::string("12"));
-    main.setFinType_Heatpipe(fromBoxText<FinType>(cmbFinType->currentText()));
-    main.setOptMode(selectMode() ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode);
-    main.setFinMaterial(fromBoxText<FinMat>(cmbFinMatCC->currentText()));
+    give("TubeDiameter", std::string("12"));
+    give("FinType_Heatpipe", enumeration(fromBoxText<FinType>(cmbFinType->currentText())));
+    give("OptMode", enumeration(selectMode() ? SELECTorRATE::Selection_Mode : SELECTorRATE::Rating_Mode));
+    give("FinMaterial", enumeration(fromBoxText<FinMat>(cmbFinMatCC->currentText())));
     if (coilOption() != CoilOption::HeatPipeOnly) {
-        main.setFinType_CoolingCoil(fromBoxText<FinType>(cmbFinTypeCC->currentText()));
+        give("FinType_CoolingCoil", enumeration(fromBoxText<FinType>(cmbFinTypeCC->currentText())));
         if (coilOption() == CoilOption::ChilledWater) {
-            main.setInletWaterTemp(checkedFloat(txtWinTemp->text()));
-            main.setOutletWaterTemp(checkedFloat(txtWoutTemp->text()));
+            give("InletWaterTemp", checkedFloat(txtWinTemp->text()));
+            give("OutletWaterTemp", checkedFloat(txtWoutTemp->text()));
         } else {
-            main.setEvaporatingTemperature(checkedFloat(txtEvapTemp->text()));
+            give("EvaporatingTemperature", checkedFloat(txtEvapTemp->text()));
         }
     }
+    const WBorRH humidity = wetBulbInput() ? WBorRH::Wet_Bulb : WBorRH::Relative_Humidity;
     if (selectMode()) {
-        main.setOptWetBulb(wetBulbInput() ? WBorRH::Wet_Bulb : WBorRH::Relative_Humidity);
-        main.setDryBulb_4(checkedFloat(txtDB[4]->text()));
+        give("OptWetBulb", enumeration(humidity));
+        give("DryBulb_4", checkedFloat(txtDB[4]->text()));
         if (wetBulbInput()) {
-            main.setWetBulb_1(checkedFloat(txtWB[1]->text()));
-            main.setWetBulb_4(checkedFloat(txtWB[4]->text()));
+            give("WetBulb_1", checkedFloat(txtWB[1]->text()));
+            give("WetBulb_4", checkedFloat(txtWB[4]->text()));
         } else {
-            main.setRelativeHumidity_1(checkedFloat(txtRH[1]->text()));
-            main.setRelativeHumidity_4(checkedFloat(txtRH[4]->text()));
+            give("RelativeHumidity_1", checkedFloat(txtRH[1]->text()));
+            give("RelativeHumidity_4", checkedFloat(txtRH[4]->text()));
         }
     } else {
+        give("OptWetBulb", enumeration(humidity));
         if (wetBulbInput()) {
-            main.setOptWetBulb(WBorRH::Wet_Bulb);
-            main.setWetBulb_1(checkedFloat(txtWB[1]->text()));
+            give("WetBulb_1", checkedFloat(txtWB[1]->text()));
         } else {
-            main.setOptWetBulb(WBorRH::Relative_Humidity);
-            main.setRelativeHumidity_1(checkedFloat(txtRH[1]->text()));
+            give("RelativeHumidity_1", checkedFloat(txtRH[1]->text()));
         }
-        main.setDryBulb_3(checkedFloat(txtDB[3]->text()));
-        main.setFPI_Heatpipe(checkedWhole(cmbFPI->currentText()));
-        main.setNoOfRowsHeatpipe(checkedWhole(cmbRows->currentText()));
+        give("DryBulb_3", checkedFloat(txtDB[3]->text()));
+        give("FPI_Heatpipe", checkedWhole(cmbFPI->currentText()));
+        give("NoOfRowsHeatpipe", checkedWhole(cmbRows->currentText()));
     }
-    main.setFinned_Height(checkedWhole(txtHeight->text()));
-    main.setFinned_Width(checkedWhole(txtWidth->text()));
-    main.setAirFlowRate(checkedFloat(txtAirVol->text()));
-    // The program keeps its Main between calculations: an emptied altitude box
-    // puts the unit back at sea level.
+    give("Finned_Height", checkedWhole(txtHeight->text()));
+    give("Finned_Width", checkedWhole(txtWidth->text()));
+    give("AirFlowRate", checkedFloat(txtAirVol->text()));
+    // The design's Main is kept between calculations: an emptied altitude box puts
+    // the unit back at sea level.
     if (txtSiteAltitude->text().trimmed().isEmpty()) {
-        main.setBarometricPressure(StandardAtmosphere::kSeaLevelPressure_kPa);
+        give("BarometricPressure", StandardAtmosphere::kSeaLevelPressure_kPa);
     } else {
-        main.setSiteAltitude(checkedFloat(txtSiteAltitude->text()));
+        give("SiteAltitude", checkedFloat(txtSiteAltitude->text()));
     }
-    main.InitiateMainCalculations();
+    m_session->calculate(values);
 }
 
 void frmMain::showResults()
 {
-    const Main& r = engine().main();
+    const Main& r = m_session->main();
     if (wetBulbInput()) {
         txtRH[1]->setText(decimalText(r.RelativeHumidity_1()));
     } else {
@@ -267,13 +270,13 @@ void frmMain::showResults()
 
 bool frmMain::judge()
 {
-    const Main& r = engine().main();
+    const Main& r = m_session->main();
     if (r.NoOfRowsHeatpipe() >= 4) {
         inform(this, QStringLiteral("Reheat Too High"),
                QStringLiteral("Reheat temperature too high: Reduce T4"));
         txtDB[4]->setFocus();
         txtDB[4]->clear();
-        m_engine.reset();
+        m_session->releaseMain();
         return false;
     }
     if (r.NoOfRowsCoolingCoil() >= 9 && coilOption() != CoilOption::HeatPipeOnly) {
@@ -281,7 +284,7 @@ bool frmMain::judge()
                QStringLiteral("Too many rows! Reduce face velocity or fluid temperature. To reduce the face "
                               "velocity increase the overall size of the cooling coil or reduce the air "
                               "volumetric flow rate "));
-        m_engine.reset();
+        m_session->releaseMain();
         return false;
     }
     if (m_costing != nullptr) {

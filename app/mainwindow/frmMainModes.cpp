@@ -2,6 +2,7 @@
 
 #include "app/common/BoxLook.h"
 #include "app/common/Pictures.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/CostingLink.h"
 #include "app/reports/frmAdditionalInformation.h"
 
@@ -51,6 +52,11 @@ bool frmMain::selectMode() const
 bool frmMain::wetBulbInput() const
 {
     return optWB->isChecked();
+}
+
+bool frmMain::heatPipeOnlyOption() const
+{
+    return coilOption() == CoilOption::HeatPipeOnly;
 }
 
 CoilOption frmMain::coilOption() const
@@ -128,10 +134,10 @@ void frmMain::markResultsOutOfDate()
         return;
     }
     setResultCommandsEnabled(false);
-    if (!m_resultsCurrent) {
+    if (!m_session->calculated()) {
         return;
     }
-    m_resultsCurrent = false;
+    m_session->setCalculated(false);
     m_showingResults = true; // emptying the boxes is no input change
     clearResults();
     m_showingResults = false;

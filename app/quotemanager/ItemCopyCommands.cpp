@@ -1,7 +1,6 @@
 #include "app/quotemanager/frmQuoteManager.h"
 
 #include "app/common/MessageBoxes.h"
-#include "app/mainwindow/frmMain.h"
 #include "app/quotemanager/CopyItemsDialog.h"
 #include "app/quotemanager/StoreMessages.h"
 
@@ -14,22 +13,11 @@ const QString kCopyTitle = QStringLiteral("Copy Items From");
 
 } // namespace
 
-// The design windows hold the one engine record: a copy made now would be shown
-// over the item being designed, so copies wait until the cycle has ended.
-bool frmQuoteManager::refuseWhileDesigning(const QString& title)
-{
-    if (m_designWindows.main == nullptr) {
-        return false;
-    }
-    inform(this, title,
-           QStringLiteral("An item is being designed. Save it or close the design windows before copying "
-                          "items."));
-    return true;
-}
-
 void frmQuoteManager::duplicateShownItem()
 {
-    if (refuseWhileDesigning(kDuplicateTitle)) {
+    // A copy made now would be shown over the item being designed: copies wait
+    // until the cycle has ended.
+    if (refuseWhileDesigning(kDuplicateTitle, QStringLiteral("copying items"))) {
         return;
     }
     const int32_t number = shownItemNumber();
@@ -50,7 +38,7 @@ void frmQuoteManager::duplicateShownItem()
 
 void frmQuoteManager::copyItemsFrom()
 {
-    if (refuseWhileDesigning(kCopyTitle)) {
+    if (refuseWhileDesigning(kCopyTitle, QStringLiteral("copying items"))) {
         return;
     }
     commitPendingEdits();

@@ -37,8 +37,14 @@ class StatusDetails;
 
 namespace vexa::app {
 
+class DesignSession;
 class HistoryTab;
 class QuotationType;
+enum class SaveOutcome;
+
+// The engineer's answer when the item being saved was changed or deleted by
+// another program since the cycle opened it.
+enum class ItemConflictChoice { KeepTheirs, ReplaceWithMine, SaveAsNewItem };
 class RevisionsPanel;
 
 // "Quotation & Order Management System v 1.0": shows one quotation session (its
@@ -70,6 +76,14 @@ public:
     const Quotation& quotation() const;
     int32_t quoteNumber() const;
     const DesignWindows& designWindows() const { return m_designWindows; }
+    // Starts an item cycle (a new item, or a stored item of this quotation) and
+    // opens the design windows on it, when an opener is set; hides this window
+    // then. False when no design windows were opened (the cycle is open still).
+    bool startCycle(std::shared_ptr<DesignSession> cycle, bool throughSplash = false);
+    // The open item cycle (Add or Edit until it is saved or abandoned), or nullptr.
+    const std::shared_ptr<DesignSession>& cycle() const { return m_cycle; }
+    // True while an item cycle is open.
+    bool designing() const;
     QuotationType& quotationType();
     RevisionsPanel& revisionsPanel() { return *m_revisionsPanel; }
 
@@ -88,8 +102,9 @@ public:
     void openRegister();
     // The costing window's "Save ": the quantity dialog, then the save.
     void openQuantityDialog();
-    // The quantity dialog's "OK": builds the item from the design windows and
-    // saves it; false (after a message) when it was not saved.
+    // The quantity dialog's "OK": builds the item from the design and saves it as
+    // the cycle's item. True when the cycle ended (saved, or the other engineer's
+    // item kept); false (after a message) when the dialog stays.
     bool saveItem(const QString& quantityText);
     // "Refresh Items" (F5): reads the header and the live items again, staying on
     // the shown item. When the store cannot be read the quotation stays as shown
@@ -165,12 +180,17 @@ private:
                       const std::function<void()>& write);
 
     // The item cycle (frmQuoteManagerItems.cpp).
-    bool startCycle(bool throughSplash);
-    // Closes the design windows and shows the quotation again, on the saved item.
-    void endCycle(int32_t savedItem);
-    bool resolveItemConflict(const Item& edited);
+    // Ends the cycle, closes the design windows and shows the quotation again, on
+    // item shownItem.
+    void endCycle(int32_t shownItem);
+    void closeDesignWindows();
+    // ItemConflict.cpp: the conflict box of an item save and the engineer's choice.
+    ItemConflictChoice askAboutItemConflict(const DesignSession& cycle, SaveOutcome outcome,
+                                            int32_t quantity);
     std::shared_ptr<const Item> shownItem() const;
-    bool refuseWhileDesigning(const QString& title);
+    // Refuses (with a message naming the item being designed and what) while a
+    // cycle is open; false when none is.
+    bool refuseWhileDesigning(const QString& title, const QString& what);
     // Keeps a window opened for this quotation, to be closed when another opens.
     void bindToQuotation(QWidget* window);
 
@@ -185,6 +205,7 @@ private:
     int32_t m_markItem = 0;    // the item whose mark the box shows
     DesignWindowsOpener m_openDesignWindows;
     DesignWindows m_designWindows;
+    std::shared_ptr<DesignSession> m_cycle;
     std::function<void()> m_endProgram;
     std::function<void(QuotationType&)> m_makeDocument;
     std::unique_ptr<QuotationType> m_quotationType;

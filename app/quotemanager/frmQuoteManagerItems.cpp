@@ -1,12 +1,9 @@
 #include "app/quotemanager/frmQuoteManager.h"
 
 #include "app/common/MessageBoxes.h"
-#include "app/common/ProgramFlags.h"
-#include "app/costing/frmCosting.h"
-#include "app/mainwindow/frmMain.h"
+#include "app/designsession/DesignSession.h"
 #include "app/quotedocs/QuoteDocuments.h"
 #include "app/quotemanager/DeletedItem.h"
-#include "app/quotemanager/ItemIntoWindows.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/QuoteText.h"
 #include "app/quotemanager/StoreMessages.h"
@@ -15,6 +12,7 @@
 #include "engine/common/EngineError.h"
 #include "engine/quotefiles/QuoteFromStore.h"
 #include "engine/quotefiles/RevisionDocument.h"
+#include "engine/quotestore/EngineInputsRun.h"
 #include "engine/quotestore/ItemFromEngine.h"
 #include "engine/quotestore/ItemQuantity.h"
 #include "engine/quotestore/Items.h"
@@ -52,48 +50,57 @@ void refuse(QWidget* parent, const QString& title, const QString& text)
 
 } // namespace
 
-bool frmQuoteManager::startCycle(bool throughSplash)
+bool frmQuoteManager::designing() const
 {
-    ProgramFlags& flags = programFlags();
-    flags.QuoteMode = true;
+    return m_cycle != nullptr && !m_cycle->ended();
+}
+
+bool frmQuoteManager::startCycle(std::shared_ptr<DesignSession> cycle, bool throughSplash)
+{
+    m_cycle = std::move(cycle);
+    m_quantityText = m_cycle->quantityText();
+    // The cycle ends however it ends (saved, abandoned, the other engineer's item
+    // kept): the design windows close and the quotation is shown again.
+    connect(m_cycle.get(), &DesignSession::cycleEnded, this, [this, ending = m_cycle.get()] {
+        if (m_cycle.get() == ending) {
+            closeDesignWindows();
+        }
+    });
     if (!m_openDesignWindows) {
         return false;
     }
-    if (m_designWindows.main == nullptr) {
-        m_designWindows = m_openDesignWindows(throughSplash, [this] { openQuantityDialog(); });
-        if (m_designWindows.main != nullptr) {
-            m_designWindows.main->setCycleCloser([this] { return abandonCycle(); });
-        }
-        if (m_designWindows.costing != nullptr) {
-            m_designWindows.costing->setCycleCloser([this] { return abandonCycle(); });
-        }
-    }
-    if (m_designWindows.main != nullptr) {
-        m_designWindows.main->revealAdditionalInformation();
-    }
+    m_designWindows = m_openDesignWindows(
+        throughSplash, m_cycle, [this] { openQuantityDialog(); }, [this] { return abandonCycle(); });
     hide();
     return m_designWindows.main != nullptr;
 }
 
-void frmQuoteManager::endCycle(int32_t savedItem)
+void frmQuoteManager::closeDesignWindows()
 {
+    // Hidden, not closed: a close would ask whether to abandon the item.
+    if (m_designWindows.costing != nullptr) {
+        m_designWindows.costing->hide();
+    }
     if (m_designWindows.main != nullptr) {
-        m_designWindows.main->setCycleCloser({});
         m_designWindows.main->hide();
         m_designWindows.main->deleteLater(); // the costing window goes with it
     }
-    if (m_designWindows.costing != nullptr) {
-        m_designWindows.costing->setCycleCloser({});
-        m_designWindows.costing->hide();
-    }
     m_designWindows = {};
+}
+
+void frmQuoteManager::endCycle(int32_t shownItem)
+{
+    if (m_cycle != nullptr) {
+        m_cycle->end();
+    }
+    closeDesignWindows();
     // Read back from the store: other programs may have added items meanwhile.
     try {
         m_session->refresh();
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("The quotation could not be read again."), error);
     }
-    showSession(savedItem, m_tabs->currentIndex());
+    showSession(shownItem, m_tabs->currentIndex());
     show();
     raise();
     activateWindow();
@@ -101,40 +108,56 @@ void frmQuoteManager::endCycle(int32_t savedItem)
 
 bool frmQuoteManager::abandonCycle()
 {
-    ProgramFlags& flags = programFlags();
-    if (m_designWindows.main == nullptr || (!flags.AddingItem && !flags.EditingItem)) {
+    if (m_designWindows.main == nullptr || !designing()) {
         return false;
     }
     QWidget* asking = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
-    const MessageAnswer answer =
-        ask(asking, question(flags.AddingItem ? QStringLiteral("Add New Item") : QStringLiteral("Edit Item"),
-                             QStringLiteral("Abandon this item?")));
+    const MessageAnswer answer = ask(
+        asking, question(m_cycle->addingItem() ? QStringLiteral("Add New Item") : QStringLiteral("Edit Item"),
+                         QStringLiteral("Abandon this item?")));
     if (answer != MessageAnswer::Yes) {
         return true;
     }
-    flags.AddingItem = false;
-    flags.EditingItem = false;
-    endCycle(shownItemNumber());
+    endCycle(m_cycle->openedFrom() ? m_cycle->openedFrom()->itemNo : shownItemNumber());
+    return true;
+}
+
+bool frmQuoteManager::refuseWhileDesigning(const QString& title, const QString& what)
+{
+    if (!designing()) {
+        return false;
+    }
+    const QString item = m_cycle->openedFrom()
+                             ? QStringLiteral("Item %1 of quotation %2").arg(m_cycle->openedFrom()->itemNo)
+                             : QStringLiteral("A new item of quotation %1");
+    inform(
+        this, title,
+        item.arg(m_cycle->quoteNumber()) +
+            QStringLiteral(" is being designed. Save it or close the design windows before %1.").arg(what));
     return true;
 }
 
 void frmQuoteManager::addItem()
 {
     commitPendingEdits();
+    if (refuseWhileDesigning(QStringLiteral("Add New Item"), QStringLiteral("adding another"))) {
+        return;
+    }
     const MessageAnswer answer = ask(this, question(QStringLiteral("Add New Item"),
                                                     QStringLiteral("Are You Sure You Want to Add New Item")));
     m_quantityText = QStringLiteral("1");
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    programFlags().AddingItem = true;
-    programFlags().EditingItem = false;
-    startCycle(true);
+    startCycle(DesignSession::newItem(m_session->uniqueKey(), m_session->quoteNumber()), true);
 }
 
 void frmQuoteManager::editItem()
 {
     commitPendingEdits();
+    if (refuseWhileDesigning(QStringLiteral("Edit Item"), QStringLiteral("editing another"))) {
+        return;
+    }
     if (m_session->items().Count() <= 0) {
         refuse(this, QStringLiteral("Cannot Edit"), QStringLiteral("There are no items to edit"));
         return;
@@ -147,9 +170,6 @@ void frmQuoteManager::editItem()
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    ProgramFlags& flags = programFlags();
-    flags.EditingItem = true;
-    flags.AddingItem = false;
     if (number == 0) {
         refuse(this, QString(), QStringLiteral("No Item Selected ?"));
         return;
@@ -159,19 +179,18 @@ void frmQuoteManager::editItem()
         refuse(this, QString(), QStringLiteral("No Item Found ?"));
         return;
     }
-    if (!startCycle(false)) {
+    // The cycle keeps the item as it was read now: whatever the quote manager shows
+    // later, the save goes to this item at this version.
+    if (!startCycle(DesignSession::storedItem(m_session->uniqueKey(), m_session->quoteNumber(), *item),
+                    false)) {
         return;
     }
-    m_designWindows.main->startUpAction();
-    if (m_designWindows.costing != nullptr) {
-        loadItemIntoWindows(*item, *m_designWindows.main, *m_designWindows.costing);
-    }
+    m_cycle->load(store::inputsFromStoredItem(*item));
 }
 
 void frmQuoteManager::openQuantityDialog()
 {
-    QWidget* parent =
-        m_designWindows.costing != nullptr ? static_cast<QWidget*>(m_designWindows.costing) : this;
+    QWidget* parent = m_designWindows.costing != nullptr ? m_designWindows.costing.data() : this;
     frmQty dialog(
         m_quantityText, [this](const QString& quantity) { return saveItem(quantity); }, parent);
     dialog.exec();
@@ -179,62 +198,54 @@ void frmQuoteManager::openQuantityDialog()
 
 bool frmQuoteManager::saveItem(const QString& quantityText)
 {
-    ProgramFlags& flags = programFlags();
-    const bool usedBinData = m_designWindows.costing != nullptr && m_designWindows.costing->usesBinPayback();
     const std::optional<int32_t> quantity = store::quantityFromText(quantityText.toStdString());
     QWidget* asking = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : this;
     if (!quantity) {
         refuse(asking, QStringLiteral("Invalid Quantity"), QString::fromUtf8(store::kQuantityRule));
         return false;
     }
-    int32_t saved = 0;
+    if (!designing()) {
+        refuse(asking, QString(), QStringLiteral("No Item Found ?"));
+        return false;
+    }
+    const std::shared_ptr<DesignSession> cycle = m_cycle;
+    const Item item =
+        store::itemFromEngine(cycle->context(), std::string(), *quantity, cycle->usedBinPayback());
     try {
-        if (flags.AddingItem) {
-            saved = m_session->addItem(store::itemFromEngine(std::string(), *quantity, usedBinData));
-            flags.AddingItem = false;
-        } else if (flags.EditingItem) {
-            const std::shared_ptr<const Item> stored = shownItem();
-            if (stored == nullptr) {
-                refuse(asking, QString(), QStringLiteral("No Item Found ?"));
-                return false;
+        SaveOutcome outcome = cycle->save(*m_session, item);
+        while (outcome != SaveOutcome::Saved) {
+            switch (askAboutItemConflict(*cycle, outcome, *quantity)) {
+            case ItemConflictChoice::KeepTheirs:
+                // Nothing of mine is stored: the cycle ends on their item.
+                endCycle(cycle->openedFrom()->itemNo);
+                return true;
+            case ItemConflictChoice::ReplaceWithMine:
+                outcome = cycle->save(*m_session, item, true);
+                break;
+            case ItemConflictChoice::SaveAsNewItem:
+                outcome = cycle->saveAsNewItem(*m_session, item);
+                break;
             }
-            Item edited = store::itemFromEngine(stored->Mark(), *quantity, usedBinData);
-            edited.setItemNo(stored->ItemNo());
-            // Saved over the row as it was loaded: a change by another engineer since
-            // then is offered to keep or to replace, never silently overwritten.
-            try {
-                m_session->saveItem(edited);
-            } catch (const store::StaleRowError&) {
-                if (!resolveItemConflict(edited)) {
-                    return false;
-                }
-            }
-            saved = edited.ItemNo();
-            flags.EditingItem = false;
         }
+    } catch (const EditRefused& refused) {
+        refuse(asking, QStringLiteral("The item was not saved."), refused.text());
+        return false;
     } catch (const std::exception& error) {
         reportStoreError(asking, QStringLiteral("The item was not saved."), error);
         return false;
     }
-    endCycle(saved);
+    endCycle(cycle->savedItem());
     return true;
-}
-
-// The design stays in the windows while the engineer chooses: "Keep theirs" leaves
-// the item as the other engineer saved it (the cycle stays open), "Replace with
-// mine" saves the design over it.
-bool frmQuoteManager::resolveItemConflict(const Item& edited)
-{
-    const int32_t number = edited.ItemNo();
-    return resolveConflict(QStringLiteral("Item %1 was not saved.").arg(number), number,
-                           QStringLiteral("the design in the windows"),
-                           [this, edited] { m_session->saveItem(edited, true); });
 }
 
 void frmQuoteManager::deleteItem()
 {
     commitPendingEdits();
     const int32_t number = shownItemNumber();
+    if (designing() && m_cycle->openedFrom() && m_cycle->openedFrom()->itemNo == number) {
+        refuseWhileDesigning(QStringLiteral("Delete Item"), QStringLiteral("deleting it"));
+        return;
+    }
     const bool known = shownItem() != nullptr;
     if (!known || number <= 0) {
         MessageRequest request;

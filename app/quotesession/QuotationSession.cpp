@@ -276,26 +276,28 @@ int32_t QuotationSession::addItem(Item item)
     return number;
 }
 
-void QuotationSession::saveItem(Item edited, bool overwrite)
+void QuotationSession::saveItemAt(Item edited, int32_t rowVersion)
 {
-    const std::shared_ptr<Item> stored = liveItem(edited.ItemNo());
-    if (stored == nullptr) {
-        throw StoreError("Saving an item", definition().describe().toStdString(),
-                         "quotation " + std::to_string(quoteNumber()) + " has no live item " +
-                             std::to_string(edited.ItemNo()));
+    edited.setRowVersion(rowVersion);
+    m_quotation->Items().Save(edited, uniqueKey(), quoteNumber(), false);
+    if (const std::shared_ptr<Item> shown = liveItem(edited.ItemNo())) {
+        *shown = edited;
     }
-    edited.setID(stored->ID());
-    edited.setRowVersion(stored->RowVersion());
-    if (overwrite) {
-        for (const Item& now : store::loadLiveItems(definition(), uniqueKey(), quoteNumber())) {
-            if (now.ItemNo() == edited.ItemNo()) {
-                edited.setRowVersion(now.RowVersion());
-            }
+    noteOwnWrite(edited.ItemNo());
+}
+
+std::optional<Item> QuotationSession::storedLiveItem(int32_t itemNo) const
+{
+    const std::vector<int32_t> deleted = deletedItemNumbers();
+    if (std::find(deleted.begin(), deleted.end(), itemNo) != deleted.end()) {
+        return std::nullopt;
+    }
+    for (Item& now : store::loadLiveItems(definition(), uniqueKey(), quoteNumber())) {
+        if (now.ItemNo() == itemNo) {
+            return std::move(now);
         }
     }
-    m_quotation->Items().Save(edited, uniqueKey(), quoteNumber(), false);
-    *stored = edited;
-    noteOwnWrite(edited.ItemNo());
+    return std::nullopt;
 }
 
 void QuotationSession::deleteItem(int32_t itemNo)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -115,10 +116,12 @@ public:
 
     // Saves a new item under the quotation's next number; returns the number.
     int32_t addItem(Item item);
-    // Saves an edited item over the stored row it was loaded from (StaleRowError
-    // when another program changed it since). With overwrite, over the row as it
-    // is now.
-    void saveItem(Item edited, bool overwrite = false);
+    // Saves an edited item over its stored row if the row is still at rowVersion
+    // (StaleRowError when another program changed or deleted it since).
+    void saveItemAt(Item edited, int32_t rowVersion);
+    // The item as it is stored now, read again; none when it is deleted (or
+    // was never there).
+    std::optional<Item> storedLiveItem(int32_t itemNo) const;
     // Flags the item deleted / live again. StoreError when the quotation has no
     // such item (any more): a write that matched nothing is never taken as done.
     void deleteItem(int32_t itemNo);

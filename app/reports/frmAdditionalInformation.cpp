@@ -81,6 +81,7 @@ frmAdditionalInformation::frmAdditionalInformation(QWidget* parent)
     auto* userGrid = new QGridLayout(user);
     txtGrossMargin->setObjectName(QStringLiteral("txtGrossMargin"));
     txtGrossMargin->setText(QStringLiteral("65"));
+    connect(txtGrossMargin, &QLineEdit::textChanged, this, &frmAdditionalInformation::grossMarginChanged);
     txtGrossMargin->setFixedWidth(90);
     userGrid->addWidget(new QLabel(QStringLiteral("Gross Margin (%)")), 0, 0);
     userGrid->addWidget(txtGrossMargin, 0, 1, Qt::AlignRight);
@@ -128,6 +129,16 @@ void frmAdditionalInformation::clearEngineeringValues()
     for (const EngineeringBox& box : kBoxes) {
         findChild<QLineEdit*>(QLatin1String(box.name))->clear();
     }
+}
+
+QString frmAdditionalInformation::grossMargin() const
+{
+    return txtGrossMargin->text();
+}
+
+void frmAdditionalInformation::setGrossMargin(const QString& percent)
+{
+    txtGrossMargin->setText(percent);
 }
 
 } // namespace vexa::app

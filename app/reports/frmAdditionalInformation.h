@@ -26,6 +26,13 @@ public:
     void showEngineeringValues(const Main& main, Unit unit);
     // Empties the twelve boxes (no calculation, or one that no longer matches the inputs).
     void clearEngineeringValues();
+    // The gross margin box ("txtGrossMargin"), in percent, as typed.
+    QString grossMargin() const;
+    void setGrossMargin(const QString& percent);
+
+signals:
+    // The gross margin was typed or set: a new margin is a new price.
+    void grossMarginChanged();
 
 protected:
     void reject() override; // Escape hides, as "Close" does

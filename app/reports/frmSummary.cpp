@@ -2,7 +2,6 @@
 
 #include "app/common/MessageBoxes.h"
 #include "app/common/OutputFolder.h"
-#include "app/common/ProgramFlags.h"
 #include "app/reports/SummaryLayout.h"
 #include "app/reports/SummaryPrint.h"
 
@@ -58,16 +57,6 @@ QString askForFile(QWidget* parent)
         return {};
     }
     return dialog.selectedFiles().front();
-}
-
-QWidget* topLevelNamed(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name) {
-            return window;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -201,16 +190,12 @@ void frmSummary::setClock(std::function<QDateTime()> clock)
     summaryClock() = std::move(clock);
 }
 
-void openSummary(QWidget* parent)
+void openSummary(QWidget* parent, QWidget* mainWindow, QWidget* costingWindow, bool costingDone)
 {
     SummarySources sources;
-    const auto named = [parent](const QString& name) {
-        return parent != nullptr && parent->window()->objectName() == name ? parent->window()
-                                                                           : topLevelNamed(name);
-    };
-    sources.mainWindow = named(QStringLiteral("frmMain"));
-    sources.costingWindow = named(QStringLiteral("frmCosting"));
-    sources.costingDone = sources.costingWindow != nullptr && programFlags().CostingDone;
+    sources.mainWindow = mainWindow;
+    sources.costingWindow = costingWindow;
+    sources.costingDone = costingWindow != nullptr && costingDone;
     frmSummary summary(sources, parent != nullptr ? parent : QApplication::activeWindow());
     summary.exec();
 }

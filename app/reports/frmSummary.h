@@ -44,10 +44,9 @@ private:
     QPlainTextEdit* m_comment = nullptr;
 };
 
-// Opens the summary modally over parent, from the windows of the running program:
-// the main window and the costing window are parent when it is one of them, else
-// the top-level windows with the object names "frmMain" and "frmCosting"; the unit counts as costed when the
-// program's flag CostingDone is set.
-void openSummary(QWidget* parent = nullptr);
+// Opens the summary modally over parent, from the design's main window and its
+// costing window (none before the unit was costed); the unit counts as costed when
+// costingDone.
+void openSummary(QWidget* parent, QWidget* mainWindow, QWidget* costingWindow, bool costingDone);
 
 } // namespace vexa::app

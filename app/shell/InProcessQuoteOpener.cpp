@@ -40,7 +40,7 @@ void openQuotationInThisProgram(int32_t uniqueKey, QWidget* parent)
         }
         return;
     }
-    if (manager->designWindows().main != nullptr) {
+    if (manager->designing()) {
         inform(parent, QStringLiteral("Quotations"),
                QStringLiteral("The quotation of order %1 cannot be opened while an item of quotation %2 is "
                               "being designed. Save the item or close the design windows first.")

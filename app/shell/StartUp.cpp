@@ -6,14 +6,15 @@
 #include "app/common/CommandLine.h"
 #include "app/common/CostingSettings.h"
 #include "app/common/MessageBoxes.h"
-#include "app/common/ProgramFlags.h"
 #include "app/costing/frmCosting.h"
+#include "app/designsession/DesignSession.h"
 #include "app/gadialogs/DimensionDialogs.h"
 #include "app/mainwindow/PsychrometricChart.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/mainwindow/frmSplash.h"
 #include "app/quotemanager/frmQuoteManager.h"
 #include "app/register/QuoteOpener.h"
+#include "app/register/RegisterWindow.h"
 #include "app/reports/frmSummary.h"
 #include "app/shell/InProcessQuoteOpener.h"
 #include "engine/design/PsychrometricChart.h"
@@ -36,11 +37,14 @@ void centreOnScreen(QWidget* window)
     }
 }
 
-// The main window with its costing window, wired as the program uses them.
-frmMain* buildDesignWindows(const std::function<void()>& onSave, frmCosting** costingOut)
+// The main window with its costing window on one design session, wired as the
+// program uses them.
+frmMain* buildDesignWindows(std::shared_ptr<DesignSession> session, const std::function<void()>& onSave,
+                            frmCosting** costingOut)
 {
     auto* main = new frmMain;
     main->setAttribute(Qt::WA_DeleteOnClose);
+    main->setDesignSession(std::move(session));
     main->setCostingSettings(loadCostingSettings().value_or(CostingSettings{}));
 
     // The costing window reads the stored costing settings as it is built and
@@ -49,11 +53,14 @@ frmMain* buildDesignWindows(const std::function<void()>& onSave, frmCosting** co
     main->setCostingLink(costing);
     costing->setDimensionDialogOpener(openDimensionDialog);
     QObject::connect(main, &QObject::destroyed, costing, [costing] { delete costing; });
-    costing->setSummaryOpener([costing] { openSummary(costing); });
+    const DesignSession* design = &main->designSession();
+    costing->setSummaryOpener(
+        [main, costing, design] { openSummary(costing, main, costing, design->costed()); });
     if (onSave) {
         costing->setItemSaver(onSave);
     }
-    main->setSummaryOpener([main] { openSummary(main); });
+    main->setSummaryOpener([main, costing, design] { openSummary(main, main, costing, design->costed()); });
+    main->setRegisterOpener([main] { (new RegisterWindow(main))->show(); });
     main->setChartOpener([main] {
         if (Main* engine = main->engineMain()) {
             plotPsychrometricChart(main, engine->Psychrometric());
@@ -69,7 +76,8 @@ frmMain* buildDesignWindows(const std::function<void()>& onSave, frmCosting** co
 
 // The splash goes up first and is painted at once; the main window is built
 // behind it while its progress bar runs.
-frmMain* showSplashAndBuild(const std::function<void()>& onSave, frmCosting** costing)
+frmMain* showSplashAndBuild(std::shared_ptr<DesignSession> session, const std::function<void()>& onSave,
+                            frmCosting** costing)
 {
     auto* holder = new QPointer<frmMain>;
     auto* splash = new frmSplash([holder] {
@@ -80,18 +88,27 @@ frmMain* showSplashAndBuild(const std::function<void()>& onSave, frmCosting** co
     });
     splash->show();
     splash->repaint();
-    frmMain* main = buildDesignWindows(onSave, costing);
+    frmMain* main = buildDesignWindows(std::move(session), onSave, costing);
     *holder = main;
     return main;
 }
 
 } // namespace
 
-DesignWindows openDesignWindows(bool throughSplash, std::function<void()> onSave)
+DesignWindows openDesignWindows(bool throughSplash, std::shared_ptr<DesignSession> session,
+                                std::function<void()> onSave, CycleCloser closer)
 {
     frmCosting* costing = nullptr;
-    frmMain* main =
-        throughSplash ? showSplashAndBuild(onSave, &costing) : buildDesignWindows(onSave, &costing);
+    frmMain* main = throughSplash ? showSplashAndBuild(std::move(session), onSave, &costing)
+                                  : buildDesignWindows(std::move(session), onSave, &costing);
+    if (closer) {
+        main->setCycleCloser(closer);
+        costing->setCycleCloser(closer);
+    }
+    main->revealAdditionalInformation();
+    if (!throughSplash) {
+        main->startUpAction();
+    }
     return {main, costing};
 }
 
@@ -120,8 +137,7 @@ frmMain* startProgram(const QStringList& arguments)
     }
     // Without an order (or when the order cannot be opened, after a message that
     // says why) the program is the design tool.
-    programFlags().QuoteMode = false;
-    frmMain* main = showSplashAndBuild({}, nullptr);
+    frmMain* main = showSplashAndBuild(std::make_shared<DesignSession>(), {}, nullptr);
     main->revealAdditionalInformation();
     return main;
 }

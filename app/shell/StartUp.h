@@ -21,7 +21,9 @@ frmMain* startProgram(const QStringList& arguments);
 // cannot be opened.
 frmQuoteManager* openQuoteManager(int32_t orderKey);
 
-// The main and costing windows of one item cycle.
-DesignWindows openDesignWindows(bool throughSplash, std::function<void()> onSave);
+// The main and costing windows of one item cycle on the cycle's design session
+// (see DesignWindowsOpener); without a closer, closing them ends nothing.
+DesignWindows openDesignWindows(bool throughSplash, std::shared_ptr<DesignSession> cycle,
+                                std::function<void()> onSave, CycleCloser closer = {});
 
 } // namespace vexa::app

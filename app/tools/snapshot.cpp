@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     ok = save(&password, folder.filePath(QStringLiteral("password.png"))) && ok;
     ok = save(main.additionalInformation(), folder.filePath(QStringLiteral("additional-information.png"))) &&
          ok;
-    vexa::app::frmDesign design(&main);
+    vexa::app::frmDesign design(&main, {});
     ok = save(&design, folder.filePath(QStringLiteral("design-conditions.png"))) && ok;
     auto* help = vexa::app::HelpWindow::showTopics(&main);
     ok = save(help, folder.filePath(QStringLiteral("help.png"))) && ok;

@@ -49,4 +49,17 @@ std::optional<Country> countryNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<Country> cityOfLocation(std::string_view location)
+{
+    if (const std::optional<Country> city = countryNamed(location)) {
+        return city;
+    }
+    for (const LocationEntry& entry : kLocationEntries) {
+        if (location == entry.entry) {
+            return entry.city;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace vexa::BinData

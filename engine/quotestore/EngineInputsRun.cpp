@@ -262,10 +262,13 @@ EngineInputs inputsFromStoredItem(const Item& item)
     add("Cost.EnergyCost", number(item.EnergyCost()));
     add("Cost.AnnualRunningHours", number(item.AnnualRunningHours()));
     add("Cost.AdditionalCost", number(item.AdditionalCosting() > 0 ? item.AdditionalCosting() : 0));
+    // The item's city is kept whether or not its payback came from the bins: the
+    // costing window shows its country either way. Older rows hold the country
+    // list's entry instead of the city's name.
+    if (const std::optional<Country> city = BinData::cityOfLocation(item.Country_City())) {
+        add("Bin.City", whole(*city));
+    }
     if (item.OptUseBinData()) {
-        if (const std::optional<Country> city = BinData::countryNamed(item.Country_City())) {
-            add("Bin.City", whole(*city));
-        }
         add("Bin.UseBinData", "1");
     }
     return inputs;

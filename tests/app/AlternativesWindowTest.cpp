@@ -1,10 +1,12 @@
 #include "app/alternatives/frmAlternatives.h"
 #include "app/chart/frmChart.h"
+#include "app/designsession/DesignSession.h"
 #include "app/shell/StartUp.h"
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 #include "engine/state/BinState.h"
+#include "engine/state/CalculationContext.h"
 #include "engine/state/CostingState.h"
 #include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
@@ -76,21 +78,22 @@ private slots:
         RecordedBoxes boxes;
         StartedMain m;
         m.press("Command1");
-        const vexa::DesignState before = vexa::designState();
-        const vexa::CostingState costingBefore = vexa::costingState();
-        const vexa::BinState binsBefore = vexa::binState();
+        vexa::CalculationContext& design = m.window.designSession().context();
+        const vexa::DesignState before = design.design;
+        const vexa::CostingState costingBefore = design.costing;
+        const vexa::BinState binsBefore = design.bins;
         frmAlternatives* window = frmAlternatives::open(&m.window); // prices with the usual options
         QVERIFY(window != nullptr);
         // The records are as before, but for the defaults of the unit's new costing.
-        QVERIFY(vexa::designState() == before);
-        const vexa::CostingState costingAfter = vexa::costingState();
-        const vexa::BinState binsAfter = vexa::binState();
-        vexa::costingState() = costingBefore;
-        vexa::binState() = binsBefore;
-        vexa::Main another;
+        QVERIFY(design.design == before);
+        const vexa::CostingState costingAfter = design.costing;
+        const vexa::BinState binsAfter = design.bins;
+        design.costing = costingBefore;
+        design.bins = binsBefore;
+        vexa::Main another(design);
         another.Cost(); // writes a new costing's defaults
-        QVERIFY(vexa::costingState() == costingAfter);
-        QVERIFY(vexa::binState() == binsAfter);
+        QVERIFY(design.costing == costingAfter);
+        QVERIFY(design.bins == binsAfter);
         QCOMPARE(window->grid()->rowCount(), 24);
         const int current = rowOf(*window, 2, 10, vexa::FinType::Louvre);
         QCOMPARE(window->grid()->item(current, 0)->text(), QStringLiteral("Current"));
@@ -130,12 +133,13 @@ private slots:
         RecordedBoxes boxes;
         StartedMain m;
         m.press("Command1");
-        vexa::binState().cityName = "Qatar - Doha"; // chosen for the unit before this one
-        vexa::binState().tableIndex = 2;
+        vexa::CalculationContext& design = m.window.designSession().context();
+        design.bins.cityName = "Qatar - Doha"; // chosen for the unit before this one
+        design.bins.tableIndex = 2;
         frmAlternatives* window = frmAlternatives::open(&m.window);
         QVERIFY(window != nullptr);
-        QCOMPARE(vexa::binState().cityName, std::string("United Kingdom - London"));
-        QCOMPARE(vexa::binState().tableIndex, int16_t{0});
+        QCOMPARE(design.bins.cityName, std::string("United Kingdom - London"));
+        QCOMPARE(design.bins.tableIndex, int16_t{0});
         window->close();
     }
 
@@ -144,12 +148,13 @@ private slots:
         RecordedBoxes boxes;
         StartedMain m;
         m.press("Command1");
+        vexa::CalculationContext& design = m.window.designSession().context();
         vexa::Cost& cost = m.window.engineMain()->Cost();
         cost.setHeatpipeStyle(vexa::HeatpipeStyling::Straight_Heatpipe);
         cost.setMargin(30);
         cost.setEnergyCost(0.12);
         cost.InitiateCostingCalculations();
-        const vexa::CostingState costed = vexa::costingState();
+        const vexa::CostingState costed = design.costing;
         frmAlternatives* window = frmAlternatives::open(&m.window);
         QVERIFY(window->findChild<QLabel*>("lblSummary")
                     ->text()
@@ -158,7 +163,7 @@ private slots:
         QCOMPARE(current->exWorksPriceSterling, costed.exWorksPriceSterling);
         QCOMPARE(current->paybackPeriod_months, costed.paybackPeriod_months);
         QCOMPARE(current->sizes, costed.sizes);
-        QVERIFY(vexa::costingState() == costed);
+        QVERIFY(design.costing == costed);
         window->close();
     }
 
@@ -167,7 +172,8 @@ private slots:
     void theProgramsCommandsOpenTheTableAndTheChart()
     {
         RecordedBoxes boxes;
-        const QPointer<frmMain> main = openDesignWindows(false, {}).main;
+        const QPointer<frmMain> main =
+            qobject_cast<frmMain*>(openDesignWindows(false, std::make_shared<DesignSession>(), {}).main);
         main->setProgramEnd([] {});
         main->startUpAction();
         main->findChild<QPushButton*>(QStringLiteral("Command1"))->click();

@@ -1,3 +1,4 @@
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/CostingLink.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "engine/common/EngineError.h"
@@ -9,146 +10,35 @@ using namespace vexa::app;
 
 namespace {
 
-// Watches what the engine receives, in order, and passes it on.
-class RecordingEngine : public EngineLink {
-public:
-    explicit RecordingEngine(QStringList* calls, bool failCalculation = false)
-        : m_calls(calls), m_fail(failCalculation)
-    {
-    }
-    void setVexaApplicationType(vexa::VexaType t) override
-    {
-        log("VexaApplicationType", int(t));
-        EngineLink::setVexaApplicationType(t);
-    }
-    void setHeatpipeType(vexa::Heatpipe t) override
-    {
-        log("HeatpipeType", int(t));
-        EngineLink::setHeatpipeType(t);
-    }
-    void setDryBulb_1(float v) override
-    {
-        log("DryBulb_1", v);
-        EngineLink::setDryBulb_1(v);
-    }
-    void setTubeDiameter(const std::string& v) override
-    {
-        m_calls->append("TubeDiameter=" + QString::fromStdString(v));
-        EngineLink::setTubeDiameter(v);
-    }
-    void setFinType_Heatpipe(vexa::FinType t) override
-    {
-        log("FinType_Heatpipe", int(t));
-        EngineLink::setFinType_Heatpipe(t);
-    }
-    void setOptMode(vexa::SELECTorRATE m) override
-    {
-        log("OptMode", int(m));
-        EngineLink::setOptMode(m);
-    }
-    void setFinMaterial(vexa::FinMat f) override
-    {
-        log("FinMaterial", int(f));
-        EngineLink::setFinMaterial(f);
-    }
-    void setFinType_CoolingCoil(vexa::FinType t) override
-    {
-        log("FinType_CoolingCoil", int(t));
-        EngineLink::setFinType_CoolingCoil(t);
-    }
-    void setInletWaterTemp(float v) override
-    {
-        log("InletWaterTemp", v);
-        EngineLink::setInletWaterTemp(v);
-    }
-    void setOutletWaterTemp(float v) override
-    {
-        log("OutletWaterTemp", v);
-        EngineLink::setOutletWaterTemp(v);
-    }
-    void setEvaporatingTemperature(float v) override
-    {
-        log("EvaporatingTemperature", v);
-        EngineLink::setEvaporatingTemperature(v);
-    }
-    void setOptWetBulb(vexa::WBorRH m) override
-    {
-        log("OptWetBulb", int(m));
-        EngineLink::setOptWetBulb(m);
-    }
-    void setDryBulb_3(float v) override
-    {
-        log("DryBulb_3", v);
-        EngineLink::setDryBulb_3(v);
-    }
-    void setDryBulb_4(float v) override
-    {
-        log("DryBulb_4", v);
-        EngineLink::setDryBulb_4(v);
-    }
-    void setWetBulb_1(float v) override
-    {
-        log("WetBulb_1", v);
-        EngineLink::setWetBulb_1(v);
-    }
-    void setWetBulb_4(float v) override
-    {
-        log("WetBulb_4", v);
-        EngineLink::setWetBulb_4(v);
-    }
-    void setRelativeHumidity_1(float v) override
-    {
-        log("RelativeHumidity_1", v);
-        EngineLink::setRelativeHumidity_1(v);
-    }
-    void setRelativeHumidity_4(float v) override
-    {
-        log("RelativeHumidity_4", v);
-        EngineLink::setRelativeHumidity_4(v);
-    }
-    void setFPI_Heatpipe(int32_t v) override
-    {
-        log("FPI_Heatpipe", v);
-        EngineLink::setFPI_Heatpipe(v);
-    }
-    void setNoOfRowsHeatpipe(int32_t v) override
-    {
-        log("NoOfRowsHeatpipe", v);
-        EngineLink::setNoOfRowsHeatpipe(v);
-    }
-    void setFinned_Height(int32_t v) override
-    {
-        log("Finned_Height", v);
-        EngineLink::setFinned_Height(v);
-    }
-    void setFinned_Width(int32_t v) override
-    {
-        log("Finned_Width", v);
-        EngineLink::setFinned_Width(v);
-    }
-    void setAirFlowRate(float v) override
-    {
-        log("AirFlowRate", v);
-        EngineLink::setAirFlowRate(v);
-    }
-    void InitiateMainCalculations() override
-    {
-        m_calls->append("InitiateMainCalculations");
-        if (m_fail) {
-            throw vexa::CalculationError("Face geometry: the coil is too small for one tube");
-        }
-        EngineLink::InitiateMainCalculations();
-    }
-
-private:
-    template <typename T>
-    void log(const char* name, T value)
-    {
-        m_calls->append(QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value));
-    }
-    QStringList* m_calls;
-    bool m_fail;
-};
+// Watches what the design's engine receives, in order ("DryBulb_1=33", then
+// "InitiateMainCalculations"); with failCalculation the calculation step fails as
+// the engine's own steps can.
+void watchEngine(frmMain& window, QStringList* calls, bool failCalculation = false)
+{
+    window.designSession().setEngineWatcher(
+        [calls, failCalculation](const std::string& name, const vexa::properties::Value* value) {
+            const QString property = QString::fromStdString(name).section(QLatin1Char('.'), 1);
+            if (value == nullptr) {
+                calls->append(property);
+                if (failCalculation && name == "Main.InitiateMainCalculations") {
+                    throw vexa::CalculationError("Face geometry: the coil is too small for one tube");
+                }
+                return;
+            }
+            calls->append(std::visit(
+                [&property](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::string>) {
+                        return property + QLatin1Char('=') + QString::fromStdString(v);
+                    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+                        return QStringLiteral("%1=%2").arg(property).arg(static_cast<double>(v));
+                    } else {
+                        return QStringLiteral("%1=%2").arg(property).arg(static_cast<int>(v));
+                    }
+                },
+                *value));
+        });
+}
 
 // A costing window as the main window sees it.
 class CostingProbe : public CostingLink {
@@ -300,7 +190,7 @@ private slots:
         RecordedBoxes boxes;
         StartedMain m;
         QStringList calls;
-        m.window.setEngineFactory([&calls] { return std::make_unique<RecordingEngine>(&calls); });
+        watchEngine(m.window, &calls);
         QVERIFY(m.window.calculate());
         setUp(m, modes, edits);
         boxes.shown.clear();
@@ -384,26 +274,26 @@ private slots:
                            "FinType_Heatpipe=1", "OptMode=0", "FinMaterial=1", "FinType_CoolingCoil=0",
                            "InletWaterTemp=6", "OutletWaterTemp=12", "OptWetBulb=0", "DryBulb_4=18",
                            "WetBulb_1=27.5", "WetBulb_4=14", "Finned_Height=1200", "Finned_Width=1802",
-                           "AirFlowRate=5", "InitiateMainCalculations"};
+                           "AirFlowRate=5", "BarometricPressure=101.325", "InitiateMainCalculations"};
         QTest::newRow("select humidity heat pipe")
             << "SHH" << "txtRH1=55;txtRH4= 70 "
             << QStringList{"VexaApplicationType=0", "HeatpipeType=1", "DryBulb_1=33", "TubeDiameter=12",
                            "FinType_Heatpipe=0", "OptMode=0", "FinMaterial=0", "OptWetBulb=1", "DryBulb_4=18",
                            "RelativeHumidity_1=55", "RelativeHumidity_4=70", "Finned_Height=1200",
-                           "Finned_Width=1800", "AirFlowRate=5", "InitiateMainCalculations"};
+                           "Finned_Width=1800", "AirFlowRate=5", "BarometricPressure=101.325", "InitiateMainCalculations"};
         QTest::newRow("rate humidity refrigerant")
             << "RHE" << "cmbRows=3;cmbFPI=12;txtDB3=13.5;cmbFinTypeCC=Ripple;cmbFinMatCC=Vinyl;txtAirVol=1e1"
             << QStringList{"VexaApplicationType=0", "HeatpipeType=2", "DryBulb_1=33", "TubeDiameter=12",
                            "FinType_Heatpipe=0", "OptMode=1", "FinMaterial=2", "FinType_CoolingCoil=1",
                            "EvaporatingTemperature=7", "OptWetBulb=1", "RelativeHumidity_1=65", "DryBulb_3=13.5",
                            "FPI_Heatpipe=12", "NoOfRowsHeatpipe=3", "Finned_Height=1200", "Finned_Width=1800",
-                           "AirFlowRate=10", "InitiateMainCalculations"};
+                           "AirFlowRate=10", "BarometricPressure=101.325", "InitiateMainCalculations"};
         QTest::newRow("rate wet bulb heat pipe")
             << "RWH" << "txtDB1=-0;txtWB1=-5;txtDB3=-6"
             << QStringList{"VexaApplicationType=0", "HeatpipeType=1", "DryBulb_1=0", "TubeDiameter=12",
                            "FinType_Heatpipe=0", "OptMode=1", "FinMaterial=0", "OptWetBulb=0", "WetBulb_1=-5",
                            "DryBulb_3=-6", "FPI_Heatpipe=8", "NoOfRowsHeatpipe=2", "Finned_Height=1200",
-                           "Finned_Width=1800", "AirFlowRate=5", "InitiateMainCalculations"};
+                           "Finned_Width=1800", "AirFlowRate=5", "BarometricPressure=101.325", "InitiateMainCalculations"};
         // clang-format on
     }
     void engineExchange()
@@ -414,7 +304,7 @@ private slots:
         RecordedBoxes boxes;
         StartedMain m;
         QStringList calls;
-        m.window.setEngineFactory([&calls] { return std::make_unique<RecordingEngine>(&calls); });
+        watchEngine(m.window, &calls);
         setUp(m, modes, edits);
         m.window.calculate();
         QCOMPARE(calls, expected);
@@ -474,13 +364,13 @@ private slots:
         QCOMPARE(m.box("txtPressure")->text(), QStringLiteral("81.489"));
         QVERIFY(!m.window.resultsCurrent());
         QVERIFY(m.window.calculate());
-        QCOMPARE(m.window.engineLink()->main().BarometricPressure(), 81.489F);
+        QCOMPARE(m.window.designSession().main().BarometricPressure(), 81.489F);
         QCOMPARE(m.box("txtW1")->text(), QStringLiteral("0.0271"));
         m.box("txtSiteAltitude")->setText(QStringLiteral("x"));
         QCOMPARE(m.box("txtPressure")->text(), QStringLiteral("101.325"));
         m.box("txtSiteAltitude")->clear();
         QVERIFY(m.window.calculate());
-        QCOMPARE(m.window.engineLink()->main().BarometricPressure(), 101.325F);
+        QCOMPARE(m.window.designSession().main().BarometricPressure(), 101.325F);
         QCOMPARE(m.box("txtW1")->text(), seaLevelW1);
         QCOMPARE(m.box("txtDB2")->text(), seaLevelDB2);
         QVERIFY(boxes.shown.empty());
@@ -509,11 +399,6 @@ private slots:
     {
         RecordedBoxes boxes;
         StartedMain m;
-        int made = 0;
-        m.window.setEngineFactory([&made] {
-            ++made;
-            return std::make_unique<EngineLink>();
-        });
         m.enter("txtDB4=40;txtWB4=20");
         QVERIFY(!m.window.calculate());
         QCOMPARE(boxes.titles(), QStringList{"Reheat Too High"});
@@ -525,7 +410,7 @@ private slots:
         QVERIFY(!m.find<QPushButton>("cmdcosting")->isEnabled());
         m.enter("txtDB4=18;txtWB4=14");
         QVERIFY(m.window.calculate());
-        QCOMPARE(made, 2);
+        QVERIFY(m.window.hasEngine()); // a new one
     }
 
     // A coil needing too many rows fails; the engine keeps that coil's rows, yet a
@@ -570,8 +455,7 @@ private slots:
         StartedMain m;
         QVERIFY(m.window.calculate());
         QStringList calls;
-        m.window.setEngineFactory(
-            [&calls, throwing] { return std::make_unique<RecordingEngine>(&calls, throwing); });
+        watchEngine(m.window, &calls, throwing);
         m.window.setProgramEnd([] {});
         // A fresh engine object for the next calculation.
         m.enter("txtDB4=40;txtWB4=20");

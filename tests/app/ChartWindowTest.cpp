@@ -1,4 +1,5 @@
 #include "app/chart/frmChart.h"
+#include "app/designsession/DesignSession.h"
 #include "engine/design/ChartLines.h"
 #include "engine/state/DesignState.h"
 #include "engine/state/EngineState.h"
@@ -54,7 +55,8 @@ private slots:
         QVERIFY(states != nullptr);
         QCOMPARE(states->count(), 4);
         for (int i = 0; i < 4; ++i) {
-            const vexa::AirState& s = vexa::designState().air[static_cast<size_t>(i + 1)];
+            const vexa::AirState& s =
+                m.window.designSession().context().design.air[static_cast<size_t>(i + 1)];
             QCOMPARE(states->at(i), QPointF(s.dryBulb, s.humidityRatio));
         }
 

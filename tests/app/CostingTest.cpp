@@ -1,7 +1,7 @@
 #include "app/common/HelpWindow.h"
-#include "app/common/ProgramFlags.h"
 #include "app/costing/Countries.h"
 #include "app/costing/frmCosting.h"
+#include "app/designsession/DesignSession.h"
 #include "app/reports/frmAdditionalInformation.h"
 #include "engine/bindata/Bin.h"
 #include "engine/common/EngineError.h"
@@ -27,70 +27,6 @@ using namespace vexa::app;
 
 namespace {
 
-// Watches what the costing sends to the engine, in order, and passes it on.
-class RecordingExchange : public CostExchange {
-public:
-    RecordingExchange(vexa::Main& main, QStringList* calls, bool failCosting)
-        : CostExchange(main), m_calls(calls), m_fail(failCosting)
-    {
-    }
-    void setHeatpipeStyle(vexa::HeatpipeStyling s) override
-    {
-        log("HeatpipeStyle", int(s)), CostExchange::setHeatpipeStyle(s);
-    }
-    void setCasingMaterial(vexa::CasingMat m) override
-    {
-        log("CasingMaterial", int(m)), CostExchange::setCasingMaterial(m);
-    }
-    void setDrainpanType(vexa::Drainpan d) override
-    {
-        log("DrainpanType", int(d)), CostExchange::setDrainpanType(d);
-    }
-    void setOptStainlessSteelDrainpan(bool s) override
-    {
-        log("OptStainlessSteelDrainpan", s), CostExchange::setOptStainlessSteelDrainpan(s);
-    }
-    void setOptEliminators(bool e) override { log("OptEliminators", e), CostExchange::setOptEliminators(e); }
-    void setOrienitation(vexa::OrientationType o) override
-    {
-        log("Orienitation", int(o)), CostExchange::setOrienitation(o);
-    }
-    void setMargin(int16_t m) override { log("Margin", m), CostExchange::setMargin(m); }
-    void setExchangeRate(double r) override { log("ExchangeRate", r), CostExchange::setExchangeRate(r); }
-    void setEnergyCost(double e) override { log("EnergyCost", e), CostExchange::setEnergyCost(e); }
-    void setAnnualRunningHours(double h) override
-    {
-        log("AnnualRunningHours", h), CostExchange::setAnnualRunningHours(h);
-    }
-    void setAdditionalCost(double a) override
-    {
-        log("AdditionalCost", a), CostExchange::setAdditionalCost(a);
-    }
-    void setCity(vexa::Country c) override { log("City", int(c)), CostExchange::setCity(c); }
-    void UseBinData() override
-    {
-        m_calls->append(QStringLiteral("UseBinData"));
-        CostExchange::UseBinData();
-    }
-    void InitiateCostingCalculations() override
-    {
-        m_calls->append(QStringLiteral("InitiateCostingCalculations"));
-        if (m_fail) {
-            throw vexa::CalculationError("Price calculation: a figure does not fit its type");
-        }
-        CostExchange::InitiateCostingCalculations();
-    }
-
-private:
-    void log(const char* name, double value)
-    {
-        m_calls->append(QLatin1String(name) + QLatin1Char('=') +
-                        QString::fromStdString(vexa::num::shortestText(value)));
-    }
-    QStringList* m_calls;
-    bool m_fail;
-};
-
 // A started main window with the costing window linked to it, as the program
 // builds them.
 struct Costing {
@@ -98,8 +34,36 @@ struct Costing {
     {
         m.window.setCostingLink(&window);
         m.window.setProgramEnd([] {});
-        window.setCostExchangeFactory([this](vexa::Main& main) {
-            return std::make_unique<RecordingExchange>(main, &calls, failCosting);
+        watch();
+    }
+    // Watches what the costing sends to the engine, in order ("Margin=35",
+    // "InitiateCostingCalculations", "City=4", "UseBinData"); with failCosting the
+    // costing step fails as the engine's own steps can.
+    void watch()
+    {
+        m.window.designSession().setEngineWatcher([this](const std::string& name,
+                                                         const vexa::properties::Value* value) {
+            if (name.rfind("Main.", 0) == 0) {
+                return; // the main window's calculation
+            }
+            const QString step = QString::fromStdString(name).section(QLatin1Char('.'), 1);
+            if (value == nullptr) {
+                calls.append(step);
+                if (failCosting && name == "Cost.InitiateCostingCalculations") {
+                    throw vexa::CalculationError("Price calculation: a figure does not fit its type");
+                }
+                return;
+            }
+            const double number = std::visit(
+                [](const auto& v) -> double {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                        return 0;
+                    } else {
+                        return static_cast<double>(v);
+                    }
+                },
+                *value);
+            calls.append(step + QLatin1Char('=') + QString::fromStdString(vexa::num::shortestText(number)));
         });
     }
     template <typename T = QWidget>
@@ -197,7 +161,6 @@ private slots:
     void init()
     {
         QSettings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa")).clear();
-        programFlags() = ProgramFlags{};
         vexa::setBinWindowsPresenter({});
     }
 
@@ -532,7 +495,7 @@ private slots:
         QCOMPARE(c.box(qPrintable(box.section(QLatin1Char('='), 0, 0)))->text(),
                  box.section(QLatin1Char('='), 1));
         QVERIFY(c.calls.isEmpty());
-        QVERIFY(!programFlags().CostingDone);
+        QVERIFY(!c.m.window.designSession().costed());
         QVERIFY(!c.button("cmdSummary")->isEnabled());
     }
 
@@ -611,11 +574,14 @@ private slots:
     void resultsShownAfterCosting()
     {
         QFETCH(bool, quoteMode);
-        programFlags().QuoteMode = quoteMode;
         Costing c;
+        if (quoteMode) {
+            c.m.window.setDesignSession(DesignSession::newItem(100401, 24017));
+            c.watch();
+        }
         c.calculateAndOpen(QStringLiteral("C"));
         QVERIFY(c.window.calculate());
-        const vexa::Cost& cost = c.m.window.engineLink()->main().Cost();
+        const vexa::Cost& cost = c.m.window.designSession().main().Cost();
         const auto text = [](double v) { return QString::fromStdString(vexa::num::shortestText(v)); };
         QCOMPARE(c.box("txtSizes")->text(), QString::fromStdString(cost.Sizes()));
         QCOMPARE(c.box("txtWeight")->text(), text(cost.ApproxiamateWeight()));
@@ -626,7 +592,7 @@ private slots:
         QCOMPARE(c.box("txtannualenergycost")->text(), text(cost.AnnualCostSaving()));
         QCOMPARE(c.box("txtpaybackcost")->text(), text(cost.PaybackPeriod()));
         QVERIFY(cost.ExWorksPriceSterling() > 0);
-        QVERIFY(programFlags().CostingDone);
+        QVERIFY(c.m.window.designSession().costed());
         QCOMPARE(c.button("cmdSummary")->isEnabled(), !quoteMode);
         QCOMPARE(c.button("cmdSummary")->isHidden(), quoteMode);
         QCOMPARE(c.button("CmdAddItem")->isEnabled(), quoteMode);
@@ -669,7 +635,7 @@ private slots:
         QVERIFY(costingVisibleMeanwhile);
         QVERIFY(c.calls.join(QLatin1Char(';'))
                     .endsWith(QLatin1String("InitiateCostingCalculations;City=3;UseBinData")));
-        const vexa::Bin& bin = c.m.window.engineLink()->main().Cost().Bin();
+        const vexa::Bin& bin = c.m.window.designSession().main().Cost().Bin();
         const auto text = [](double v) { return QString::fromStdString(vexa::num::shortestText(v)); };
         QCOMPARE(c.box("txtannualprecoolcost")->text(), text(bin.BinAnnualPreCoolSaving()));
         QCOMPARE(c.box("txtannualreheatcost")->text(), text(bin.BinAnnualReHeatSaving()));
@@ -718,9 +684,10 @@ private slots:
         QCOMPARE(weather->currentText(), QStringLiteral("Testland - Testville"));
         c.calls.clear();
         QVERIFY(c.window.calculate());
-        QVERIFY(
-            c.calls.join(QLatin1Char(';')).endsWith(QLatin1String("InitiateCostingCalculations;UseBinData")));
-        const vexa::Bin& bin = c.m.window.engineLink()->main().Cost().Bin();
+        // The imported site, not a city, gives the bins.
+        QVERIFY(c.calls.join(QLatin1Char(';'))
+                    .endsWith(QLatin1String("InitiateCostingCalculations;Site;UseBinData")));
+        const vexa::Bin& bin = c.m.window.designSession().main().Cost().Bin();
         QVERIFY(bin.HourlyAnnualCostSaving() > 0);
         QCOMPARE(c.box("txtannualenergycost")->text(),
                  QString::fromStdString(vexa::num::shortestText(bin.BinAnnualCostSaving())));
@@ -734,7 +701,7 @@ private slots:
         QVERIFY(c.boxes.shown.back().text.contains(QStringLiteral("Please calculate the design again")));
         QVERIFY(!c.m.window.resultsCurrent());
         QVERIFY(c.m.window.calculate());
-        QCOMPARE(c.m.window.engineLink()->main().BarometricPressure(), 94.322F);
+        QCOMPARE(c.m.window.designSession().main().BarometricPressure(), 94.322F);
 
         // The same name again is refused by the store, and the list stays as it was.
         QVERIFY(!c.window.importWeatherFile(writeFile(QStringLiteral("again.epw"), text)));
@@ -826,7 +793,7 @@ private slots:
         QVERIFY(c.option("optHorseshoe")->isHidden() && c.list("cmbVerHor")->isHidden());
         QCOMPARE(c.list("cmbCountry")->currentText(), QStringLiteral("Kuwait"));
         QCOMPARE(c.box("txtenergycost")->text(), QStringLiteral("0.02"));
-        QCOMPARE(programFlags().CostingDone, !button);
+        QCOMPARE(c.m.window.designSession().costed(), !button);
         c.m.window.exitProgram();
         QCOMPARE(stored("Country"), QStringLiteral("7"));
     }
@@ -849,7 +816,7 @@ private slots:
         c.calls.clear();
         c.button("CmdGArrangement")->click();
         QCOMPARE(openedFrom, &c.window);
-        QCOMPARE(handed, &c.m.window.engineLink()->main());
+        QCOMPARE(handed, &c.m.window.designSession().main());
         QVERIFY(hiddenMeanwhile);
         QVERIFY(c.calls.contains(QStringLiteral("InitiateCostingCalculations")));
     }
@@ -892,13 +859,13 @@ private slots:
         Costing c;
         c.calculateAndOpen();
         QVERIFY(c.window.calculate());
-        QVERIFY(programFlags().CostingDone);
+        QVERIFY(c.m.window.designSession().costed());
         c.window.closeCostingWindow(false);
         c.m.enter(QStringLiteral("txtDB1=40"));
         QVERIFY(c.box("txtSizes")->text().isEmpty());
         QVERIFY(c.box("txtPriceCostSterling")->text().isEmpty());
         QVERIFY(!c.button("cmdSummary")->isEnabled());
-        QVERIFY(!programFlags().CostingDone);
+        QVERIFY(!c.m.window.designSession().costed());
         // Nor is the old design costed again.
         c.boxes.shown.clear();
         c.calls.clear();

@@ -1,9 +1,8 @@
 #include "app/common/BinWindowServices.h"
-#include "app/common/ProgramFlags.h"
 #include "app/costing/frmCosting.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/frmSplash.h"
 #include "app/quotemanager/DeletedItem.h"
-#include "app/quotemanager/ItemIntoWindows.h"
 #include "app/quotemanager/OtherChangesText.h"
 #include "app/quotemanager/QuotationType.h"
 #include "app/quotemanager/ViewItem.h"
@@ -14,6 +13,7 @@
 #include "app/shell/StartUp.h"
 #include "engine/quotestore/ConnectionDefinition.h"
 #include "engine/quotestore/DemoData.h"
+#include "engine/quotestore/EngineInputsRun.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
@@ -78,18 +78,34 @@ struct OpenManager {
         box(name)->setText(text);
         commit(name);
     }
+    // Starts "Add" or "Edit" of item itemNo as the item buttons do, without design
+    // windows: the save takes the design of the program's engine record.
+    void startAdd() { window.startCycle(DesignSession::newItem(kKey, window.quoteNumber())); }
+    void startEdit(int32_t itemNo)
+    {
+        window.startCycle(
+            DesignSession::storedItem(kKey, window.quoteNumber(), *window.session()->item(itemNo)));
+    }
 
     frmQuoteManager window;
     int ended = 0;
 };
+
+// The design windows of an "Edit" of item, as the quote manager opens them: the
+// item's inputs loaded into the cycle's design session.
+DesignWindows openOnItem(const Item& item)
+{
+    const auto cycle = DesignSession::storedItem(kKey, kQuoteNumber, item);
+    DesignWindows windows = openDesignWindows(false, cycle, {});
+    cycle->load(store::inputsFromStoredItem(item));
+    return windows;
+}
 
 } // namespace
 
 class QuoteManagerTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { programFlags() = ProgramFlags{}; }
-
     void startWithAKeyOpensTheQuoteManager()
     {
         DemoStore store;
@@ -105,7 +121,7 @@ private slots:
         QVERIFY(boxes.shown.empty());
         QCOMPARE(manager->windowTitle(), QStringLiteral("Quotation & Order Management System v 1.0"));
         QCOMPARE(manager->findChild<QLabel*>("txtQuotationNumber")->text(), QStringLiteral("4017"));
-        QVERIFY(!programFlags().QuoteMode);
+        QVERIFY(!manager->designing());
         delete manager;
     }
 
@@ -168,7 +184,7 @@ private slots:
         QCOMPARE(boxes.shown.back().text, QStringLiteral("There are no items to edit"));
 
         // The first item brings the stored charges back into the boxes and totals.
-        programFlags().AddingItem = true;
+        m.startAdd();
         QVERIFY(m.window.saveItem(QStringLiteral("1")));
         QCOMPARE(m.box("Text7")->text(), QStringLiteral("12"));
         QCOMPARE(m.box("Text5")->text(), QStringLiteral("300"));
@@ -374,7 +390,7 @@ private slots:
         store.scalar("UPDATE NewItem SET Deleted = ? WHERE PrimaryKey = 100402 AND Item = 4", {true});
 
         for (const int32_t expected : {6, 7}) {
-            programFlags().AddingItem = true;
+            m.startAdd();
             QVERIFY(m.window.saveItem(QStringLiteral("2")));
             QCOMPARE(m.label("lblItemNumber"), QString::number(expected));
             QCOMPARE(m.label("lblQty"), QStringLiteral("2"));
@@ -402,9 +418,9 @@ private slots:
         RecordedBoxes boxes;
         OpenManager first(store);
         OpenManager second(store);
-        programFlags().AddingItem = true;
+        first.startAdd();
         QVERIFY(first.window.saveItem(QStringLiteral("1")));
-        programFlags().AddingItem = true;
+        second.startAdd();
         QVERIFY(second.window.saveItem(QStringLiteral("1")));
         QCOMPARE(second.label("lblItemNumber"), QStringLiteral("2"));
         QCOMPARE(second.find<QLabel>("QuoteDetails_5")->text(), QStringLiteral(" 2 / 2"));
@@ -427,7 +443,7 @@ private slots:
         OpenManager m(store);
         m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Roof unit"));
         m.commit("Text2");
-        programFlags().EditingItem = true;
+        m.startEdit(2);
         QVERIFY2(m.window.saveItem(QStringLiteral("3")),
                  qPrintable(boxes.shown.empty() ? QString() : boxes.shown.back().text));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 2);
@@ -435,7 +451,7 @@ private slots:
         QCOMPARE(store.scalar("SELECT Mark FROM NewItem WHERE Item = 2").toString(),
                  QStringLiteral("Roof unit"));
         QCOMPARE(m.label("lblItemNumber"), QStringLiteral("2"));
-        QVERIFY(!programFlags().EditingItem);
+        QVERIFY(!m.window.designing());
     }
 
     void theAddCycleThroughTheWindows()
@@ -443,17 +459,18 @@ private slots:
         DemoStore store;
         RecordedBoxes boxes;
         OpenManager m(store);
-        m.window.setDesignWindowsOpener([](bool, std::function<void()> onSave) {
-            DesignWindows windows = openDesignWindows(false, std::move(onSave));
-            windows.main->startUpAction();
-            return windows;
-        });
+        m.window.setDesignWindowsOpener(
+            [](bool, std::shared_ptr<DesignSession> cycle, std::function<void()> onSave, CycleCloser closer) {
+                DesignWindows windows =
+                    openDesignWindows(false, std::move(cycle), std::move(onSave), std::move(closer));
+                return windows;
+            });
         boxes.answers = {MessageAnswer::Yes};
         m.find<QPushButton>("CmdAddItem")->click();
-        QVERIFY(programFlags().QuoteMode && programFlags().AddingItem);
+        QVERIFY(m.window.cycle()->quoteMode() && m.window.cycle()->addingItem());
         QVERIFY(!m.window.isVisible());
-        frmMain* main = m.window.designWindows().main;
-        frmCosting* costing = m.window.designWindows().costing;
+        frmMain* main = qobject_cast<frmMain*>(m.window.designWindows().main);
+        frmCosting* costing = qobject_cast<frmCosting*>(m.window.designWindows().costing);
         QVERIFY(main != nullptr && costing != nullptr);
         QVERIFY(main->calculate());
         main->findChild<QPushButton*>("cmdcosting")->click();
@@ -476,7 +493,7 @@ private slots:
         QCOMPARE(m.label("lblItemNumber"), QStringLiteral("1"));
         QCOMPARE(m.label("lblQty"), QStringLiteral("3"));
         QVERIFY(m.label("txtCoilCode").startsWith(QStringLiteral("12HP")));
-        QVERIFY(!programFlags().AddingItem);
+        QVERIFY(!m.window.designing());
         QTRY_VERIFY(m.window.designWindows().main == nullptr);
     }
 
@@ -523,14 +540,16 @@ private slots:
         RecordedBoxes boxes;
         OpenManager m(store);
         m.window.setDesignWindowsOpener(
-            [](bool, std::function<void()> onSave) { return openDesignWindows(false, std::move(onSave)); });
+            [](bool, std::shared_ptr<DesignSession> cycle, std::function<void()> onSave, CycleCloser closer) {
+                return openDesignWindows(false, std::move(cycle), std::move(onSave), std::move(closer));
+            });
         m.find<QScrollBar>("ItemScroll")->setValue(1);
         boxes.answers = {MessageAnswer::Yes};
         m.find<QPushButton>("CmdEdit")->click();
         QCOMPARE(boxes.shown[0].text, QStringLiteral("Are You Sure You Want to Edit Item 1 ?"));
-        QVERIFY(programFlags().EditingItem && programFlags().QuoteMode);
-        frmMain* main = m.window.designWindows().main;
-        frmCosting* costing = m.window.designWindows().costing;
+        QVERIFY(m.window.cycle()->editingItem() && m.window.cycle()->quoteMode());
+        frmMain* main = qobject_cast<frmMain*>(m.window.designWindows().main);
+        frmCosting* costing = qobject_cast<frmCosting*>(m.window.designWindows().costing);
         QVERIFY(main != nullptr && main->isVisible());
         const auto mainBox = [main](const char* name) { return main->findChild<QLineEdit*>(name)->text(); };
         QVERIFY(main->findChild<QRadioButton*>("optRate")->isChecked());
@@ -583,9 +602,7 @@ private slots:
         item.setInletWaterTemp(6);
         item.setOutletWaterTemp(13.5);
         item.setFinType_CC("Ripple");
-        DesignWindows windows = openDesignWindows(false, {});
-        windows.main->startUpAction();
-        loadItemIntoWindows(item, *windows.main, *windows.costing);
+        const DesignWindows windows = openOnItem(item);
         QCOMPARE(windows.main->findChild<QComboBox*>("cmbFinMatCC")->currentText(),
                  QStringLiteral("Blygold"));
         QVERIFY(windows.main->findChild<QRadioButton*>("optWater")->isChecked());
@@ -617,9 +634,7 @@ private slots:
         item.setFinMaterial("Aluminium");
         item.setOptHeatpipeType(Heatpipe::Heat_Pipe_Only);
         item.setCountry_City(stored.toStdString());
-        DesignWindows windows = openDesignWindows(false, {});
-        windows.main->startUpAction();
-        loadItemIntoWindows(item, *windows.main, *windows.costing);
+        const DesignWindows windows = openOnItem(item);
         QCOMPARE(windows.costing->findChild<QComboBox*>("cmbCountry")->currentText(), entry);
         delete windows.main;
     }
@@ -766,7 +781,7 @@ private slots:
         }
         QVERIFY(splash != nullptr);
         QTest::mouseClick(splash, Qt::LeftButton);
-        frmMain* main = m.window.designWindows().main;
+        frmMain* main = qobject_cast<frmMain*>(m.window.designWindows().main);
         QTRY_VERIFY(main->isVisible());
         QVERIFY(main->findChild<QPushButton*>("cmdAdditionalInformation")->isVisible());
         QVERIFY(!m.window.isVisible());
@@ -840,22 +855,117 @@ private slots:
         QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("12"));
         QCOMPARE(alice.box("Text3")->text(), QStringLiteral("12"));
 
-        // An item: Bob renames it, Alice then saves her edit of the row she loaded.
+        // An item: Alice opens it, Bob renames it, Alice's save is refused. "Keep
+        // theirs" (the default) ends her cycle: the quantity dialog closes and
+        // nothing of hers is stored.
+        alice.startEdit(1);
         store::setHistoryUser(QStringLiteral("Bob"));
         bob.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Bob's AHU"));
         bob.commit("Text2");
         store::setHistoryUser(QStringLiteral("Alice"));
-        programFlags().EditingItem = true;
-        QVERIFY(!alice.window.saveItem(QStringLiteral("3")));
+        QVERIFY(alice.window.saveItem(QStringLiteral("3")));
         QCOMPARE(conflicts(), 3);
         QVERIFY(boxes.shown.back().text.contains("Item 1 was not saved."));
         QVERIFY(boxes.shown.back().text.contains("Bob changed Mark from (empty) to \"Bob's AHU\""));
+        QVERIFY(boxes.shown.back().text.contains("your design, quantity 3"));
+        QVERIFY(!alice.window.designing());
         QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 1);
         QCOMPARE(alice.find<QTextEdit>("Text2")->toPlainText(), QStringLiteral("Bob's AHU"));
-        QVERIFY(alice.window.saveItem(QStringLiteral("3")));
-        QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 3);
-        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Bob's AHU"));
+        QVERIFY(!alice.window.saveItem(QStringLiteral("3"))); // no cycle: nothing to save
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 1);
+
+        // "Replace with mine" stores her design over the row as it is now; Bob's
+        // mark stays, and the confirmation does not list it as replaced.
+        alice.startEdit(1);
+        store::setHistoryUser(QStringLiteral("Bob"));
+        bob.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Bob's roof AHU"));
+        bob.commit("Text2");
+        store::setHistoryUser(QStringLiteral("Alice"));
+        boxes.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        QVERIFY(alice.window.saveItem(QStringLiteral("4")));
+        QCOMPARE(boxes.shown.back().title, QStringLiteral("Replace with mine"));
+        QVERIFY(!boxes.shown.back().text.contains("Bob's roof AHU"));
+        QVERIFY(boxes.shown.back().text.contains("Their mark, handing and refrigerant stay as they are."));
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 4);
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Bob's roof AHU"));
+        QVERIFY(!alice.window.designing());
         store::setHistoryUser(QString());
+    }
+
+    // The save goes to the item the cycle opened, whatever the quote manager shows
+    // meanwhile: here item 2, restored from the deleted items while item 1 is
+    // being designed.
+    void theSaveGoesToTheItemTheCycleOpened()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        store.addItem(200, 1);
+        store.scalar("UPDATE NewItem SET Deleted = ? WHERE Item = 2", {true});
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.startEdit(1);
+        m.window.restoreItem(QStringLiteral("2"));
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("2"));
+        // Nor does the quote manager start a second cycle or delete the item
+        // being designed.
+        m.window.editItem();
+        QCOMPARE(boxes.shown.back().text,
+                 QStringLiteral("Item 1 of quotation 24017 is being designed. Save it "
+                                "or close the design windows before editing another."));
+        m.find<QScrollBar>("ItemScroll")->setValue(1);
+        m.window.deleteItem();
+        QVERIFY(boxes.shown.back().text.endsWith("before deleting it."));
+
+        QVERIFY(m.window.saveItem(QStringLiteral("9")));
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem WHERE Item = 1").toInt(), 9);
+        QCOMPARE(store.scalar("SELECT Qty FROM NewItem WHERE Item = 2").toInt(), 1);
+        QCOMPARE(store.scalar("SELECT Deleted FROM NewItem WHERE Item = 1").toBool(), false);
+        QCOMPARE(m.label("lblItemNumber"), QStringLiteral("1"));
+    }
+
+    // Another engineer deletes the item being designed: the save says so and never
+    // writes another item; it is kept as a new item only when the engineer says so.
+    void anItemDeletedMeanwhileIsNeverWrittenThroughAnotherNumber()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        store.addItem(200, 2);
+        store.addItem(300, 3);
+        RecordedBoxes boxes;
+        OpenManager alice(store);
+        OpenManager bob(store);
+        const auto quantities = [&store] {
+            QStringList all;
+            for (int item = 1; item <= 4; ++item) {
+                all << store.scalar("SELECT Qty FROM NewItem WHERE Item = ?", {item}).toString();
+            }
+            return all.join(QLatin1Char(' '));
+        };
+
+        alice.startEdit(2);
+        bob.window.session()->deleteItem(2);
+        // Replace with mine, then "No" to a new item, then Keep theirs (the default).
+        boxes.answers = {MessageAnswer::Yes, MessageAnswer::No};
+        QVERIFY(alice.window.saveItem(QStringLiteral("8")));
+        QCOMPARE(boxes.titles().mid(0, 3),
+                 QStringList({QStringLiteral("Changed by Another User"), QStringLiteral("Save as a New Item"),
+                              QStringLiteral("Changed by Another User")}));
+        QVERIFY(boxes.shown[0].text.contains("Since you opened it, item 2 was deleted:"));
+        QCOMPARE(quantities(), QStringLiteral("1 2 3 "));
+        QVERIFY(!alice.window.designing());
+
+        // Again, and this time kept as a new item: number 4, item 2 stays deleted.
+        bob.window.session()->restoreItem(2);
+        alice.window.refreshItems();
+        alice.startEdit(2);
+        bob.window.session()->deleteItem(2);
+        boxes.shown.clear();
+        boxes.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        QVERIFY(alice.window.saveItem(QStringLiteral("8")));
+        QCOMPARE(boxes.shown.back().title, QStringLiteral("Save as a New Item"));
+        QCOMPARE(quantities(), QStringLiteral("1 2 3 8"));
+        QVERIFY(store.scalar("SELECT Deleted FROM NewItem WHERE Item = 2").toBool());
+        QCOMPARE(alice.label("lblItemNumber"), QStringLiteral("4"));
     }
 
     // A conflict lists the first changes of the other engineer in the box and every

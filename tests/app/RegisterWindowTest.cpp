@@ -3,10 +3,12 @@
 // and a store that cannot be reached.
 
 #include "app/register/RegisterWindow.h"
+#include "app/designsession/DesignSession.h"
 #include "app/register/NewQuotationDialog.h"
 #include "app/register/QuotationStatusDialog.h"
 #include "app/register/QuoteOpener.h"
 #include "app/register/RegisterModel.h"
+#include "app/shell/StartUp.h"
 #include "engine/quotestore/DemoData.h"
 #include "engine/quotestore/NewQuotation.h"
 #include "engine/quotestore/Quotation.h"
@@ -185,7 +187,10 @@ private slots:
 
     void theMainWindowsFileMenuOpensTheRegister()
     {
-        frmMain main;
+        // The main window as the program builds it: the shell opens the register for it.
+        const std::unique_ptr<QWidget> built(
+            openDesignWindows(false, std::make_shared<DesignSession>(), {}).main);
+        QWidget& main = *built;
         QAction* quotations = main.findChild<QAction*>(QStringLiteral("mnuQuotations"));
         QVERIFY(quotations != nullptr);
         QCOMPARE(quotations->text(), QStringLiteral("Quotations..."));

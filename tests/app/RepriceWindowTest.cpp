@@ -1,8 +1,8 @@
 #include "app/quotemanager/RepriceWindow.h"
 #include "app/common/BinWindowServices.h"
 #include "app/common/MessageBoxes.h"
-#include "app/common/ProgramFlags.h"
 #include "app/costing/frmCosting.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/quotemanager/frmQuoteManager.h"
 #include "app/shell/StartUp.h"
@@ -137,8 +137,6 @@ struct ToldProgress {
 class RepriceWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { programFlags() = ProgramFlags{}; }
-
     // What the windows give the engine is what the item keeps: an item edited
     // through the main and costing windows (rating, straight, vertical with
     // eliminators, a weather-bin payback through the bin windows) re-prices to
@@ -152,12 +150,14 @@ private slots:
         QVERIFY(manager.openQuotation(kKey));
         manager.show();
         manager.setDesignWindowsOpener(
-            [](bool, std::function<void()> onSave) { return openDesignWindows(false, std::move(onSave)); });
+            [](bool, std::shared_ptr<DesignSession> cycle, std::function<void()> onSave, CycleCloser closer) {
+                return openDesignWindows(false, std::move(cycle), std::move(onSave), std::move(closer));
+            });
         manager.findChild<QScrollBar*>(QStringLiteral("ItemScroll"))->setValue(0);
         boxes.answers = {MessageAnswer::Yes};
         manager.findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        frmMain* main = manager.designWindows().main;
-        frmCosting* costing = manager.designWindows().costing;
+        frmMain* main = qobject_cast<frmMain*>(manager.designWindows().main);
+        frmCosting* costing = qobject_cast<frmCosting*>(manager.designWindows().costing);
         QVERIFY(main != nullptr && costing != nullptr);
         main->findChild<QRadioButton*>(QStringLiteral("optRate"))->click();
         main->findChild<QLineEdit*>(QStringLiteral("txtDB3"))->setText(QStringLiteral("12.5"));

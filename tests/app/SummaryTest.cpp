@@ -1,4 +1,3 @@
-#include "app/common/ProgramFlags.h"
 #include "app/reports/RtfWriter.h"
 #include "app/reports/frmSummary.h"
 #include "tests/app/AppTestSupport.h"
@@ -229,14 +228,13 @@ private:
     // Opens the summary as the program does and returns its lines.
     QStringList summaryOf(StartedMain& main, CostingWindow* costing, bool costingDone)
     {
-        programFlags().CostingDone = costing != nullptr && costingDone;
         QString text;
         ModalScript script;
         script.then("frmSummary", [&](QWidget* w) {
             text = w->findChild<QTextEdit*>("rtfSummary")->toPlainText();
             pressLater(w, "cmdClose");
         });
-        openSummary(&main.window);
+        openSummary(&main.window, &main.window, costing != nullptr ? &costing->window : nullptr, costingDone);
         return text.split('\n');
     }
 

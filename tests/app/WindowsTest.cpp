@@ -190,7 +190,7 @@ private slots:
     void designConditionsHoverBolds()
     {
         StartedMain m;
-        frmDesign window(&m.window);
+        frmDesign window(&m.window, {});
         window.show();
         window.findChild<QTabWidget*>()->setCurrentIndex(1);
         const auto label = [&window](const char* start) {

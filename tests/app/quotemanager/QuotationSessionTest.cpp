@@ -4,8 +4,8 @@
 // private PostgreSQL server; two managers on one store stand for two engineers.
 
 #include "app/quotesession/QuotationSession.h"
-#include "app/common/ProgramFlags.h"
 #include "app/costing/frmCosting.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/quotemanager/DeletedItem.h"
 #include "app/quotemanager/RevisionWindow.h"
@@ -106,8 +106,6 @@ struct DocumentOutput {
 class QuotationSessionTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { programFlags() = ProgramFlags{}; }
-
     // A revision window left open while the quote manager switches quotation: the
     // panel's windows close with their quotation, and a window still holding the old
     // session makes that quotation's document and records it there.
@@ -368,15 +366,16 @@ private slots:
         DemoStore store;
         RecordedBoxes boxes;
         OpenManager m(store);
-        m.window.setDesignWindowsOpener([](bool, std::function<void()> onSave) {
-            DesignWindows windows = openDesignWindows(false, std::move(onSave));
-            windows.main->startUpAction();
-            return windows;
-        });
+        m.window.setDesignWindowsOpener(
+            [](bool, std::shared_ptr<DesignSession> cycle, std::function<void()> onSave, CycleCloser closer) {
+                DesignWindows windows =
+                    openDesignWindows(false, std::move(cycle), std::move(onSave), std::move(closer));
+                return windows;
+            });
         boxes.answers = {MessageAnswer::Yes};
         m.find<QPushButton>("CmdAddItem")->click();
-        QPointer<frmMain> main = m.window.designWindows().main;
-        QPointer<frmCosting> costing = m.window.designWindows().costing;
+        QPointer<frmMain> main = qobject_cast<frmMain*>(m.window.designWindows().main);
+        QPointer<frmCosting> costing = qobject_cast<frmCosting*>(m.window.designWindows().costing);
         QVERIFY(main != nullptr && costing != nullptr);
         QWidget* closed = costingWindow ? static_cast<QWidget*>(costing) : static_cast<QWidget*>(main);
         if (costingWindow) {
@@ -387,12 +386,12 @@ private slots:
         closed->close();
         QCOMPARE(boxes.shown.back().text, QStringLiteral("Abandon this item?"));
         QVERIFY(closed->isVisible());
-        QVERIFY(programFlags().AddingItem);
+        QVERIFY(m.window.cycle()->addingItem());
         boxes.answers = {MessageAnswer::Yes};
         closed->close();
         QTRY_VERIFY(m.window.isVisible());
         QCOMPARE(m.ended, 0);
-        QVERIFY(!programFlags().AddingItem);
+        QVERIFY(!m.window.designing());
         QVERIFY(m.window.designWindows().main == nullptr);
         QTRY_VERIFY(main.isNull());
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem").toInt(), 0);

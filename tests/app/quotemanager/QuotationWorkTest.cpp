@@ -1,4 +1,4 @@
-#include "app/common/ProgramFlags.h"
+#include "app/designsession/DesignSession.h"
 #include "app/mainwindow/frmMain.h"
 #include "app/quotemanager/CopyItemsDialog.h"
 #include "app/quotemanager/frmQuoteManager.h"
@@ -34,11 +34,12 @@ struct OpenManager {
     explicit OpenManager(DemoStore& store, int32_t key = kKey) : window(store.definition)
     {
         window.setProgramEnd([] {});
-        window.setDesignWindowsOpener([](bool, std::function<void()> onSave) {
-            DesignWindows windows = openDesignWindows(false, std::move(onSave));
-            windows.main->startUpAction();
-            return windows;
-        });
+        window.setDesignWindowsOpener(
+            [](bool, std::shared_ptr<DesignSession> cycle, std::function<void()> onSave, CycleCloser closer) {
+                DesignWindows windows =
+                    openDesignWindows(false, std::move(cycle), std::move(onSave), std::move(closer));
+                return windows;
+            });
         ok = window.openQuotation(key);
         window.show();
     }
@@ -84,7 +85,6 @@ void closeRegisters()
 class QuotationWorkTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { programFlags() = ProgramFlags{}; }
     void cleanup()
     {
         setQuoteOpener(nullptr);
@@ -278,7 +278,9 @@ private slots:
         m.window.duplicateShownItem();
         m.window.copyItemsFrom();
         QCOMPARE(boxes.shown.size(), before + 2);
-        QVERIFY(boxes.shown.back().text.startsWith(QStringLiteral("An item is being designed.")));
+        QCOMPARE(boxes.shown.back().text,
+                 QStringLiteral("Item 1 of quotation 24017 is being designed. Save it or "
+                                "close the design windows before copying items."));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM NewItem WHERE PrimaryKey = ?", {kKey}).toInt(), 1);
         delete m.window.designWindows().main;
     }
@@ -332,11 +334,12 @@ private slots:
         // While an item is designed the quotation does not change under it.
         store.addItem(900, 1, Heatpipe::Heat_Pipe_Only, kOtherKey);
         manager->refreshItems();
-        manager->setDesignWindowsOpener([](bool, std::function<void()> onSave) {
-            DesignWindows windows = openDesignWindows(false, std::move(onSave));
-            windows.main->startUpAction();
-            return windows;
-        });
+        manager->setDesignWindowsOpener(
+            [](bool, std::shared_ptr<DesignSession> cycle, std::function<void()> onSave, CycleCloser closer) {
+                DesignWindows windows =
+                    openDesignWindows(false, std::move(cycle), std::move(onSave), std::move(closer));
+                return windows;
+            });
         boxes.answers = {MessageAnswer::Yes};
         manager->editItem();
         QVERIFY(manager->designWindows().main != nullptr);

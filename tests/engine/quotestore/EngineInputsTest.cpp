@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace vexa::test {
 
@@ -435,6 +438,43 @@ TEST(KeptInputsRunTest, InputsThatCannotBeGivenAreRefusedWithWhatIsWrong)
             what = e.description();
         }
         EXPECT_EQ(what, message) << line;
+    }
+}
+
+// An item's location is its weather city's name or, in rows written before items
+// kept it, the costing list's entry ("Hong Kong"): either names the city, for a
+// re-price of its bin payback and for the costing window that shows the item,
+// whether or not its payback came from the bins.
+TEST(StoredItemInputsTest, TheLocationNamesItsCityWhicheverWayItWasStored)
+{
+    struct Case {
+        const char* location;
+        bool bins;
+        std::optional<Country> city;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"Qatar - Doha",            true,  Country::Qatar_Doha},
+        {"Hong Kong",               true,  Country::Hong_Kong_Hong_Kong},
+        {"India - Mumbai",          false, Country::India_Mumbai},
+        {"United Kingdom - London", false, Country::United_Kingdom_London},
+        {"Egypt - Cairo",           true,  Country::Egypt_Cairo},
+        {"Atlantis",                true,  std::nullopt},
+        {"",                        false, std::nullopt},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Item item;
+        item.setOptHeatpipeType(Heatpipe::Heat_Pipe_Only);
+        item.setCountry_City(c.location);
+        item.setOptUseBinData(c.bins);
+        const store::EngineInputs inputs = store::inputsFromStoredItem(item);
+        const std::string* city = store::findInput(inputs, "Bin.City");
+        ASSERT_EQ(city != nullptr, c.city.has_value()) << c.location;
+        if (c.city) {
+            EXPECT_EQ(*city, std::to_string(static_cast<int32_t>(*c.city))) << c.location;
+        }
+        EXPECT_EQ(store::findInput(inputs, "Bin.UseBinData") != nullptr, c.bins) << c.location;
     }
 }
 
