@@ -160,7 +160,6 @@ private:
     void showCoolingCoil(bool water, bool refrigerant);
     void afterCoilOptionChosen();
     void runOption(QRadioButton* option, void (frmMain::*handler)());
-    void chooseOption(QRadioButton* other, QRadioButton* wanted);
 
     // The calculate command's steps.
     void prepareCostingWindow();

@@ -14,20 +14,6 @@ namespace vexa::app {
 
 namespace {
 
-void showText(QLineEdit* box, const std::optional<QString>& text)
-{
-    if (text) {
-        box->setText(*text);
-    }
-}
-
-void showIndex(QComboBox* list, std::optional<int> index)
-{
-    if (index && *index >= 0 && *index < list->count()) {
-        list->setCurrentIndex(*index);
-    }
-}
-
 // The list position of the fins per inch: 6, 8, 10 or 12.
 int finsPerInchPosition(int finsPerInch)
 {
@@ -44,16 +30,6 @@ int finsPerInchPosition(int finsPerInch)
 }
 
 } // namespace
-
-// The other option of the pair first, then the wanted one: its handler runs even
-// when it was chosen already, as a user's choice would run it.
-void frmMain::chooseOption(QRadioButton* other, QRadioButton* wanted)
-{
-    other->setEnabled(true);
-    wanted->setEnabled(true);
-    other->click();
-    wanted->click();
-}
 
 void frmMain::showInputs(const store::EngineInputs& inputs)
 {
