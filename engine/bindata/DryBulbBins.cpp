@@ -69,7 +69,7 @@ float DryBulbBins::label_C(size_t bin) const
     // nearest the exact middle, halfway only where the middle is.
     const auto twentyTimesMiddle =
         static_cast<double>(20 * m_coldest + (2 * static_cast<ExactTemperature>(bin) + 1) * m_span);
-    const double tenths = num::roundHalfAway(twentyTimesMiddle / (2.0 * (kExactPerDegree / 10)), 0);
+    const double tenths = num::roundHalfAway(twentyTimesMiddle / (20.0 * (kExactPerDegree / 10)), 0);
     return static_cast<float>(tenths / 10);
 }
 

@@ -152,7 +152,8 @@ TEST_F(SiteCommandTest, AFileThatCannotBeReadIsNamedOnce)
     const CommandRun refused = vexa("site import '" + missing + "'");
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err.rfind("vexa: " + missing + ": ", 0), 0U) << refused.err;
-    EXPECT_EQ(refused.err.find(missing, 1), std::string::npos) << "named twice: " << refused.err;
+    EXPECT_EQ(refused.err.find(missing, refused.err.find(missing) + 1), std::string::npos)
+        << "named twice: " << refused.err;
 }
 
 // The parallel batch reads each named site once, on the main thread, before the

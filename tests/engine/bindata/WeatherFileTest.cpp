@@ -186,7 +186,7 @@ TEST(WeatherFile, ReadsTheShapesRealFilesCome)
         {"Location and Data Periods",     [](auto& l) { lineOf(l, 1).replace(0, 8, "Location"); lineOf(l, 8).replace(0, 12, "Data Periods"); }, "Testville", "TS",     "Testland", false},
         {"lower case",                    [](auto& l) { lineOf(l, 1).replace(0, 8, "location"); lineOf(l, 8).replace(0, 12, "data periods"); }, "Testville", "TS",     "Testland", false},
         {"a Latin-1 name",                [](auto& l) { lineOf(l, 1) = "LOCATION,S\xE3o Paulo,SP,BRA,SRC,837800,-23.62,-46.65,-3.0,803.0"; }, "S\u00e3o Paulo", "SP",    "BRA",      true},
-        {"Windows-1252 beyond Latin-1",   [](auto& l) { lineOf(l, 1) = "LOCATION,\x8Ar\xF3d,,BIH,SRC,1,0,0,0,10"; lineOf(l, 6) += "\x80"; }, "\u0160r\u00f3d", "",  "BIH",      true},
+        {"Windows-1252 beyond Latin-1",   [](auto& l) { lineOf(l, 1) = "LOCATION,\x8Ar\xF3" "d,,BIH,SRC,1,0,0,0,10"; lineOf(l, 6) += "\x80"; }, "\u0160r\u00f3d", "",  "BIH",      true},
         {"UTF-8 stays UTF-8",             [](auto& l) { lineOf(l, 1) = "LOCATION,S\u00e3o Paulo,SP,BRA,SRC,837800,-23.62,-46.65,-3.0,803.0"; }, "S\u00e3o Paulo", "SP", "BRA",      false},
     };
     // clang-format on
