@@ -385,6 +385,7 @@ int main(int argc, char** argv)
             std::cerr << "vexa: chart takes one job, not an array\n";
             return 2;
         }
+        const vexa::cli::JobSites sites(*job);
         return vexa::cli::runChart(*job, std::cout, std::cerr);
     }
     if (ga->parsed()) {
@@ -396,6 +397,7 @@ int main(int argc, char** argv)
             std::cerr << "vexa: ga takes one job, not an array\n";
             return 2;
         }
+        const vexa::cli::JobSites sites(*job);
         return vexa::cli::runGa(*job, std::cout, std::cerr);
     }
     if (db->parsed()) {
@@ -441,6 +443,7 @@ int main(int argc, char** argv)
             std::cerr << "vexa: alternatives takes one job, not an array\n";
             return 2;
         }
+        const vexa::cli::JobSites sites(*job);
         return vexa::cli::runAlternatives(*job, alternativesCsv, std::cout, std::cerr);
     }
     return 0;
