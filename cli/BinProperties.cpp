@@ -1,10 +1,8 @@
 #include "cli/BinProperties.h"
 
-#include "cli/CoreApplication.h"
+#include "cli/JobSites.h"
 #include "engine/bindata/Cities.h"
 #include "engine/bindata/SiteWeather.h"
-#include "engine/quotestore/ConnectionDefinition.h"
-#include "engine/quotestore/Sites.h"
 
 namespace vexa::cli {
 
@@ -30,9 +28,7 @@ void letCity(Bin& bin, const Json& value)
 // An imported site of the quotation store, by its name as vexa site list shows it.
 void letSite(Bin& bin, const Json& value)
 {
-    const auto application = coreApplication();
-    const QString name = QString::fromStdString(toText(value));
-    bin.setSite(store::readSite(store::connectionFromSettings(), name));
+    bin.setSite(*siteForJob(toText(value)));
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "cli/BinProperties.h"
 #include "cli/CostProperties.h"
 #include "cli/GaProperties.h"
+#include "cli/JobSites.h"
 #include "cli/MainProperties.h"
 
+#include "engine/bindata/SiteWeather.h"
 #include "engine/common/EngineError.h"
+#include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
 #include "engine/design/Main.h"
 #include "engine/engineering/StandardAtmosphere.h"
@@ -118,6 +121,57 @@ void runCosting(Main& main, const Json& job, Json& result)
     }
 }
 
+// Both set the pressure the unit is designed at: with both, one would silently
+// undo the other (1,800 m then 101.325 kPa is a unit at sea level). The job
+// fails at the second of the two as written.
+void refuseTwoPressures(const Json& lets)
+{
+    if (!lets.is_object() || !lets.contains("SiteAltitude") || !lets.contains("BarometricPressure")) {
+        return;
+    }
+    std::string second;
+    for (const auto& [name, value] : lets.items()) {
+        if (name == "SiteAltitude" || name == "BarometricPressure") {
+            second = name;
+        }
+    }
+    throw JobFailure{EngineError::kTypeMismatch,
+                     "Give SiteAltitude or BarometricPressure, not both: each sets the pressure the unit is "
+                     "designed at",
+                     "Main." + second, false};
+}
+
+// The unit stands where its weather comes from: a job on an imported site with no
+// altitude or pressure of its own is designed at the site's elevation, as the
+// costing window puts it into the main window.
+void placeAtSite(Main& main, const Json& job)
+{
+    const Json& lets = job.at("Main");
+    if (!job.contains("Bin") || !job.at("Bin").is_object() || !job.at("Bin").contains("Site") ||
+        lets.contains("SiteAltitude") || lets.contains("BarometricPressure")) {
+        return;
+    }
+    const std::string at = "Bin.Site";
+    std::string name;
+    try {
+        name = toText(job.at("Bin").at("Site"));
+    } catch (const InputError& e) {
+        throw inputFailure(at, e.what());
+    }
+    double elevation_m = 0;
+    run(at, [&] { elevation_m = siteForJob(name)->elevation_m; });
+    const std::string altitude = num::shortestText(elevation_m);
+    try {
+        main.setSiteAltitude(static_cast<float>(elevation_m));
+    } catch (const EngineError&) {
+        throw JobFailure{EngineError::kTypeMismatch,
+                         name + " lies at " + altitude +
+                             " m, beyond the altitudes a design takes (-690 m to 4200 m): give the job's "
+                             "\"Main\" a SiteAltitude or BarometricPressure of its own",
+                         at, false};
+    }
+}
+
 using DrawStep = std::function<void(Main&, const std::string& part)>;
 
 // The parts of a job that make a drawing.
@@ -179,7 +233,9 @@ Json runChecked(const Json& job, const std::string& stepName, const std::functio
 
     resetEngineState();
     Main main;
+    refuseTwoPressures(job["Main"]);
     applyLets(main, mainProperties(), job["Main"], "Main");
+    placeAtSite(main, job);
     run("Main.InitiateMainCalculations", [&] { main.InitiateMainCalculations(); });
     if (step) {
         run(stepName, [&] { step(main); });

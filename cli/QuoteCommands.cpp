@@ -4,6 +4,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/ItemJson.h"
 #include "cli/JobRunner.h"
+#include "cli/JobSites.h"
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/Customer.h"
 #include "engine/quotestore/DemoData.h"
@@ -169,6 +170,7 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
     if (!calculation.contains("Cost")) {
         calculation["Cost"] = Json::object();
     }
+    const JobSites sites(calculation);
     JobOutcome outcome = runJob(calculation);
     for (const std::string& problem : outcome.inputProblems) {
         err << "vexa: " << problem << "\n";

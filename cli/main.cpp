@@ -2,6 +2,7 @@
 #include "cli/ChartCommand.h"
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
+#include "cli/JobSites.h"
 #include "cli/JsonLimits.h"
 #include "cli/ParallelJobs.h"
 #include "cli/QuoteCommands.h"
@@ -57,8 +58,10 @@ summed hour by hour ("HourlyAnnualEnergySaving", "HourlyAnnualCostSaving",
 
 A unit above sea level: "Main": {"SiteAltitude": 1800, ...} (m, -690 to 4200)
 uses the standard atmosphere's pressure there, or "BarometricPressure": 84.5
-(kPa, 60 to 110) a measured one; the result then carries "BarometricPressure".
-Without either every figure is at 101.325 kPa.
+(kPa, 60 to 110) a measured one, never both (the job is refused); the result then
+carries "BarometricPressure". A job on an imported site without either is designed
+at the site's elevation, as the costing window does; otherwise every figure is at
+101.325 kPa.
 
 A refused value or a failed calculation gives that job
 {"error": {"number": 13, "description": "...", "at": "Main.DryBulb_1"}} (or "Cost.X",
@@ -244,6 +247,8 @@ int runCalc(const std::string& file, bool compact, size_t workers)
         return 2;
     }
     const vexa::cli::Json& input = *parsed;
+    // Before any worker starts: the sites the jobs name, read once on this thread.
+    const vexa::cli::JobSites sites(input);
     int status = 0;
     const auto report = [&status](size_t number, const std::vector<std::string>& problems) {
         for (const std::string& problem : problems) {
@@ -380,6 +385,7 @@ int main(int argc, char** argv)
             std::cerr << "vexa: chart takes one job, not an array\n";
             return 2;
         }
+        const vexa::cli::JobSites sites(*job);
         return vexa::cli::runChart(*job, std::cout, std::cerr);
     }
     if (ga->parsed()) {
@@ -391,6 +397,7 @@ int main(int argc, char** argv)
             std::cerr << "vexa: ga takes one job, not an array\n";
             return 2;
         }
+        const vexa::cli::JobSites sites(*job);
         return vexa::cli::runGa(*job, std::cout, std::cerr);
     }
     if (db->parsed()) {
@@ -436,6 +443,7 @@ int main(int argc, char** argv)
             std::cerr << "vexa: alternatives takes one job, not an array\n";
             return 2;
         }
+        const vexa::cli::JobSites sites(*job);
         return vexa::cli::runAlternatives(*job, alternativesCsv, std::cout, std::cerr);
     }
     return 0;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds, under the thread sanitizer (preset tsan, build/tsan), only what runs on
-# threads, and runs it: `vexa calc --jobs` (its jobs on several threads), the
+# threads, and runs it: `vexa calc --jobs` (its jobs on several threads, and a
+# batch on an imported site, whose sites the main thread reads before the
+# workers start: SiteCommandTest.JobsOnSeveralThreads...), the
 # calculation contexts on two threads, re-pricing on a worker thread (the store
 # and the quote manager's window, on SQLite and on a private PostgreSQL server).
 # A data race in this project's code fails the run; the accesses Qt and the

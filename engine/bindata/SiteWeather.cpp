@@ -1,5 +1,6 @@
 #include "engine/bindata/SiteWeather.h"
 
+#include "engine/bindata/DryBulbBins.h"
 #include "engine/common/NumberText.h"
 #include "engine/engineering/Psycrometric.h"
 #include "engine/engineering/StandardAtmosphere.h"
@@ -64,9 +65,9 @@ SiteWeather siteFromWeather(const HourlyWeather& weather, const std::string& nam
 
     const auto [coldest, warmest] = std::minmax_element(
         weather.hours.begin(), weather.hours.end(),
-        [](const WeatherHour& a, const WeatherHour& b) { return a.dryBulb_C < b.dryBulb_C; });
-    const double lowest_C = weather.hours.empty() ? 0 : coldest->dryBulb_C;
-    const double width_K = weather.hours.empty() ? 0 : (warmest->dryBulb_C - lowest_C) / kBins;
+        [](const WeatherHour& a, const WeatherHour& b) { return a.dryBulbExact < b.dryBulbExact; });
+    const DryBulbBins edges(weather.hours.empty() ? 0 : coldest->dryBulbExact,
+                            weather.hours.empty() ? 0 : warmest->dryBulbExact);
     const double sitePressure_kPa = StandardAtmosphere::pressureAtAltitude_kPa(weather.elevation_m);
 
     std::array<double, kBins> hours{};
@@ -74,12 +75,7 @@ SiteWeather siteFromWeather(const HourlyWeather& weather, const std::string& nam
     std::array<double, kBins> humiditySum{};
     site.hourlyDryBulb_C.reserve(weather.hours.size());
     for (const WeatherHour& hour : weather.hours) {
-        // The warmest hour closes the last bin; a year of one temperature is one bin.
-        size_t bin = 0;
-        if (width_K > 0) {
-            bin = static_cast<size_t>(std::min<int32_t>(
-                num::floorToInt32((hour.dryBulb_C - lowest_C) / width_K), static_cast<int32_t>(kBins - 1)));
-        }
+        const size_t bin = edges.binOf(hour.dryBulbExact);
         const HourHumidity humidity = humidityOf(hour, sitePressure_kPa);
         hours[bin] += 1;
         wetBulbSum[bin] += humidity.wetBulb_C;
@@ -88,12 +84,20 @@ SiteWeather siteFromWeather(const HourlyWeather& weather, const std::string& nam
         ++site.monthHours[static_cast<size_t>(hour.month - 1)];
     }
     for (size_t bin = 0; bin < kBins; ++bin) {
-        site.bins.dryBulb_C[bin] = tenth(lowest_C + (static_cast<double>(bin) + 0.5) * width_K);
+        site.bins.dryBulb_C[bin] = edges.label_C(bin);
         site.bins.hours[bin] = static_cast<float>(hours[bin]);
         if (hours[bin] > 0) {
             site.bins.wetBulb_C[bin] = tenth(wetBulbSum[bin] / hours[bin]);
             site.bins.relativeHumidity_pct[bin] = tenth(humiditySum[bin] / hours[bin]);
         }
+    }
+    if (weather.leapDayHoursLeftOut > 0) {
+        site.readingNotes.push_back("29 February (" + std::to_string(weather.leapDayHoursLeftOut) +
+                                    " hours) is left out: the bins and the hour-by-hour savings count a "
+                                    "year of 8,760 hours.");
+    }
+    if (weather.readAsWindows1252) {
+        site.readingNotes.push_back("The file's text is not UTF-8: it was read as Windows-1252 (Latin-1).");
     }
     return site;
 }

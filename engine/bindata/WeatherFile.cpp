@@ -1,5 +1,6 @@
 #include "engine/bindata/WeatherFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -86,6 +87,48 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
+// The characters Windows-1252 puts at 0x80 to 0x9F (0: none); every other byte is
+// the Latin-1 character of its number.
+// clang-format off
+constexpr std::array<char32_t, 32> kWindows1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+// clang-format on
+
+char32_t windows1252Character(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80U] : byte;
+}
+
+std::string utf8FromWindows1252(std::string_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size() * 2);
+    for (const char c : text) {
+        const char32_t character = windows1252Character(static_cast<unsigned char>(c));
+        if (character < 0x80) {
+            utf8 += static_cast<char>(character);
+        } else if (character < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (character >> 6));
+            utf8 += static_cast<char>(0x80 | (character & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (character >> 12));
+            utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (character & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+bool sameIgnoringCase(std::string_view text, std::string_view upperCase)
+{
+    return text.size() == upperCase.size() &&
+           std::equal(text.begin(), text.end(), upperCase.begin(), [](char a, char b) {
+               return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+           });
+}
+
 std::vector<std::string_view> fieldsOf(std::string_view line)
 {
     std::vector<std::string_view> fields;
@@ -109,11 +152,42 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// Hands out the lines of the text one by one with their numbers, refusing text
-// that is not UTF-8 and lines no weather file has.
+// A comma after a line's last field, which some programs write, adds blank fields.
+void dropBlankFieldsBeyond(std::vector<std::string_view>& fields, size_t count)
+{
+    while (fields.size() > count && trimmed(fields.back()).empty()) {
+        fields.pop_back();
+    }
+}
+
+// The fields of the LOCATION line, where a place name may stand between double
+// quotes with commas inside ("Sao Paulo, SP"; "" is a quote within the name).
+std::vector<std::string> locationFieldsOf(std::string_view line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '"' && quoted && at + 1 < line.size() && line[at + 1] == '"') {
+            fields.back() += '"';
+            ++at;
+        } else if (c == '"' && (quoted || trimmed(fields.back()).empty())) {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// Hands out the lines of the text one by one with their numbers, refusing bytes
+// the text's encoding does not have and lines no weather file has.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : m_text(text) {}
+    // utf8: the whole text is UTF-8; otherwise it is read as Windows-1252.
+    Lines(std::string_view text, bool utf8) : m_text(text), m_utf8(utf8) {}
 
     std::optional<std::string_view> next()
     {
@@ -130,8 +204,10 @@ public:
         if (line.size() > kLongestLine) {
             throw WeatherFileError(m_number, "longer than 4,096 characters; this is not a weather file");
         }
-        if (!isUtf8(line)) {
-            throw WeatherFileError(m_number, "the text is not UTF-8");
+        if (!m_utf8 && std::any_of(line.begin(), line.end(), [](char c) {
+                return windows1252Character(static_cast<unsigned char>(c)) == 0 && c != '\0';
+            })) {
+            throw WeatherFileError(m_number, "the text is neither UTF-8 nor Windows-1252 (Latin-1)");
         }
         return line;
     }
@@ -140,6 +216,7 @@ public:
 
 private:
     std::string_view m_text;
+    bool m_utf8;
     size_t m_at = 0;
     int64_t m_number = 0;
 };
@@ -191,18 +268,33 @@ float measured(const std::vector<std::string_view>& fields, int64_t line, const 
 
 void readLocation(std::string_view line, HourlyWeather& weather)
 {
-    const std::vector<std::string_view> fields = fieldsOf(line);
-    if (trimmed(fields[0]) != "LOCATION") {
+    std::vector<std::string> fields = locationFieldsOf(line);
+    if (!sameIgnoringCase(trimmed(fields[0]), "LOCATION")) {
         throw WeatherFileError(1,
                                "the first line is not the site's LOCATION line; this is not a weather file");
+    }
+    while (fields.size() > kLocationFields && trimmed(fields.back()).empty()) {
+        fields.pop_back();
+    }
+    // A place name with commas and no quotes: the region, country and the six
+    // numbers are the line's last eight fields, the name all before them.
+    if (fields.size() > kLocationFields) {
+        const size_t nameFields = fields.size() - kLocationFields + 1;
+        for (size_t extra = 2; extra <= nameFields; ++extra) {
+            fields[1] += "," + fields[extra];
+        }
+        fields.erase(fields.begin() + 2, fields.begin() + static_cast<std::ptrdiff_t>(nameFields + 1));
     }
     if (fields.size() != kLocationFields) {
         throw WeatherFileError(1, "the LOCATION line has " + std::to_string(fields.size()) +
                                       " fields; it has 10 in a weather file");
     }
-    weather.city = trimmed(fields[1]);
-    weather.region = trimmed(fields[2]);
-    weather.country = trimmed(fields[3]);
+    const auto text = [&weather](std::string_view field) {
+        return weather.readAsWindows1252 ? utf8FromWindows1252(trimmed(field)) : std::string(trimmed(field));
+    };
+    weather.city = text(fields[1]);
+    weather.region = text(fields[2]);
+    weather.country = text(fields[3]);
     if (weather.city.empty()) {
         throw WeatherFileError(1, "the LOCATION line names no place");
     }
@@ -214,7 +306,8 @@ void readLocation(std::string_view line, HourlyWeather& weather)
 
 WeatherHour readHour(std::string_view line, int64_t number, int8_t previousMonth)
 {
-    const std::vector<std::string_view> fields = fieldsOf(line);
+    std::vector<std::string_view> fields = fieldsOf(line);
+    dropBlankFieldsBeyond(fields, kHourFields);
     if (fields.size() != kHourFields) {
         throw WeatherFileError(number, std::to_string(fields.size()) +
                                            " fields; an hourly row of a weather file has 35");
@@ -226,10 +319,17 @@ WeatherHour readHour(std::string_view line, int64_t number, int8_t previousMonth
                                            " is out of order; the hours run from January to December");
     }
     hour.month = static_cast<int8_t>(month);
+    const double day = numberWithin(fields[2], number, "day", 1, 31);
+    if (day != std::floor(day)) {
+        throw WeatherFileError(number, "the day " + quoted(trimmed(fields[2])) + " is not a whole number");
+    }
+    hour.day = static_cast<int8_t>(day);
     hour.dryBulb_C = measured(fields, number, kDryBulb);
     if (std::isnan(hour.dryBulb_C)) {
         throw WeatherFileError(number, "the dry bulb is missing (99.9); every hour needs one");
     }
+    const std::string_view dryBulbText = trimmed(fields[kDryBulb.index]);
+    hour.dryBulbExact = exactTemperature(dryBulbText, numberIn(dryBulbText, number, kDryBulb.name));
     hour.dewPoint_C = measured(fields, number, kDewPoint);
     hour.relativeHumidity_pct = measured(fields, number, kHumidity);
     if (std::isnan(hour.dewPoint_C) && std::isnan(hour.relativeHumidity_pct)) {
@@ -249,8 +349,13 @@ WeatherFileError::WeatherFileError(int64_t line, const std::string& reason)
 
 HourlyWeather readWeatherText(std::string_view text)
 {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     HourlyWeather weather;
-    Lines lines(text);
+    weather.readAsWindows1252 = !isUtf8(text);
+    Lines lines(text, !weather.readAsWindows1252);
     for (size_t header = 1; header <= kHeaderLines; ++header) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) {
@@ -258,7 +363,7 @@ HourlyWeather readWeatherText(std::string_view text)
         }
         if (header == 1) {
             readLocation(*line, weather);
-        } else if (header == kHeaderLines && trimmed(fieldsOf(*line)[0]) != "DATA PERIODS") {
+        } else if (header == kHeaderLines && !sameIgnoringCase(trimmed(fieldsOf(*line)[0]), "DATA PERIODS")) {
             throw WeatherFileError(lines.number(),
                                    "the eighth line is not the DATA PERIODS line that ends the "
                                    "header of a weather file");
@@ -267,18 +372,29 @@ HourlyWeather readWeatherText(std::string_view text)
     weather.hours.reserve(kHoursPerYear);
     int8_t month = 1;
     while (const std::optional<std::string_view> line = lines.next()) {
-        if (weather.hours.size() == kHoursPerYear) {
-            if (trimmed(*line).empty()) {
-                continue; // blank lines after the last hour
-            }
-            throw WeatherFileError(lines.number(), "more than 8,760 hourly rows");
+        if (weather.hours.size() == kHoursPerYear && trimmed(*line).empty()) {
+            continue; // blank lines after the last hour
         }
-        weather.hours.push_back(readHour(*line, lines.number(), month));
-        month = weather.hours.back().month;
+        const WeatherHour hour = readHour(*line, lines.number(), month);
+        month = hour.month;
+        // A leap year's file (of an actual year) holds 29 February; the bins and
+        // the hour-by-hour savings count a standard year.
+        if (hour.month == 2 && hour.day == 29) {
+            ++weather.leapDayHoursLeftOut;
+            continue;
+        }
+        if (weather.hours.size() == kHoursPerYear) {
+            throw WeatherFileError(lines.number(),
+                                   "more than 8,760 hourly rows (8,784 in a leap year, with 29 "
+                                   "February); a weather file holds one year");
+        }
+        weather.hours.push_back(hour);
     }
     if (weather.hours.size() != kHoursPerYear) {
-        throw WeatherFileError(lines.number(), "the file ends after " + std::to_string(weather.hours.size()) +
-                                                   " hourly rows; a weather file has 8,760");
+        throw WeatherFileError(
+            lines.number(), "the file ends after " + std::to_string(weather.hours.size()) + " hourly rows" +
+                                (weather.leapDayHoursLeftOut > 0 ? " besides 29 February's" : "") +
+                                "; a weather file has 8,760 (8,784 in a leap year)");
     }
     return weather;
 }
@@ -288,16 +404,16 @@ HourlyWeather readWeatherFile(const std::filesystem::path& path)
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
-        throw WeatherFileError(0, path.string() + ": " + error.message());
+        throw WeatherFileError(0, error.message());
     }
     if (size > kLargestWeatherFile_bytes) {
-        throw WeatherFileError(0, path.string() + ": " + std::to_string(size / (1024 * 1024)) +
-                                      " MB; a weather file is at most 8 MB");
+        throw WeatherFileError(0,
+                               std::to_string(size / (1024 * 1024)) + " MB; a weather file is at most 8 MB");
     }
     std::ifstream file(path, std::ios::binary);
     std::string text(static_cast<size_t>(size), '\0');
     if (!file || !file.read(text.data(), static_cast<std::streamsize>(size))) {
-        throw WeatherFileError(0, path.string() + ": the file cannot be read");
+        throw WeatherFileError(0, "the file cannot be read");
     }
     return readWeatherText(text);
 }

@@ -1,6 +1,7 @@
 #include "engine/bindata/SiteWeather.h"
 #include "engine/bindata/Bin.h"
 #include "engine/bindata/CalculateBinSavings.h"
+#include "engine/bindata/DryBulbBins.h"
 #include "engine/bindata/WeatherFile.h"
 #include "engine/common/NumberText.h"
 #include "engine/costing/Cost.h"
@@ -54,6 +55,59 @@ TEST(SiteWeather, TenEqualBinsFromTheColdestToTheWarmestHour)
     EXPECT_EQ(site.monthHours[0], 744);
     EXPECT_EQ(site.monthHours[1], 672);
     EXPECT_EQ(std::accumulate(site.monthHours.begin(), site.monthHours.end(), 0), 8760);
+    // Each bin's hours sit at one temperature, off its middle: their mean is that.
+    const std::array<double, 10> means = meanDryBulbs_C(site.hourlyDryBulb_C);
+    for (size_t bin = 0; bin < 10; ++bin) {
+        EXPECT_EQ(means[bin], wetBulbs[bin]) << bin + 1;
+    }
+}
+
+TEST(SiteWeather, AnHourOnAnEdgeGoesToTheBinAboveIt)
+{
+    // 0.0 to 3.0 degC: edges every 0.3 K. In binary 0.9 lies below its edge (the
+    // float 0.9 is 0.899999976) and 2.1 above; as written, each of 0.3, 0.6, ...
+    // 2.7 opens its bin, and 3.0, the warmest hour, closes bin 10.
+    const std::string text = weather::weatherFileText([](size_t hour) {
+        const size_t step = hour % 11; // 0.0, 0.3, ..., 3.0
+        const std::string t = num::format(0.3 * static_cast<double>(step), "0.0");
+        return weather::HourValues{t, t, "100", "101325"};
+    });
+    const SiteWeather site = siteFromWeather(readWeatherText(text), "");
+    // Hour h is at step h mod 11: 0.0 to 0.9 get 797 hours, 1.2 to 3.0 get 796.
+    // The first bin holds 0.0 and nothing else; the last 2.7 and 3.0.
+    // clang-format off
+    const std::array<float, 10> hours = {797, 797, 797, 797, 796, 796, 796, 796, 796, 2 * 796};
+    const std::array<float, 10> labels = {0.2F, 0.5F, 0.8F, 1.1F, 1.4F, 1.7F, 2, 2.3F, 2.6F, 2.9F}; // 0.15 ... 2.85, halves up
+    // clang-format on
+    for (size_t bin = 0; bin < 10; ++bin) {
+        SCOPED_TRACE(bin + 1);
+        EXPECT_EQ(site.bins.hours[bin], hours[bin]);
+        EXPECT_EQ(site.bins.dryBulb_C[bin], labels[bin]);
+    }
+    const std::array<double, 10> means = meanDryBulbs_C(site.hourlyDryBulb_C);
+    for (size_t bin = 0; bin < 9; ++bin) {
+        EXPECT_NEAR(means[bin], 0.3 * static_cast<double>(bin), 1e-9) << bin + 1;
+    }
+    EXPECT_NEAR(means[9], (2.7 * 796 + 3.0 * 796) / (2 * 796), 1e-9);
+}
+
+TEST(SiteWeather, ALabelHalfwayRoundsAwayFromZeroAsTheDecimalsGiveIt)
+{
+    // 1.0 to 48.0 degC: every middle (3.35, 8.05, ... 45.65) lies halfway between
+    // two tenths; as written, each rounds up.
+    const std::string text = weather::weatherFileText([](size_t hour) {
+        const std::string t = hour % 2 == 0 ? "1.0" : "48.0";
+        return weather::HourValues{t, "0", "999", "101325"};
+    });
+    const SiteWeather site = siteFromWeather(readWeatherText(text), "");
+    // clang-format off
+    const std::array<float, 10> labels = {3.4F, 8.1F, 12.8F, 17.5F, 22.2F, 26.9F, 31.6F, 36.3F, 41, 45.7F};
+    // clang-format on
+    for (size_t bin = 0; bin < 10; ++bin) {
+        EXPECT_EQ(site.bins.dryBulb_C[bin], labels[bin]) << bin + 1;
+    }
+    EXPECT_EQ(site.bins.hours[0], 4380);
+    EXPECT_EQ(site.bins.hours[9], 4380);
 }
 
 TEST(SiteWeather, MeansOfUnevenBinsAndTheHoursOwnPressure)

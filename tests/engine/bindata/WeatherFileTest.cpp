@@ -52,6 +52,24 @@ void setField(std::string& row, size_t index, const std::string& value)
     row.replace(start, end - start, value);
 }
 
+// Makes a file's lines a leap year's: 24 rows of 29 February, with that dry bulb,
+// between 28 February and 1 March.
+void insertLeapDay(std::vector<std::string>& lines, const std::string& dryBulb)
+{
+    constexpr size_t kFirstHourLine = 9;
+    constexpr size_t kMarchFirstHour = (31 + 28) * 24;
+    std::string row = lineOf(lines, kFirstHourLine + kMarchFirstHour - 24); // 28 February, 1 o'clock
+    setField(row, 2, "29");
+    setField(row, 6, dryBulb);
+    std::vector<std::string> leapDay;
+    for (int clock = 1; clock <= 24; ++clock) {
+        setField(row, 3, std::to_string(clock));
+        leapDay.push_back(row);
+    }
+    const auto at = lines.begin() + static_cast<std::ptrdiff_t>(kFirstHourLine - 1 + kMarchFirstHour);
+    lines.insert(at, leapDay.begin(), leapDay.end());
+}
+
 const std::string& goodText()
 {
     static const std::string text = weather::weatherFileText([](size_t) { return weather::HourValues{}; });
@@ -95,9 +113,11 @@ TEST(WeatherFile, RefusesABadFileWithItsLineAndReason)
     const struct { const char* what; Edit edit; int64_t line; const char* reason; } cases[] = {
         {"a row with a field too few",   [](auto& l) { lineOf(l, 20).erase(lineOf(l, 20).rfind(',')); },   20, "34 fields; an hourly row of a weather file has 35"},
         {"a row with a field too many",  [](auto& l) { lineOf(l, 21) += ",0"; },                           21, "36 fields"},
-        {"an hour too few",              [](auto& l) { l.pop_back(); },                                    8767, "the file ends after 8759 hourly rows; a weather file has 8,760"},
+        {"an hour too few",              [](auto& l) { l.pop_back(); },                                    8767, "the file ends after 8759 hourly rows; a weather file has 8,760 (8,784 in a leap year)"},
+        {"a day that is none",           [](auto& l) { setField(lineOf(l, 41), 2, "32"); },                41, "the day \"32\" is out of range"},
         {"an hour too many",             [](auto& l) { l.push_back(l.back()); },                           8769, "more than 8,760 hourly rows"},
-        {"a leap year",                  [](auto& l) { for (int i = 0; i < 24; ++i) l.push_back(l.back()); }, 8769, "more than 8,760 hourly rows"},
+        {"a day too many at the end",    [](auto& l) { for (int i = 0; i < 24; ++i) l.push_back(l.back()); }, 8769, "more than 8,760 hourly rows (8,784 in a leap year, with 29 February); a weather file holds one year"},
+        {"a leap day and a day too many",[](auto& l) { insertLeapDay(l, "20"); for (int i = 0; i < 24; ++i) l.push_back(l.back()); }, 8793, "more than 8,760 hourly rows"},
         {"a dry bulb that is no number", [](auto& l) { setField(lineOf(l, 30), 6, "2O.5"); },              30, "the dry bulb is not a number: \"2O.5\""},
         {"an empty dew point",           [](auto& l) { setField(lineOf(l, 31), 7, ""); },                  31, "the dew point is empty"},
         {"a dry bulb marked missing",    [](auto& l) { setField(lineOf(l, 32), 6, "99.9"); },              32, "the dry bulb is missing (99.9); every hour needs one"},
@@ -106,8 +126,8 @@ TEST(WeatherFile, RefusesABadFileWithItsLineAndReason)
         {"a pressure out of range",      [](auto& l) { setField(lineOf(l, 35), 9, "20000"); },             35, "the pressure \"20000\" is out of range"},
         {"a month out of order",         [](auto& l) { setField(lineOf(l, 800), 1, "1"); },                800, "the month \"1\" is out of order"},
         {"a month that is none",         [](auto& l) { setField(lineOf(l, 40), 1, "13"); },                40, "the month \"13\" is out of range"},
-        {"text that is not UTF-8",       [](auto& l) { lineOf(l, 6) += "\xE9t\xE9"; },                     6, "the text is not UTF-8"},
-        {"an overlong UTF-8 sequence",   [](auto& l) { lineOf(l, 7) += "\xC0\xAF"; },                      7, "the text is not UTF-8"},
+        {"a byte Windows-1252 lacks",    [](auto& l) { lineOf(l, 6) += "\xE9t\x81"; },                     6, "the text is neither UTF-8 nor Windows-1252 (Latin-1)"},
+        {"another byte it lacks",        [](auto& l) { lineOf(l, 7) += "\xC0\xAF\x9D"; },                  7, "the text is neither UTF-8 nor Windows-1252 (Latin-1)"},
         {"a line of junk",               [](auto& l) { lineOf(l, 50) = std::string(5000, 'x'); },          50, "longer than 4,096 characters; this is not a weather file"},
         {"no LOCATION line",             [](auto& l) { lineOf(l, 1) = "Date,Time,Temperature"; },         1, "the first line is not the site's LOCATION line"},
         {"a LOCATION line cut short",    [](auto& l) { lineOf(l, 1) = "LOCATION,Testville,TS,Testland"; }, 1, "the LOCATION line has 4 fields"},
@@ -127,6 +147,61 @@ TEST(WeatherFile, RefusesABadFileWithItsLineAndReason)
             EXPECT_EQ(error.line(), c.line) << c.what;
             EXPECT_NE(error.reason().find(c.reason), std::string::npos) << c.what << ": " << error.reason();
             EXPECT_EQ(error.description().rfind("Line " + std::to_string(c.line) + ": ", 0), 0U) << c.what;
+        }
+    }
+}
+
+TEST(WeatherFile, ALeapYearIsReadWithout29February)
+{
+    std::vector<std::string> lines = splitLines(goodText());
+    insertLeapDay(lines, "45");
+    ASSERT_EQ(lines.size(), 8 + 8784U);
+    const HourlyWeather read = readWeatherText(joined(lines));
+    EXPECT_EQ(read.hours.size(), 8760U);
+    EXPECT_EQ(read.leapDayHoursLeftOut, 24);
+    for (const WeatherHour& hour : read.hours) {
+        ASSERT_FALSE(hour.month == 2 && hour.day == 29);
+        ASSERT_EQ(hour.dryBulb_C, 20) << "an hour of 29 February was kept";
+    }
+    EXPECT_EQ(readWeatherText(goodText()).leapDayHoursLeftOut, 0);
+}
+
+TEST(WeatherFile, ReadsTheShapesRealFilesCome)
+{
+    using Edit = std::function<void(std::vector<std::string>&)>;
+    const auto everyRow = [](std::vector<std::string>& lines, const std::string& end) {
+        for (size_t line = 9; line <= lines.size(); ++line) {
+            lineOf(lines, line) += end;
+        }
+    };
+    // clang-format off
+    const struct { const char* what; Edit edit; const char* city; const char* region; const char* country; bool windows1252; } cases[] = {
+        {"a UTF-8 byte-order mark",       [](auto& l) { lineOf(l, 1).insert(0, "\xEF\xBB\xBF"); },                                           "Testville",        "TS",      "Testland", false},
+        {"a quoted name with a comma",    [](auto& l) { lineOf(l, 1) = "LOCATION,\"Sao Paulo, SP\",SP,BRA,SRC,837800,-23.62,-46.65,-3.0,803.0"; }, "Sao Paulo, SP", "SP", "BRA", false},
+        {"a quote within quotes",         [](auto& l) { lineOf(l, 1) = "LOCATION,\"The \"\"Old\"\" Town\",OT,Testland,SRC,1,0,0,0,10"; }, "The \"Old\" Town", "OT",  "Testland", false},
+        {"a name with a bare comma",      [](auto& l) { lineOf(l, 1) = "LOCATION,Washington, DC,DC,USA,SRC,724050,38.85,-77.03,-5.0,20.0"; }, "Washington, DC", "DC",    "USA",      false},
+        {"a trailing comma on LOCATION",  [](auto& l) { lineOf(l, 1) += ","; },                                                             "Testville",        "TS",      "Testland", false},
+        {"a trailing comma on every row", [&](auto& l) { everyRow(l, ","); },                                                                "Testville",        "TS",      "Testland", false},
+        {"blanks after the last field",   [&](auto& l) { everyRow(l, ", ,"); },                                                              "Testville",        "TS",      "Testland", false},
+        {"Location and Data Periods",     [](auto& l) { lineOf(l, 1).replace(0, 8, "Location"); lineOf(l, 8).replace(0, 12, "Data Periods"); }, "Testville", "TS",     "Testland", false},
+        {"lower case",                    [](auto& l) { lineOf(l, 1).replace(0, 8, "location"); lineOf(l, 8).replace(0, 12, "data periods"); }, "Testville", "TS",     "Testland", false},
+        {"a Latin-1 name",                [](auto& l) { lineOf(l, 1) = "LOCATION,S\xE3o Paulo,SP,BRA,SRC,837800,-23.62,-46.65,-3.0,803.0"; }, "S\u00e3o Paulo", "SP",    "BRA",      true},
+        {"Windows-1252 beyond Latin-1",   [](auto& l) { lineOf(l, 1) = "LOCATION,\x8Ar\xF3" "d,,BIH,SRC,1,0,0,0,10"; lineOf(l, 6) += "\x80"; }, "\u0160r\u00f3d", "",  "BIH",      true},
+        {"UTF-8 stays UTF-8",             [](auto& l) { lineOf(l, 1) = "LOCATION,S\u00e3o Paulo,SP,BRA,SRC,837800,-23.62,-46.65,-3.0,803.0"; }, "S\u00e3o Paulo", "SP", "BRA",      false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = splitLines(goodText());
+        c.edit(lines);
+        try {
+            const HourlyWeather read = readWeatherText(joined(lines));
+            EXPECT_EQ(read.city, c.city) << c.what;
+            EXPECT_EQ(read.region, c.region) << c.what;
+            EXPECT_EQ(read.country, c.country) << c.what;
+            EXPECT_EQ(read.readAsWindows1252, c.windows1252) << c.what;
+            EXPECT_EQ(read.hours.size(), 8760U) << c.what;
+        } catch (const WeatherFileError& error) {
+            ADD_FAILURE() << c.what << ": refused: " << error.description();
         }
     }
 }
@@ -159,6 +234,8 @@ TEST(WeatherFile, JunkIsRefusedWithoutReadingItAll)
     } catch (const WeatherFileError& error) {
         EXPECT_EQ(error.line(), 0);
         EXPECT_NE(error.reason().find("a weather file is at most 8 MB"), std::string::npos) << error.reason();
+        // The caller shows the file beside the reason: the reason does not name it again.
+        EXPECT_EQ(error.description().find("big.epw"), std::string::npos) << error.description();
     }
     // Binary junk within the limit stops at its first line.
     std::string junk(64 * 1024, '\0');
