@@ -41,9 +41,9 @@ public:
 
     // "Print" opens the summary through this.
     void setSummaryOpener(std::function<void()> open) { m_openSummary = std::move(open); }
-    // "GA" costs the unit, hides this window and calls this, which opens the
-    // dimension dialog for the unit. Without one "GA" stays disabled.
-    void setDimensionDialogOpener(std::function<void(QWidget* costingWindow, vexa::Main& main)> open)
+    // "GA" costs the unit, hides this window and calls this with the design, which
+    // opens the dimension dialog for the unit. Without one "GA" stays disabled.
+    void setDimensionDialogOpener(std::function<void(QWidget* costingWindow, DesignSession& design)> open)
     {
         m_openDimensionDialog = std::move(open);
     }
@@ -157,7 +157,7 @@ private:
     std::function<void()> m_openSummary;
     std::function<void()> m_saveItem;
     std::function<bool()> m_cycleCloser;
-    std::function<void(QWidget*, vexa::Main&)> m_openDimensionDialog;
+    std::function<void(QWidget*, DesignSession&)> m_openDimensionDialog;
     bool m_failed = false;
 
     std::array<QLineEdit*, 8> m_configuration{};

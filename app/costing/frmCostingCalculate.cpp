@@ -241,9 +241,8 @@ void frmCosting::openDimensionDialog()
     if (!m_openDimensionDialog || !calculate()) {
         return;
     }
-    Main* main = engineMain();
     hide();
-    m_openDimensionDialog(this, *main);
+    m_openDimensionDialog(this, session());
 }
 
 QString frmCosting::grossMarginText() const

@@ -25,6 +25,16 @@ void give(Object& object, const std::vector<properties::Property<Object>>& table
 
 } // namespace
 
+const properties::Value* findValue(const DesignValues& values, const std::string& name)
+{
+    for (const DesignValue& value : values) {
+        if (value.name == name) {
+            return &value.value;
+        }
+    }
+    return nullptr;
+}
+
 DesignSession::DesignSession() = default;
 
 DesignSession::~DesignSession() = default;
@@ -85,6 +95,8 @@ void DesignSession::calculate(const DesignValues& values)
 {
     // Whatever the steps read from the calling thread's records is this design's.
     const ContextScope scope(*m_context);
+    m_designValues = values;
+    m_costValues.clear();
     Main& design = main();
     for (const DesignValue& value : values) {
         tell("Main." + value.name, &value.value);
@@ -98,6 +110,7 @@ void DesignSession::cost(const DesignValues& values, const std::optional<BinWeat
 {
     const ContextScope scope(*m_context);
     m_usedBinPayback = false;
+    m_costValues = values;
     Cost& costing = main().Cost();
     for (const DesignValue& value : values) {
         tell("Cost." + value.name, &value.value);

@@ -51,6 +51,9 @@ struct DesignValue {
 };
 using DesignValues = std::vector<DesignValue>;
 
+// The value of the property named, or nullptr when the values do not give it.
+const properties::Value* findValue(const DesignValues& values, const std::string& name);
+
 // The weather of a bin payback: one of the cities, or a site imported from a
 // weather file.
 using BinWeather = std::variant<Country, BinData::SiteWeather>;
@@ -126,6 +129,9 @@ public:
     // works out the bin payback too (its windows show while it runs). Throws
     // EngineError as calculate does.
     void cost(const DesignValues& values, const std::optional<BinWeather>& weather);
+    // The values the last calculation and costing were given, in order.
+    const DesignValues& designValues() const { return m_designValues; }
+    const DesignValues& costValues() const { return m_costValues; }
     // True when the last costing worked out the payback from weather bins.
     bool usedBinPayback() const { return m_usedBinPayback; }
     void setEngineWatcher(EngineWatcher watcher) { m_watcher = std::move(watcher); }
@@ -167,6 +173,8 @@ private:
     std::unique_ptr<CalculationContext> m_context = std::make_unique<CalculationContext>();
     std::unique_ptr<Main> m_main;
     EngineWatcher m_watcher;
+    DesignValues m_designValues;
+    DesignValues m_costValues;
     bool m_usedBinPayback = false;
     CycleKind m_kind = CycleKind::Design;
     int32_t m_uniqueKey = 0;

@@ -198,8 +198,7 @@ void DimensionDialog::generalArrangement()
         return;
     }
     // The weight of the costing the drawing was opened from.
-    const double weight_kg =
-        sources().engine() != nullptr ? sources().engine()->Cost().ApproxiamateWeight() : 0;
+    const double weight_kg = sources().engine != nullptr ? sources().engine->Cost().ApproxiamateWeight() : 0;
     drawing->writeReferences(details.customerReference(), details.projectName(), heatpipeCode(), weight_kg);
     try {
         const FinishedDrawing finished = drawing->finish();
@@ -240,7 +239,7 @@ void DimensionDialog::closeMenu()
 
 void DimensionDialog::closeEvent(QCloseEvent* event)
 {
-    if (QWidget* costing = m_sources.costingWindow()) {
+    if (QWidget* costing = m_sources.costingWindow) {
         costing->show();
     }
     event->accept();

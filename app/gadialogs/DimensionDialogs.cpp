@@ -9,13 +9,13 @@
 
 namespace vexa::app {
 
-void openDimensionDialog(QWidget* costingWindow, vexa::Main& main)
+void openDimensionDialog(QWidget* costingWindow, DesignSession& design)
 {
-    const DimensionSources sources(findMainWindow(), costingWindow, &main);
+    const DimensionSources sources = dimensionSourcesOf(design, costingWindow);
     DimensionDialog* dialog = nullptr;
-    if (!sources.heatPipeOnly()) {
+    if (!sources.heatPipeOnly) {
         dialog = new Form2(sources);
-    } else if (sources.horseshoe()) {
+    } else if (sources.horseshoe) {
         dialog = new HeatpipeDimensions(sources);
     } else {
         dialog = new Form1(sources);

@@ -68,12 +68,12 @@ void Form1::build()
 void Form1::loadDefaults()
 {
     const DimensionSources& from = sources();
-    const bool horizontal = from.horizontal();
-    m_dims = ga::StraightGaDimensions({.finnedWidth = from.finnedWidth(),
-                                       .tubesHigh = from.tubesHigh(),
+    const bool horizontal = from.horizontal;
+    m_dims = ga::StraightGaDimensions({.finnedWidth = from.finnedWidth,
+                                       .tubesHigh = from.tubesHigh,
                                        .horizontal = horizontal,
                                        .twoSections = from.twoSections(),
-                                       .eliminators = from.eliminators()});
+                                       .eliminators = from.eliminators});
 
     setWindowTitle(horizontal ? QStringLiteral("Horizontal Straight Heatpipe Dimensions")
                               : QStringLiteral("Vertical Straight Heatpipe Dimensions"));
@@ -144,8 +144,8 @@ bool Form1::checkOverallWidth()
 std::unique_ptr<PendingDrawing> Form1::startDrawing(const DrawingStep& step)
 {
     StraightDrawingValues values;
-    values.horizontal = sources().horizontal();
-    values.drainpanType = sources().drainpanType();
+    values.horizontal = sources().horizontal;
+    values.drainpanType = sources().drainpanType;
     values.overallHeight = m_dims.overallHeight();
     values.overallWidth = m_dims.overallWidth();
     values.overallDepth = m_dims.overallDepth();
@@ -165,8 +165,7 @@ std::unique_ptr<PendingDrawing> Form1::startDrawing(const DrawingStep& step)
 QString Form1::heatpipeCode() const
 {
     const DimensionSources& from = sources();
-    return heatpipeCodeText(from.mainWhole("cmbFPI"), from.mainWhole("cmbRows"), from.tubesHigh(),
-                            from.finnedLength());
+    return heatpipeCodeText(from.heatpipeFinsPerInch, from.heatpipeRows, from.tubesHigh, from.finnedLength);
 }
 
 } // namespace vexa::app

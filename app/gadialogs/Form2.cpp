@@ -69,17 +69,17 @@ void Form2::build()
 void Form2::loadDefaults()
 {
     const DimensionSources& from = sources();
-    setWindowTitle(from.refrigerant() ? QStringLiteral("Refrigerant Heatpipe")
-                                      : QStringLiteral("Combination Heatpipe"));
+    setWindowTitle(from.refrigerant ? QStringLiteral("Refrigerant Heatpipe")
+                                    : QStringLiteral("Combination Heatpipe"));
     // The chilled water coil's connections decide how deep the front baffle must be;
     // a refrigerant coil's are not drawn.
-    if (!from.refrigerant() && from.engine() != nullptr) {
-        m_connectionSize = QString::fromStdString(from.engine()->ConnectionSize());
+    if (!from.refrigerant && from.engine != nullptr) {
+        m_connectionSize = QString::fromStdString(from.engine->ConnectionSize());
     }
-    m_dims = ga::CombinationGaDimensions({.tubesHigh = from.tubesHigh(),
-                                          .finnedLength = from.finnedLength(),
-                                          .coolingCoilRows = from.coolingCoilRows(),
-                                          .drainpan = hasDrainpan(from.drainpanType()),
+    m_dims = ga::CombinationGaDimensions({.tubesHigh = from.tubesHigh,
+                                          .finnedLength = from.finnedLength,
+                                          .coolingCoilRows = from.coolingCoilRows,
+                                          .drainpan = hasDrainpan(from.drainpanType),
                                           .twoSections = from.twoSections(),
                                           .connectionSize = m_connectionSize.toStdString()});
 
@@ -147,7 +147,7 @@ std::unique_ptr<PendingDrawing> Form2::startDrawing(const DrawingStep& step)
 {
     CombinationDrawingValues values;
     values.drainpan = m_dims.drainpan();
-    values.refrigerant = sources().refrigerant();
+    values.refrigerant = sources().refrigerant;
     values.leftHand = optLeft->isChecked();
     values.overallHeight = m_dims.overallHeight();
     values.flangeDepth = m_dims.flangeDepth();
@@ -166,8 +166,8 @@ std::unique_ptr<PendingDrawing> Form2::startDrawing(const DrawingStep& step)
 QString Form2::heatpipeCode() const
 {
     const DimensionSources& from = sources();
-    return heatpipeCodeText(from.costingWhole("txtfpicccost"), from.costingWhole("txtnorowscccost"),
-                            from.tubesHigh(), from.finnedLength());
+    return heatpipeCodeText(from.coolingCoilFinsPerInch, from.coolingCoilRows, from.tubesHigh,
+                            from.finnedLength);
 }
 
 } // namespace vexa::app

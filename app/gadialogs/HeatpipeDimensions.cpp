@@ -71,9 +71,9 @@ void HeatpipeDimensions::build()
 void HeatpipeDimensions::loadDefaults()
 {
     const DimensionSources& from = sources();
-    m_dims = ga::HorseshoeGaDimensions({.tubesHigh = from.tubesHigh(),
-                                        .finnedLength = from.finnedLength(),
-                                        .rows = from.heatpipeRows(),
+    m_dims = ga::HorseshoeGaDimensions({.tubesHigh = from.tubesHigh,
+                                        .finnedLength = from.finnedLength,
+                                        .rows = from.heatpipeRows,
                                         .twoSections = from.twoSections()});
 
     lblHeightLimits->setText(text(gadims::bracketedMinMaxText(m_dims.heightLimits())));
@@ -168,8 +168,7 @@ std::unique_ptr<PendingDrawing> HeatpipeDimensions::startDrawing(const DrawingSt
 QString HeatpipeDimensions::heatpipeCode() const
 {
     const DimensionSources& from = sources();
-    return heatpipeCodeText(from.costingWhole("txtfpihpcost"), from.costingWhole("txtnorowshpcost"),
-                            from.tubesHigh(), from.finnedLength());
+    return heatpipeCodeText(from.heatpipeFinsPerInch, from.heatpipeRows, from.tubesHigh, from.finnedLength);
 }
 
 } // namespace vexa::app

@@ -798,16 +798,16 @@ private slots:
         QCOMPARE(stored("Country"), QStringLiteral("7"));
     }
 
-    // "GA" costs the unit, hides the window and hands over the program's Main.
+    // "GA" costs the unit, hides the window and hands over the design.
     void gaHandsOverToTheDimensionDialog()
     {
         Costing c;
         QWidget* openedFrom = nullptr;
-        const vexa::Main* handed = nullptr;
+        const DesignSession* handed = nullptr;
         bool hiddenMeanwhile = false;
-        c.window.setDimensionDialogOpener([&](QWidget* window, vexa::Main& main) {
+        c.window.setDimensionDialogOpener([&](QWidget* window, DesignSession& design) {
             openedFrom = window;
-            handed = &main;
+            handed = &design;
             hiddenMeanwhile = !window->isVisible();
         });
         c.calculateAndOpen();
@@ -816,7 +816,7 @@ private slots:
         c.calls.clear();
         c.button("CmdGArrangement")->click();
         QCOMPARE(openedFrom, &c.window);
-        QCOMPARE(handed, &c.m.window.designSession().main());
+        QCOMPARE(handed, &c.m.window.designSession());
         QVERIFY(hiddenMeanwhile);
         QVERIFY(c.calls.contains(QStringLiteral("InitiateCostingCalculations")));
     }

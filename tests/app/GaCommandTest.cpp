@@ -217,7 +217,9 @@ private slots:
         windows.enter(coil + ";txtnorowscccost=4");
         vexa::Main engine;
         vexa::designState().connectionSize = connectionSize.toStdString();
-        Form2 dialog(DimensionSources(&windows.main, &windows.costing, &engine));
+        DimensionSources sources = windows.sources();
+        sources.engine = &engine;
+        Form2 dialog(sources);
         QCOMPARE(text(dialog, "txtFrontBaffle"), frontBaffle);
         QCOMPARE(text(dialog, "lblFrontBaffleLimits"), limits);
         QCOMPARE(dialog.connectionSize(), coil == QLatin1String("optWater") ? connectionSize : QString());

@@ -1,3 +1,4 @@
+#include "app/designsession/DesignSession.h"
 #include "app/gadialogs/DimensionDialogs.h"
 #include "app/gadialogs/Form1.h"
 #include "app/gadialogs/Form2.h"
@@ -39,26 +40,44 @@ class GaDialogsTest : public QObject {
 private slots:
     void openingChoosesTheDialogOfTheUnit_data()
     {
-        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("style");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("caption");
+        using vexa::Heatpipe;
+        using vexa::HeatpipeStyling;
         // clang-format off
-        QTest::newRow("chilled water, horseshoe chosen") << "optWater;optHorseshoe"  << "Form2"              << "Combination Heatpipe";
-        QTest::newRow("refrigerant, straight chosen")    << "optEvap;optStraight"    << "Form2"              << "Refrigerant Heatpipe";
-        QTest::newRow("heat pipe only, horseshoe")       << "optHponly;optHorseshoe" << "HeatpipeDimensions" << "Horseshoe Heatpipe Dimensions";
-        QTest::newRow("heat pipe only, straight")        << "optHponly;optStraight"  << "Form1"              << "Vertical Straight Heatpipe Dimensions";
+        QTest::newRow("chilled water")                << int(Heatpipe::Chilled_Water)  << int(HeatpipeStyling::Combination_Heatpipe) << "Form2"              << "Combination Heatpipe";
+        QTest::newRow("refrigerant")                  << int(Heatpipe::Refrigerant)    << int(HeatpipeStyling::Combination_Heatpipe) << "Form2"              << "Refrigerant Heatpipe";
+        QTest::newRow("heat pipe only, horseshoe")    << int(Heatpipe::Heat_Pipe_Only) << int(HeatpipeStyling::Horseshoe_Heatpipe)   << "HeatpipeDimensions" << "Horseshoe Heatpipe Dimensions";
+        QTest::newRow("heat pipe only, straight")     << int(Heatpipe::Heat_Pipe_Only) << int(HeatpipeStyling::Straight_Heatpipe)    << "Form1"              << "Vertical Straight Heatpipe Dimensions";
         // clang-format on
     }
+    // The dialog follows the unit the design session calculated and costed.
     void openingChoosesTheDialogOfTheUnit()
     {
-        QFETCH(QString, unit);
+        QFETCH(int, unit);
+        QFETCH(int, style);
         QFETCH(QString, dialog);
         QFETCH(QString, caption);
         StandIns windows;
-        windows.enter(unit);
         windows.costing.show();
-        vexa::Main engine;
-        openDimensionDialog(&windows.costing, engine);
+        vexa::app::DesignSession design;
+        vexa::app::DesignValues values = {
+            {"HeatpipeType", unit}, {"DryBulb_1", 33.0F},  {"TubeDiameter", std::string("12")},
+            {"OptMode", 0},         {"OptWetBulb", 0},     {"DryBulb_4", 18.0F},
+            {"WetBulb_1", 27.5F},   {"WetBulb_4", 14.0F},  {"Finned_Height", 1200},
+            {"Finned_Width", 1800}, {"AirFlowRate", 5.0F},
+        };
+        if (unit == int(vexa::Heatpipe::Chilled_Water)) {
+            values.push_back({"InletWaterTemp", 6.0F});
+            values.push_back({"OutletWaterTemp", 12.0F});
+        } else if (unit == int(vexa::Heatpipe::Refrigerant)) {
+            values.push_back({"EvaporatingTemperature", 7.0F});
+        }
+        design.calculate(values);
+        design.cost({{"HeatpipeStyle", style}}, std::nullopt);
+        openDimensionDialog(&windows.costing, design);
         QPointer<DimensionDialog> opened;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* found = qobject_cast<DimensionDialog*>(window);

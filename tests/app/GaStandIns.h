@@ -2,6 +2,7 @@
 
 #include "app/gadialogs/DimensionDialog.h"
 #include "app/gadialogs/DimensionSources.h"
+#include "engine/common/NumberText.h"
 #include "tests/app/AppTestSupport.h"
 
 #include <QAbstractButton>
@@ -9,10 +10,11 @@
 #include <QGroupBox>
 #include <QLabel>
 
-// Stand-ins for the windows the dimension dialogs read, and helpers to drive them.
+// Stand-ins for a calculated and costed unit, and helpers to drive the dimension
+// dialogs.
 
-// The main window's and the costing window's controls that the dimension dialogs
-// read, by their names, on two plain windows.
+// A unit described by controls named as the main window's and the costing
+// window's, on two plain windows, so that a test sets it up as an engineer reads it.
 struct StandIns {
     StandIns()
     {
@@ -86,7 +88,54 @@ struct StandIns {
         }
     }
 
-    vexa::app::DimensionSources sources() { return vexa::app::DimensionSources(&main, &costing, nullptr); }
+    // The unit as the stand-ins describe it, as a design session's last calculation
+    // and costing would give it.
+    vexa::app::DimensionSources sources()
+    {
+        const auto text = [this](const char* name) {
+            const QString objectName = QLatin1String(name);
+            for (const QWidget* window : {&main, &costing}) {
+                if (const auto* box = window->findChild<QLineEdit*>(objectName)) {
+                    return box->text();
+                }
+                if (const auto* combo = window->findChild<QComboBox*>(objectName)) {
+                    return combo->currentText();
+                }
+            }
+            return QString();
+        };
+        // The leading number of the text, halves to the even whole number, as a box is read.
+        const auto whole = [&text](const char* name) {
+            const double value = vexa::num::leadingNumber(text(name).toStdString());
+            return value > -2.0e9 && value < 2.0e9 ? vexa::num::toInt32(value) : 0;
+        };
+        const auto checked = [this](const char* name) {
+            const QString objectName = QLatin1String(name);
+            for (const QWidget* window : {&main, &costing}) {
+                if (const auto* button = window->findChild<QAbstractButton*>(objectName)) {
+                    return button->isChecked();
+                }
+            }
+            return false;
+        };
+        vexa::app::DimensionSources sources;
+        sources.costingWindow = &costing;
+        sources.finnedWidth = whole("txtWidth");
+        sources.finnedHeight = whole("txtHeight");
+        sources.tubesHigh = whole("txtthcost");
+        sources.finnedLength = whole("txtflcost");
+        sources.heatpipeRows = whole("txtnorowshpcost");
+        sources.heatpipeFinsPerInch = whole("txtfpihpcost");
+        sources.coolingCoilRows = whole("txtnorowscccost");
+        sources.coolingCoilFinsPerInch = whole("txtfpicccost");
+        sources.horizontal = text("cmbVerHor") == QLatin1String("Horizontal");
+        sources.eliminators = checked("chkElims");
+        sources.drainpanType = text("lstdpcost");
+        sources.refrigerant = checked("optEvap");
+        sources.heatPipeOnly = checked("optHponly");
+        sources.horseshoe = checked("optHorseshoe");
+        return sources;
+    }
 
     QWidget main;
     QWidget costing;
