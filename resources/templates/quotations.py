@@ -175,7 +175,9 @@ def letter(flow: Flow, dubai: bool, office, contact_block):
 
     heading(flow, "PRICE")
     if dubai:
-        flow.add(para(flow.bookmark("Summary"), after=2))
+        # The table goes in before this paragraph; its totals keep with the price
+        # sentence through it.
+        flow.add(para(flow.bookmark("Summary"), after=2, keep_next=True))
         flow.add(para(flow.bookmark("Price", bold=True), after=1, bold=True))
         flow.add(para(run("Prices are ex works, in pounds sterling. Freight and customs duty are estimates and will "
                           "be charged at cost.", size=8.5), after=1))
@@ -205,7 +207,7 @@ def letter(flow: Flow, dubai: bool, office, contact_block):
 
 def dubai_contact(flow: Flow):
     for name, bold in (("Name", True), ("Title", False), ("Email", False), ("Mobile", False)):
-        flow.add(para(flow.bookmark(name, bold=bold), after=0.3, bold=bold, keep_next=name != "Mobile"))
+        flow.add(para(flow.bookmark(name, bold=bold), after=0.3, bold=bold, keep_next=True))
     flow.add(para(run("For and on behalf of Ardel Vexa Middle East FZE", size=8.5, colour="595959"), before=1))
 
 
