@@ -95,6 +95,31 @@ TEST_P(QuoteFromStoreTest, TheQuotationAsTheQuoteManagerShowsIt)
                                          "5988.00");
 }
 
+// The address as listed, one to six lines, on the letter's four lines: what does
+// not fit goes on the last line, nothing is lost.
+TEST(LetterAddressLines, WhatDoesNotFitGoesOnTheLastLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> listed;
+        std::array<std::string, 4> printed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"none",                {},                                                            {"", "", "", ""}},
+        {"one",                 {"PO Box 5521"},                                               {"PO Box 5521", "", "", ""}},
+        {"four fit",            {"1 High Street", "Leeds", "West Yorkshire", "LS1 4AP"},       {"1 High Street", "Leeds", "West Yorkshire", "LS1 4AP"}},
+        {"county and postcode", {"Airedale House", "Kirkstall Road", "Birmingham", "West Midlands", "B1 2JT"},
+                                {"Airedale House", "Kirkstall Road", "Birmingham", "West Midlands B1 2JT"}},
+        {"six",                 {"Unit 7", "Canal Works", "Tyseley Lane", "Birmingham", "West Midlands", "B1 2JT"},
+                                {"Unit 7", "Canal Works", "Tyseley Lane", "Birmingham West Midlands B1 2JT"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(quotefiles::letterAddressLines(c.listed), c.printed) << c.name;
+    }
+}
+
 // The document made from the input, opened again to read its bookmarks.
 ga::WordDocument madeDocument(const quotedocs::QuoteDocumentInput& input, const QTemporaryDir& output)
 {
@@ -201,6 +226,30 @@ TEST_P(QuoteFromStoreTest, ARefrigerantItemPrintsTheCoilsAirPressureDrop)
         madeDocument(quotefiles::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, ""), output);
     EXPECT_EQ(doc.bookmarkText("A33"), num::shortestText(engineDrop_Pa));
     EXPECT_EQ(doc.bookmarkText("A34"), "7");
+}
+
+// A company with two street lines, a city, a county and a post code lists six
+// lines; the letter prints all of them on its four, the post code included, for
+// the live quotation and for each letter type.
+TEST_P(QuoteFromStoreTest, TheLetterPrintsTheWholeAddressOnItsFourLines)
+{
+    exec(QStringLiteral(
+             "UPDATE goldmine..contact1 SET ADDRESS1 = ?, ADDRESS2 = ?, CITY = ?, STATE = ?, ZIP = ? "
+             "WHERE ACCOUNTNO = ?"),
+         {QStringLiteral("Unit 7, Canal Works"), QStringLiteral("Tyseley Lane"), QStringLiteral("Birmingham"),
+          QStringLiteral("West Midlands"), QStringLiteral("B1 2JT"), QStringLiteral("G0102")});
+    Quotation quotation(m_definition);
+    quotation.setUniqueKey(7001);
+    quotation.addItem(item("AHU-1", 1000, 1));
+    QTemporaryDir output;
+    for (const auto type : {quotedocs::QuoteType::United_Kingdom, quotedocs::QuoteType::Dubai}) {
+        const ga::WordDocument doc =
+            madeDocument(quotefiles::quoteDocumentInput(quotation, type, ""), output);
+        EXPECT_EQ(doc.bookmarkText("AddressLine1"), "Unit 7, Canal Works");
+        EXPECT_EQ(doc.bookmarkText("AddressLine2"), "Tyseley Lane");
+        EXPECT_EQ(doc.bookmarkText("AddressLine3"), "Birmingham");
+        EXPECT_EQ(doc.bookmarkText("AddressLine4"), "West Midlands B1 2JT");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuoteFromStoreTest, ::testing::Values("SQLite", "PostgreSQL"));
