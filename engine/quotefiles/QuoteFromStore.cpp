@@ -3,6 +3,7 @@
 #include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotedocs/QuotationTotals.h"
 #include "engine/quotedocs/SalesContacts.h"
+#include "engine/quotefiles/CompanySettings.h"
 #include "engine/quotestore/Customer.h"
 #include "engine/quotestore/Item.h"
 #include "engine/quotestore/Items.h"
@@ -119,6 +120,7 @@ quotedocs::QuoteDocumentInput quoteDocumentInput(Quotation& quotation, quotedocs
     input.items = quoteItems(quotation.Items());
     input.prices = quotedocs::quotationTotals(input.items, quotation.Discount(), quotation.Freight(),
                                               quotation.Installation());
+    input.company = companyIdentity();
     input.contact = quotedocs::salesContactFor(store::salesContacts(),
                                                trimmed(userName.empty() ? quotation.Username() : userName));
 

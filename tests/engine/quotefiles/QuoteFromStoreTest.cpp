@@ -14,6 +14,7 @@
 #include "tests/engine/quotestore/StoreFixture.h"
 #include "tests/support/WorkedExamples.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace vexa::test {
@@ -250,6 +251,31 @@ TEST_P(QuoteFromStoreTest, TheLetterPrintsTheWholeAddressOnItsFourLines)
         EXPECT_EQ(doc.bookmarkText("AddressLine3"), "Birmingham");
         EXPECT_EQ(doc.bookmarkText("AddressLine4"), "West Midlands B1 2JT");
     }
+}
+
+// The letter names the company an office has set in the settings, and the
+// letter's own company when none is set.
+TEST_P(QuoteFromStoreTest, TheLetterNamesTheCompanyOfTheSettings)
+{
+    Quotation quotation(m_definition);
+    quotation.setUniqueKey(7001);
+    quotation.addItem(item("AHU-1", 1000, 1));
+    QTemporaryDir output;
+    const auto uk = quotedocs::QuoteType::United_Kingdom;
+    EXPECT_EQ(
+        madeDocument(quotefiles::quoteDocumentInput(quotation, uk, ""), output).bookmarkText("OfficeName"),
+        "Ardel Vexa Ltd");
+    {
+        QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
+        settings.setValue(QStringLiteral("Company/Name"), QStringLiteral(" Northern Coil Sales Ltd "));
+        settings.setValue(QStringLiteral("Company/Address"), QStringLiteral("2 Dock Street\nHull HU1 3AA\n"));
+        settings.setValue(QStringLiteral("Company/Telephone"), QStringLiteral("01482 000 111"));
+    }
+    const ga::WordDocument doc = madeDocument(quotefiles::quoteDocumentInput(quotation, uk, ""), output);
+    QSettings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa")).remove(QStringLiteral("Company"));
+    EXPECT_EQ(doc.bookmarkText("OfficeName"), "Northern Coil Sales Ltd");
+    EXPECT_EQ(doc.bookmarkText("OfficeAddress"), "2 Dock Street\nHull HU1 3AA\nTel 01482 000 111");
+    EXPECT_EQ(doc.bookmarkText("OfficeSignature"), "Northern Coil Sales Ltd");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuoteFromStoreTest, ::testing::Values("SQLite", "PostgreSQL"));
