@@ -77,9 +77,10 @@ TEST(QuotePageBreaks, TheClosingAndTheTotalsStayWithWhatTheyFollow)
     if (!installed("soffice") || !installed("pdftotext")) {
         GTEST_SKIP() << "needs LibreOffice and pdftotext";
     }
-    // Seven items left the signature's last line alone on a page; 26 to 29 put
-    // the page break between the items and the totals.
-    const int counts[] = {7, 26, 27, 28, 29};
+    // From five to eight items (the count depends on the summary's lines) the
+    // page broke inside the closing, leaving its last line alone on a page; 26
+    // to 29 put the page break between the items and the totals.
+    const int counts[] = {5, 6, 7, 8, 26, 27, 28, 29};
     TempFolder folder;
     std::string documents;
     for (const int count : counts) {
