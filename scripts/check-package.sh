@@ -13,6 +13,22 @@ build=${1:-build/ci}
 package=$(ls -t "$build"/ardelvexa_*_amd64.deb | head -n 1)
 echo "check-package: built $package"
 lintian --fail-on error "$package"
+# The libraries are private (found through $ORIGIN): no ldconfig scripts, and with
+# no maintainer scripts and no conffiles a removed package leaves nothing ("rc")
+# behind. The binaries carry Debian's hardening (dpkg-buildflags).
+control=$(dpkg-deb --ctrl-tarfile "$package" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+if [ "$control" != "control md5sums " ]; then
+  echo "check-package: the package's control area holds more than control and md5sums: $control" >&2
+  exit 1
+fi
+flagged=$(lintian --tags maintscript-calls-ldconfig,hardening-no-bindnow,hardening-no-relro "$package" 2>/dev/null || true)
+if [ -n "$flagged" ]; then
+  echo "check-package: $flagged" >&2
+  exit 1
+fi
+# A library whose copies the compiler can prove safe calls no fortified function
+# at all: lintian's note on it is shown, not failed on.
+lintian --tags hardening-no-fortify-functions "$package" 2>/dev/null || true
 
 work=$(mktemp -d /tmp/vexa-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT

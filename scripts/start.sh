@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and starts Ardel Vexa on the desktop.
-# Arguments are passed to the program (for example /QUOTEID=1234).
+# Arguments are passed to the program (for example /QUOTEID=1234). Only the program
+# and vexa are built (with the templates they need), not the tests and benchmarks:
+# bash scripts/test.sh builds those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$(nproc)"
+cmake --build --preset dev -j "$(nproc)" --target ArdelVexa vexa
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<'TEXT'

@@ -3,6 +3,7 @@
 #include "app/common/EnumText.h"
 
 #include "engine/common/NumberText.h"
+#include "engine/quotefiles/CompanySettings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -257,16 +258,11 @@ QString summaryStateHeading()
 
 QStringList makerAddressBlock()
 {
-    return {QStringLiteral("Ardel Heat Recovery Ltd"),
-            QStringLiteral("Unit 4, Riverside Works"),
-            QStringLiteral("Mill Lane"),
-            QStringLiteral("Northampton NN1 1AA"),
-            QStringLiteral("United Kingdom"),
-            QString(),
-            QStringLiteral("Tel: +44 (0)1604 000 100"),
-            QStringLiteral("Fax: +44 (0)1604 000 101"),
-            QStringLiteral("E-mail: sales@ardel.example"),
-            QStringLiteral("Web: www.ardel.example")};
+    QStringList lines;
+    for (const std::string& line : quotedocs::companyAddressBlock(quotefiles::companyIdentity())) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
 }
 
 QString buildSummaryText(const SummarySources& sources, const QDateTime& now)

@@ -30,8 +30,9 @@ QString buildSummaryText(const SummarySources& sources, const QDateTime& now);
 // The heading over the four state columns: "(1)" to "(4)" after 64 blanks.
 QString summaryStateHeading();
 
-// The summary's last lines: the maker's name, four address lines, an empty line,
-// then telephone, fax, e-mail and web.
+// The summary's last lines: the company's name and address lines (settings group
+// "Company", by default the letter's), an empty line, then telephone, fax, e-mail
+// and web as far as it has them.
 QStringList makerAddressBlock();
 
 } // namespace vexa::app

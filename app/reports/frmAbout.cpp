@@ -2,6 +2,7 @@
 
 #include "app/common/MessageBoxes.h"
 #include "app/common/Pictures.h"
+#include "engine/quotefiles/CompanySettings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,13 +36,15 @@ frmAbout::frmAbout(QWidget* parent)
     bold.setBold(true);
     version->setFont(bold);
     text->addWidget(version);
-    auto* address = new QLabel(QStringLiteral("Ardel Heat Recovery Ltd\n"
-                                              "Unit 4, Riverside Works, Mill Lane\n"
-                                              "Northampton NN1 1AA, United Kingdom\n"
-                                              "Tel: +44 (0)1604 000 100\n"
-                                              "Fax: +44 (0)1604 000 101\n"
-                                              "E-mail: sales@ardel.example\n"
-                                              "Web: www.ardel.example"));
+    // The company of the letters and the summary (settings group "Company").
+    const quotedocs::CompanyIdentity company = quotefiles::companyIdentity();
+    QStringList block;
+    for (const std::string& line : quotedocs::companyAddressBlock(company)) {
+        if (!line.empty()) {
+            block << QString::fromStdString(line);
+        }
+    }
+    auto* address = new QLabel(block.join(QLatin1Char('\n')));
     address->setObjectName(QStringLiteral("lblAddress"));
     address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->addWidget(address);
@@ -49,12 +52,15 @@ frmAbout::frmAbout(QWidget* parent)
     heading->setObjectName(QStringLiteral("lblDisclaimerHeading"));
     heading->setFont(bold);
     text->addWidget(heading);
-    auto* disclaimer = new QLabel(QStringLiteral(
-        "Ardel Vexa is a tool for calculating the performance of heat pipes and the cooling coils used with "
-        "them. Its results are estimates for design guidance and should be checked by a competent engineer "
-        "before equipment is ordered or installed. Ardel Heat Recovery Ltd accepts no liability for the "
-        "results "
-        "obtained with this software or for any loss arising from their use."));
+    auto* disclaimer = new QLabel(
+        QStringLiteral(
+            "Ardel Vexa is a tool for calculating the performance of heat pipes and the cooling coils used "
+            "with "
+            "them. Its results are estimates for design guidance and should be checked by a competent "
+            "engineer "
+            "before equipment is ordered or installed. %1 accepts no liability for the results obtained with "
+            "this software or for any loss arising from their use.")
+            .arg(QString::fromStdString(company.name)));
     disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     disclaimer->setWordWrap(true);
     text->addWidget(disclaimer);

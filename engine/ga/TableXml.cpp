@@ -90,7 +90,7 @@ void writeTableProperties(xml_node tbl, const WordTable& table)
     props.append_child("w:tblLook").append_attribute("w:val") = "0000";
 }
 
-void writeCell(xml_node row, const TableCell& cell, double percent, const WordTable& table)
+void writeCell(xml_node row, const TableCell& cell, double percent, const WordTable& table, bool keepWithNext)
 {
     xml_node tc = row.append_child("w:tc");
     xml_node props = tc.append_child("w:tcPr");
@@ -111,6 +111,10 @@ void writeCell(xml_node row, const TableCell& cell, double percent, const WordTa
 
     xml_node paragraph = tc.append_child("w:p");
     xml_node pPr = paragraph.append_child("w:pPr");
+    if (keepWithNext) {
+        // A row follows the next one to its page when its paragraphs keep with the next.
+        pPr.append_child("w:keepNext");
+    }
     if (cell.paragraphBorder) {
         xml_node borders = pPr.append_child("w:pBdr");
         for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"}) {
@@ -156,13 +160,19 @@ void insertTableXml(xml_node parent, xml_node before, const WordTable& table, in
     }
     for (int r = 1; r <= table.rows(); ++r) {
         xml_node row = tbl.append_child("w:tr");
+        xml_node trPr = row.append_child("w:trPr");
+        trPr.append_child("w:cantSplit");
         if (const auto height = table.rowHeight(r)) {
-            xml_node trHeight = row.append_child("w:trPr").append_child("w:trHeight");
+            xml_node trHeight = trPr.append_child("w:trHeight");
             trHeight.append_attribute("w:val") = whole(*height * kTwipsPerPoint).c_str();
             trHeight.append_attribute("w:hRule") = "atLeast";
         }
+        if (r <= table.headerRows()) {
+            trPr.append_child("w:tblHeader");
+        }
         for (int c = 1; c <= table.columns(); ++c) {
-            writeCell(row, table.cell(r, c), percents[static_cast<size_t>(c - 1)], table);
+            writeCell(row, table.cell(r, c), percents[static_cast<size_t>(c - 1)], table,
+                      table.keepWithNext(r));
         }
     }
 }

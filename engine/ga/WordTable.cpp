@@ -12,6 +12,7 @@ WordTable::WordTable(int rows, int columns) : m_columns(columns)
     }
     m_cells.assign(static_cast<size_t>(rows), std::vector<TableCell>(static_cast<size_t>(columns)));
     m_rowHeights.assign(static_cast<size_t>(rows), std::nullopt);
+    m_keepWithNext.assign(static_cast<size_t>(rows), false);
 }
 
 TableCell& WordTable::cell(int row, int column)
@@ -33,7 +34,29 @@ int WordTable::addRow()
 {
     m_cells.emplace_back(static_cast<size_t>(m_columns));
     m_rowHeights.emplace_back(std::nullopt);
+    m_keepWithNext.push_back(false);
     return rows();
+}
+
+void WordTable::setHeaderRows(int count)
+{
+    if (count < 0 || count > rows()) {
+        throw std::out_of_range("A table of " + std::to_string(rows()) + " rows cannot have " +
+                                std::to_string(count) + " heading rows.");
+    }
+    m_headerRows = count;
+}
+
+void WordTable::setKeepWithNext(int row, bool keep)
+{
+    cell(row, 1); // checks the row
+    m_keepWithNext[static_cast<size_t>(row - 1)] = keep;
+}
+
+bool WordTable::keepWithNext(int row) const
+{
+    cell(row, 1);
+    return m_keepWithNext[static_cast<size_t>(row - 1)];
 }
 
 void WordTable::setRowHeight(int row, double points)

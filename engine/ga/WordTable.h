@@ -29,7 +29,7 @@ struct TableCell {
 
 // A table to be put at a bookmark: its cells, layout and lines. Rows and columns
 // are counted from 1, as the word processor counts them; a position outside the
-// table throws std::out_of_range.
+// table throws std::out_of_range. A row is never split over two pages.
 class WordTable {
 public:
     // Throws std::invalid_argument when rows or columns is below 1.
@@ -47,6 +47,16 @@ public:
     // Least height of a row in points; none leaves the height to the text.
     void setRowHeight(int row, double points);
     std::optional<double> rowHeight(int row) const;
+
+    // The first count rows are the table's heading: a table that runs on to
+    // another page repeats them at its top.
+    void setHeaderRows(int count);
+    int headerRows() const { return m_headerRows; }
+
+    // Keeps the row on the page of the row after it, so that rows read together
+    // (the last item and the totals under it) are never parted by a page break.
+    void setKeepWithNext(int row, bool keep = true);
+    bool keepWithNext(int row) const;
 
     // Share of the text width the table takes, in percent (default 100).
     void setWidthPercent(double percent) { m_widthPercent = percent; }
@@ -73,6 +83,8 @@ public:
 private:
     std::vector<std::vector<TableCell>> m_cells;
     std::vector<std::optional<double>> m_rowHeights;
+    std::vector<bool> m_keepWithNext;
+    int m_headerRows = 0;
     int m_columns;
     double m_widthPercent = 100.0;
     std::vector<double> m_columnWidths;

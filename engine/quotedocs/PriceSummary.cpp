@@ -19,9 +19,12 @@ void put(ga::WordTable& table, int row, int column, const std::string& text, boo
     cell.bold = bold;
 }
 
+// Amounts in "00.00" (5 is 05.00), but an amount of nothing is 0.00: a letter
+// that charges "00.00" freight reads as a misprint.
 std::string money(double pounds)
 {
-    return num::format(pounds, "00.00");
+    std::string text = num::format(pounds, "00.00");
+    return text == "00.00" ? "0.00" : text;
 }
 
 } // namespace
@@ -113,6 +116,15 @@ ga::WordTable summaryTable(const PriceLines& lines, const QuotePrices& prices)
         }
     }
     table.setOutsideBorder(ga::Border::Single);
+
+    // Across a page break the heading comes again above the continued rows; it
+    // never stands alone under its first item, and the totals stay with the last
+    // item and with the price sentence below the table.
+    table.setHeaderRows(1);
+    table.setKeepWithNext(1);
+    for (int r = itemRows + 1; r <= table.rows(); ++r) {
+        table.setKeepWithNext(r);
+    }
     return table;
 }
 

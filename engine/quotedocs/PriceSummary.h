@@ -28,13 +28,18 @@ struct PriceLines {
 // the quantities add up to more than a 16-bit whole number holds.
 PriceLines priceLines(const std::vector<Item>& items);
 
+// Amounts are written "00.00" (5 gives 05.00), except that an amount that rounds
+// to nothing is 0.00 (no freight is "0.00", not "00.00").
+
 // Ex works x discount / 100 to the nearest pound, halves to the even neighbour
 // (1 % of 1250 is 12), in "00.00".
 std::string discountAmountText(double exWorks, double discount_percent);
 
 // The summary table: heading, item lines, then Total Ex-works, the discount and
 // net lines when there is a discount, freight, customs duty, installation ("Your
-// scope" when there is none) and Total Price.
+// scope" when there is none) and Total Price. Its heading row repeats on a page
+// the table runs on to; the heading, the last item and the lines below it keep
+// with the row or paragraph after them.
 ga::WordTable summaryTable(const PriceLines& lines, const QuotePrices& prices);
 
 // "Total Supply Price for 5 Heat Pipe(s) is £1234.00".

@@ -2,6 +2,7 @@
 
 #include "engine/ga/DocumentError.h"
 #include "engine/ga/GaDocument.h"
+#include "engine/quotedocs/CompanyIdentity.h"
 #include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotedocs/PriceSummary.h"
 #include "engine/quotedocs/SalesContacts.h"
@@ -153,6 +154,18 @@ void writeHeader(Page& page, const QuoteHeader& h)
                 {"DeliveryWeek", h.deliveryWeek}});
 }
 
+// The company's name above its address and numbers, and its name under the
+// signature.
+void writeCompany(Page& page, const CompanyIdentity& company)
+{
+    const std::vector<std::string> lines = letterheadLines(company);
+    std::string address;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        address += (i > 1 ? "\n" : "") + lines[i];
+    }
+    page.write({{"OfficeName", company.name}, {"OfficeAddress", address}, {"OfficeSignature", company.name}});
+}
+
 void writeDubaiPrices(Page& page, const QuoteDocumentInput& input, const PriceLines& lines)
 {
     page.write(contactBookmarks(input.contact));
@@ -212,6 +225,7 @@ WordDocument buildQuoteDocument(const QuoteDocumentInput& input, const std::file
     if (input.type == QuoteType::Dubai) {
         writeDubaiPrices(first, input, lines);
     } else {
+        writeCompany(first, input.company);
         first.writeIfPresent(coilLabels(kind));
         first.removeRowsIfPresent(unusedScheduleRows(kind));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/item/Item.h"
+#include "engine/quotedocs/CompanyIdentity.h"
 #include "engine/state/Enumerations.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ struct QuoteDocumentInput {
     QuotePrices prices;
     std::vector<Item> items; // in the quotation's order
     SalesContact contact;    // Dubai only
+    // The company whose letterhead and signature the United Kingdom letter carries.
+    CompanyIdentity company = defaultCompanyIdentity();
 };
 
 } // namespace vexa::quotedocs

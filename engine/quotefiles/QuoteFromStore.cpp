@@ -3,11 +3,14 @@
 #include "engine/quotedocs/ItemBookmarks.h"
 #include "engine/quotedocs/QuotationTotals.h"
 #include "engine/quotedocs/SalesContacts.h"
+#include "engine/quotefiles/CompanySettings.h"
 #include "engine/quotestore/Customer.h"
 #include "engine/quotestore/Item.h"
 #include "engine/quotestore/Items.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/SalesContactSettings.h"
+
+#include <algorithm>
 
 namespace vexa::quotefiles {
 
@@ -33,6 +36,16 @@ std::vector<std::string> addressLines(const std::string& address1, const std::st
         }
     }
     return lines;
+}
+
+std::array<std::string, 4> letterAddressLines(const std::vector<std::string>& lines)
+{
+    std::array<std::string, 4> letter;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string& line = letter[std::min(i, letter.size() - 1)];
+        line += line.empty() ? lines[i] : " " + lines[i];
+    }
+    return letter;
 }
 
 namespace {
@@ -90,12 +103,10 @@ quotedocs::QuoteHeader addressee(Quotation& quotation, const CustomerChoice& cho
     h.contactName = trimmed(customer.GetNewContact());
     h.telephone = trimmed(customer.GetTelephone());
     h.fax = trimmed(customer.GetFax());
-    const std::vector<std::string> lines =
+    const std::array<std::string, 4> lines = letterAddressLines(
         addressLines(customer.GetAddress_1(), customer.GetAddress_2(), customer.GetAddress_3(),
-                     customer.GetCity(), customer.GetCounty(), customer.GetPostCode());
-    for (size_t i = 0; i < lines.size() && i < 4; ++i) {
-        h.addressLines[i] = lines[i];
-    }
+                     customer.GetCity(), customer.GetCounty(), customer.GetPostCode()));
+    std::copy(lines.begin(), lines.end(), std::begin(h.addressLines));
     return h;
 }
 
@@ -109,6 +120,7 @@ quotedocs::QuoteDocumentInput quoteDocumentInput(Quotation& quotation, quotedocs
     input.items = quoteItems(quotation.Items());
     input.prices = quotedocs::quotationTotals(input.items, quotation.Discount(), quotation.Freight(),
                                               quotation.Installation());
+    input.company = companyIdentity();
     input.contact = quotedocs::salesContactFor(store::salesContacts(),
                                                trimmed(userName.empty() ? quotation.Username() : userName));
 

@@ -3,6 +3,7 @@
 #include "engine/common/EngineError.h"
 #include "engine/quotedocs/QuoteDocumentData.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ std::vector<Item> quoteItems(const Items& items);
 std::vector<std::string> addressLines(const std::string& address1, const std::string& address2,
                                       const std::string& address3, const std::string& city,
                                       const std::string& county, const std::string& postCode);
+
+// The letter's four address lines from the address as listed: lines past the
+// fourth are written after it, one blank apart ("West Midlands B1 2JT"), so that a
+// post code is never left off the letter. Fewer lines leave the last ones empty.
+std::array<std::string, 4> letterAddressLines(const std::vector<std::string>& lines);
 
 // Whom the document is addressed to: positions in the order's company and contact
 // lists as Customer::GetCustomer lists them (the quote manager's "Company" and

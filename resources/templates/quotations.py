@@ -15,8 +15,10 @@ from quoteflow import (NAVY, SHADE, TEXT_W, Flow, cell, logo, page_field, para, 
 
 LETTERS = "ABCDE"
 
-UK_OFFICE = ["Ardel Vexa Ltd", "Unit 4, Riverside Works", "Hebden Road", "Halifax HX1 4QT",
-             "United Kingdom", "Tel +44 (0)1422 300 400", "sales@ardelvexa.co.uk"]
+# The United Kingdom letter names the company of the settings (the program's
+# CompanyIdentity, by default Ardel Vexa Ltd of Halifax): its letterhead and
+# signature are bookmarks.
+UK_OFFICE = None
 DUBAI_OFFICE = ["Ardel Vexa Middle East FZE", "Office 12, Building 3", "Jebel Ali Free Zone, PO Box 61420",
                 "Dubai, United Arab Emirates", "Tel +971 4 880 1200", "sales@ardelvexa.ae"]
 REGISTERED = ["Ardel Vexa Ltd. Registered in England and Wales No. 03125478. "
@@ -133,8 +135,16 @@ def schedule(flow: Flow, rows):
 
 
 def letterhead(flow: Flow, office):
-    address = [para(run(line, size=8, bold=(i == 0), colour=NAVY if i == 0 else None), align="right", after=0,
-                    size=8) for i, line in enumerate(office)]
+    """The logo and the office's address; office None: the company's name and
+    address lines are the bookmarks OfficeName and OfficeAddress."""
+    if office is None:
+        # The empty run gives the name the look of the office name (bold, navy).
+        address = [para(run("", bold=True, size=8, colour=NAVY) + flow.bookmark("OfficeName"), align="right",
+                        after=0, size=8, bold=True),
+                   para(flow.bookmark("OfficeAddress", size=8), align="right", after=0, size=8)]
+    else:
+        address = [para(run(line, size=8, bold=(i == 0), colour=NAVY if i == 0 else None), align="right",
+                        after=0, size=8) for i, line in enumerate(office)]
     flow.add(table([[cell(para(logo(), after=0), 70.0, valign="top"),
                      cell(address, TEXT_W - 70.0, valign="top")]], [70.0, TEXT_W - 70.0]))
     flow.add(para("", after=4, rule_below=True, size=4))
@@ -175,7 +185,9 @@ def letter(flow: Flow, dubai: bool, office, contact_block):
 
     heading(flow, "PRICE")
     if dubai:
-        flow.add(para(flow.bookmark("Summary"), after=2))
+        # The table goes in before this paragraph; its totals keep with the price
+        # sentence through it.
+        flow.add(para(flow.bookmark("Summary"), after=2, keep_next=True))
         flow.add(para(flow.bookmark("Price", bold=True), after=1, bold=True))
         flow.add(para(run("Prices are ex works, in pounds sterling. Freight and customs duty are estimates and will "
                           "be charged at cost.", size=8.5), after=1))
@@ -205,13 +217,14 @@ def letter(flow: Flow, dubai: bool, office, contact_block):
 
 def dubai_contact(flow: Flow):
     for name, bold in (("Name", True), ("Title", False), ("Email", False), ("Mobile", False)):
-        flow.add(para(flow.bookmark(name, bold=bold), after=0.3, bold=bold, keep_next=name != "Mobile"))
+        flow.add(para(flow.bookmark(name, bold=bold), after=0.3, bold=bold, keep_next=True))
     flow.add(para(run("For and on behalf of Ardel Vexa Middle East FZE", size=8.5, colour="595959"), before=1))
 
 
 def uk_contact(flow: Flow):
     flow.add(para(run("Sales Department", bold=True), after=0.3, keep_next=True))
-    flow.add(para(run("For and on behalf of Ardel Vexa Ltd", size=8.5, colour="595959"), after=0))
+    flow.add(para(run("For and on behalf of ", size=8.5, colour="595959") + flow.bookmark("OfficeSignature"),
+                  after=0))
 
 
 def schedule_heading(flow: Flow, continued: bool):

@@ -453,6 +453,8 @@ private slots:
         QCOMPARE(lines.at(tail + 2), line(""));
         const QStringList address = makerAddressBlock();
         QCOMPARE(address.size(), 10);
+        QCOMPARE(address.at(0), QStringLiteral("Ardel Vexa Ltd")); // the letters' company
+        QCOMPARE(address.at(3), QStringLiteral("Halifax HX1 4QT"));
         QCOMPARE(address.at(5), QString());
         for (qsizetype i = 0; i < address.size(); ++i) {
             QCOMPARE(lines.at(tail + 3 + i), line(address.at(i)));

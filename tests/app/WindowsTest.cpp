@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QTextBrowser>
 
 using namespace vexa::app;
@@ -223,6 +224,37 @@ private slots:
         QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version: 4.3"));
         QVERIFY(about.findChild<QPushButton*>("cmdOK")->isDefault());
         QCOMPARE(about.findChild<QPushButton*>("cmdSysInfo")->text(), QStringLiteral("&System Info..."));
+    }
+
+    // The about box names the company the letters and the summary name: the
+    // letter's own, or the one of the settings.
+    void aboutBoxNamesTheCompanyOfTheLetters()
+    {
+        {
+            frmAbout about;
+            const QString address = about.findChild<QLabel*>("lblAddress")->text();
+            QVERIFY2(
+                address.startsWith(QStringLiteral("Ardel Vexa Ltd\nUnit 4, Riverside Works\nHebden Road\n"
+                                                  "Halifax HX1 4QT\n")),
+                qPrintable(address));
+            QVERIFY(address.contains(QStringLiteral("Tel: +44 (0)1422 300 400")));
+            QVERIFY(about.findChild<QLabel*>("lblDisclaimer")
+                        ->text()
+                        .contains(QStringLiteral("Ardel Vexa Ltd accepts")));
+        }
+        QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
+        settings.setValue(QStringLiteral("Company/Name"), QStringLiteral("Northern Coil Sales Ltd"));
+        settings.setValue(QStringLiteral("Company/Address"), QStringList{"2 Dock Street", "Hull HU1 3AA"});
+        settings.setValue(QStringLiteral("Company/Web"), QStringLiteral("www.northerncoil.co.uk"));
+        settings.sync();
+        frmAbout about;
+        settings.remove(QStringLiteral("Company"));
+        QCOMPARE(about.findChild<QLabel*>("lblAddress")->text(),
+                 QStringLiteral(
+                     "Northern Coil Sales Ltd\n2 Dock Street\nHull HU1 3AA\nWeb: www.northerncoil.co.uk"));
+        QVERIFY(about.findChild<QLabel*>("lblDisclaimer")
+                    ->text()
+                    .contains(QStringLiteral("Northern Coil Sales Ltd accepts")));
     }
 
     void systemInfoUnavailable()

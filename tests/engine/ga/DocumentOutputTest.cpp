@@ -98,8 +98,42 @@ TEST(WordDocument, TableAtABookmarkTakesItsPlace)
     EXPECT_STREQ(cell(3, 2).select_node("w:tcPr/w:tcBorders/w:bottom").node().attribute("w:val").value(), "single");
     EXPECT_TRUE(cell(1, 1).select_node("w:p/w:pPr/w:pBdr/w:top"));
     EXPECT_STREQ(tbl.select_node("w:tr[1]/w:trPr/w:trHeight").node().attribute("w:val").value(),   "300"); // 15 pt
-    EXPECT_FALSE(tbl.select_node("w:tr[2]/w:trPr"));
+    EXPECT_FALSE(tbl.select_node("w:tr[2]/w:trPr/w:trHeight"));
     // clang-format on
+}
+
+// A table that runs over a page break: its heading rows come again on the next
+// page, no row is cut in two, and rows kept with the next one carry that on every
+// paragraph (a word processor keeps a row with the next when its paragraphs do).
+TEST(WordDocument, TableRowsRepeatTheHeadingAndKeepTogether)
+{
+    TempFolder folder;
+    WordDocument doc = WordDocument::fromTemplate(writeTemplate(folder.path() / "t.dotx", kSummary));
+    WordTable table(4, 2);
+    table.setHeaderRows(1);
+    table.setKeepWithNext(1);
+    table.setKeepWithNext(3);
+    table.setRowHeight(1, 15);
+    doc.addTable("Summary", table);
+
+    pugi::xml_document xml;
+    parsePart(xml, doc.saveAs(folder.path(), "Quote"), "word/document.xml");
+    const pugi::xml_node tbl = xml.child("w:document").child("w:body").child("w:tbl");
+    int r = 0;
+    for (pugi::xml_node tr : tbl.children("w:tr")) {
+        ++r;
+        SCOPED_TRACE(r);
+        const pugi::xml_node trPr = tr.child("w:trPr");
+        EXPECT_TRUE(trPr.child("w:cantSplit"));
+        EXPECT_EQ(static_cast<bool>(trPr.child("w:tblHeader")), r == 1);
+        EXPECT_STREQ(trPr.first_child().name(), "w:cantSplit") << "the order the format prescribes";
+        for (pugi::xpath_node p : tr.select_nodes("w:tc/w:p")) {
+            EXPECT_EQ(static_cast<bool>(p.node().child("w:pPr").child("w:keepNext")), r == 1 || r == 3);
+            EXPECT_STREQ(p.node().child("w:pPr").first_child().name(),
+                         r == 1 || r == 3 ? "w:keepNext" : "w:spacing");
+        }
+    }
+    EXPECT_EQ(r, 4);
 }
 
 TEST(WordTable, PositionsOutsideTheTable)
@@ -109,6 +143,9 @@ TEST(WordTable, PositionsOutsideTheTable)
     EXPECT_THROW(table.cell(3, 1), std::out_of_range);
     EXPECT_THROW(table.cell(1, 4), std::out_of_range);
     EXPECT_THROW(table.setRowHeight(3, 15), std::out_of_range);
+    EXPECT_THROW(table.setKeepWithNext(3), std::out_of_range);
+    EXPECT_THROW(table.setHeaderRows(3), std::out_of_range);
+    EXPECT_NO_THROW(table.setHeaderRows(2));
     EXPECT_THROW(table.setColumnWidthsPercent({50, 50}), std::invalid_argument);
     EXPECT_THROW(WordTable(0, 1), std::invalid_argument);
 }

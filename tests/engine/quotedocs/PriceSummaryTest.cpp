@@ -47,6 +47,7 @@ TEST(PriceSummary, DiscountAmountGoesToTheNearestPoundHalvesToEven)
         { 250.0,  1.0, "02.00"},   // 2.5, two digits before the point
         {1234.5, 10.0, "123.00"},  // 123.45
         {  40.0, 12.5, "05.00"},   // a part percent
+        {  40.0,  1.0, "0.00"},    // 0.4: nothing is 0.00, not 00.00
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -94,12 +95,12 @@ TEST(PriceSummary, LinesBelowTheItemsFollowDiscountAndInstallation)
         {"discount and installation", {1234, 5, 1172, 0, 0, 750.5, 1922.5},
          {"Total Ex-works", "Special Discount (5%)", "Net Ex-works", "Estimated Freight", "Customs Duty",
           "Installation", "Total Price"},
-         {"1234.00", "62.00", "1172.00", "00.00", "00.00", "750.50", "1922.50"},
+         {"1234.00", "62.00", "1172.00", "0.00", "0.00", "750.50", "1922.50"},
          {true, false, true, true, true, false, true}},
         {"discount of a half pound", {1250, 1, 1237.5, 5, 0, 0, 1242.5},
          {"Total Ex-works", "Special Discount (1%)", "Net Ex-works", "Estimated Freight", "Customs Duty",
           "Installation", "Total Price"},
-         {"1250.00", "12.00", "1237.50", "05.00", "00.00", "Your scope", "1242.50"},
+         {"1250.00", "12.00", "1237.50", "05.00", "0.00", "Your scope", "1242.50"},
          {true, false, true, true, true, false, true}},
     };
     // clang-format on
@@ -117,6 +118,39 @@ TEST(PriceSummary, LinesBelowTheItemsFollowDiscountAndInstallation)
         }
         EXPECT_EQ(table.cell(3, 3).text, "2") << "total quantity";
         EXPECT_EQ(table.cell(table.rows(), 3).text, "GBP");
+    }
+}
+
+// The heading repeats on a page the table runs on to and keeps with the first
+// item; the last item and every line below it keep with what follows, so that a
+// page break never parts the totals from the items or from the price sentence.
+TEST(PriceSummary, PageBreaksKeepTheHeadingAndTheTotalsWithTheItems)
+{
+    struct Case {
+        const char* name;
+        int items;
+        double discount_percent;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"one item",                1,  0},
+        {"many items, no discount", 28, 0},
+        {"many items, discount",    28, 5},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Item> items;
+        for (int n = 1; n <= c.items; ++n) {
+            items.push_back(priced("AHU-" + std::to_string(n), 100, 1));
+        }
+        const ga::WordTable table =
+            summaryTable(priceLines(items), {100.0 * c.items, c.discount_percent, 0, 0, 0, 0, 0});
+        EXPECT_EQ(table.headerRows(), 1);
+        for (int r = 1; r <= table.rows(); ++r) {
+            const bool lastItemOrBelow = r >= c.items + 1;
+            EXPECT_EQ(table.keepWithNext(r), r == 1 || lastItemOrBelow) << table.cell(r, 1).text;
+        }
     }
 }
 

@@ -109,6 +109,53 @@ TEST_F(QuoteDocumentTest, AUnitedKingdomQuotationWritesHeaderAndItemsOnly)
     EXPECT_EQ(doc.bookmarkText("A34"), "4.5");
 }
 
+// The letterhead and the signature name the company of the input: by default the
+// letter's own, or the one an office has set.
+TEST_F(QuoteDocumentTest, TheUnitedKingdomLetterNamesTheCompany)
+{
+    QuoteDocumentInput input = sampleQuotation(QuoteType::United_Kingdom, Heatpipe::Heat_Pipe_Only, 1);
+    {
+        const ga::WordDocument doc = ga::WordDocument::fromTemplate(make(input));
+        EXPECT_EQ(doc.bookmarkText("OfficeName"), "Ardel Vexa Ltd");
+        EXPECT_EQ(doc.bookmarkText("OfficeAddress"), "Unit 4, Riverside Works\nHebden Road\nHalifax HX1 4QT\n"
+                                                     "United Kingdom\nTel +44 (0)1422 300 400\n"
+                                                     "sales@ardelvexa.co.uk");
+        EXPECT_EQ(doc.bookmarkText("OfficeSignature"), "Ardel Vexa Ltd");
+    }
+    input.company = {"Northern Coil Sales Ltd", {"2 Dock Street", "Hull HU1 3AA"}, "", "", "", ""};
+    input.header.quoteNumber = 8;
+    const ga::WordDocument doc = ga::WordDocument::fromTemplate(make(input));
+    EXPECT_EQ(doc.bookmarkText("OfficeName"), "Northern Coil Sales Ltd");
+    EXPECT_EQ(doc.bookmarkText("OfficeAddress"), "2 Dock Street\nHull HU1 3AA") << "no empty Tel line";
+    EXPECT_EQ(doc.bookmarkText("OfficeSignature"), "Northern Coil Sales Ltd");
+}
+
+// One company for the letter, the about box and the summary: the block the about
+// box and the summary print names the letter's company, with at most four address
+// lines and only the details there are.
+TEST(CompanyIdentity, TheMakersBlockOfTheAboutBoxAndTheSummary)
+{
+    struct Case {
+        const char* name;
+        CompanyIdentity company;
+        std::vector<std::string> block;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the letter's company", defaultCompanyIdentity(),
+         {"Ardel Vexa Ltd", "Unit 4, Riverside Works", "Hebden Road", "Halifax HX1 4QT", "United Kingdom", "",
+          "Tel: +44 (0)1422 300 400", "Fax: +44 (0)1422 300 401", "E-mail: sales@ardelvexa.co.uk", "Web: www.ardelvexa.co.uk"}},
+        {"few details",          {"Coil Co", {"1 Road", "Town"}, "01 23", "", "", ""},
+         {"Coil Co", "1 Road", "Town", "", "Tel: 01 23"}},
+        {"a long address",       {"Coil Co", {"Unit 7", "Canal Works", "Tyseley Lane", "Birmingham", "B1 2JT"}, "", "", "a@b.c", ""},
+         {"Coil Co", "Unit 7", "Canal Works", "Tyseley Lane", "Birmingham B1 2JT", "", "E-mail: a@b.c"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(companyAddressBlock(c.company), c.block) << c.name;
+    }
+}
+
 TEST_F(QuoteDocumentTest, TheUnitedKingdomScheduleShowsOnlyTheRowsOfItsItemKind)
 {
     struct Case {

@@ -96,6 +96,7 @@ TEST(QuoteTemplates, CarryTheBookmarksOfTheirTypeAndKind)
             expected.insert(expected.end(), std::begin(kDubai), std::end(kDubai));
         }
         if (t.first && !t.dubai) {
+            expected.insert(expected.end(), {"OfficeName", "OfficeAddress", "OfficeSignature"});
             expected.push_back("CoilHeading");
             for (int n = 30; n <= 37; ++n) {
                 expected.push_back("CoilLabel" + std::to_string(n));

@@ -14,6 +14,7 @@
 #include "tests/engine/quotestore/StoreFixture.h"
 #include "tests/support/WorkedExamples.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace vexa::test {
@@ -93,6 +94,31 @@ TEST_P(QuoteFromStoreTest, TheQuotationAsTheQuoteManagerShowsIt)
     EXPECT_EQ(doc.bookmarkText("Mark2"), "AHU-2");
     EXPECT_EQ(doc.bookmarkText("Price"), "Total Supply Price for 5 Heat Pipe(s) is \xC2\xA3"
                                          "5988.00");
+}
+
+// The address as listed, one to six lines, on the letter's four lines: what does
+// not fit goes on the last line, nothing is lost.
+TEST(LetterAddressLines, WhatDoesNotFitGoesOnTheLastLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> listed;
+        std::array<std::string, 4> printed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"none",                {},                                                            {"", "", "", ""}},
+        {"one",                 {"PO Box 5521"},                                               {"PO Box 5521", "", "", ""}},
+        {"four fit",            {"1 High Street", "Leeds", "West Yorkshire", "LS1 4AP"},       {"1 High Street", "Leeds", "West Yorkshire", "LS1 4AP"}},
+        {"county and postcode", {"Airedale House", "Kirkstall Road", "Birmingham", "West Midlands", "B1 2JT"},
+                                {"Airedale House", "Kirkstall Road", "Birmingham", "West Midlands B1 2JT"}},
+        {"six",                 {"Unit 7", "Canal Works", "Tyseley Lane", "Birmingham", "West Midlands", "B1 2JT"},
+                                {"Unit 7", "Canal Works", "Tyseley Lane", "Birmingham West Midlands B1 2JT"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(quotefiles::letterAddressLines(c.listed), c.printed) << c.name;
+    }
 }
 
 // The document made from the input, opened again to read its bookmarks.
@@ -201,6 +227,55 @@ TEST_P(QuoteFromStoreTest, ARefrigerantItemPrintsTheCoilsAirPressureDrop)
         madeDocument(quotefiles::quoteDocumentInput(reopened, quotedocs::QuoteType::Dubai, ""), output);
     EXPECT_EQ(doc.bookmarkText("A33"), num::shortestText(engineDrop_Pa));
     EXPECT_EQ(doc.bookmarkText("A34"), "7");
+}
+
+// A company with two street lines, a city, a county and a post code lists six
+// lines; the letter prints all of them on its four, the post code included, for
+// the live quotation and for each letter type.
+TEST_P(QuoteFromStoreTest, TheLetterPrintsTheWholeAddressOnItsFourLines)
+{
+    exec(QStringLiteral(
+             "UPDATE goldmine..contact1 SET ADDRESS1 = ?, ADDRESS2 = ?, CITY = ?, STATE = ?, ZIP = ? "
+             "WHERE ACCOUNTNO = ?"),
+         {QStringLiteral("Unit 7, Canal Works"), QStringLiteral("Tyseley Lane"), QStringLiteral("Birmingham"),
+          QStringLiteral("West Midlands"), QStringLiteral("B1 2JT"), QStringLiteral("G0102")});
+    Quotation quotation(m_definition);
+    quotation.setUniqueKey(7001);
+    quotation.addItem(item("AHU-1", 1000, 1));
+    QTemporaryDir output;
+    for (const auto type : {quotedocs::QuoteType::United_Kingdom, quotedocs::QuoteType::Dubai}) {
+        const ga::WordDocument doc =
+            madeDocument(quotefiles::quoteDocumentInput(quotation, type, ""), output);
+        EXPECT_EQ(doc.bookmarkText("AddressLine1"), "Unit 7, Canal Works");
+        EXPECT_EQ(doc.bookmarkText("AddressLine2"), "Tyseley Lane");
+        EXPECT_EQ(doc.bookmarkText("AddressLine3"), "Birmingham");
+        EXPECT_EQ(doc.bookmarkText("AddressLine4"), "West Midlands B1 2JT");
+    }
+}
+
+// The letter names the company an office has set in the settings, and the
+// letter's own company when none is set.
+TEST_P(QuoteFromStoreTest, TheLetterNamesTheCompanyOfTheSettings)
+{
+    Quotation quotation(m_definition);
+    quotation.setUniqueKey(7001);
+    quotation.addItem(item("AHU-1", 1000, 1));
+    QTemporaryDir output;
+    const auto uk = quotedocs::QuoteType::United_Kingdom;
+    EXPECT_EQ(
+        madeDocument(quotefiles::quoteDocumentInput(quotation, uk, ""), output).bookmarkText("OfficeName"),
+        "Ardel Vexa Ltd");
+    {
+        QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
+        settings.setValue(QStringLiteral("Company/Name"), QStringLiteral(" Northern Coil Sales Ltd "));
+        settings.setValue(QStringLiteral("Company/Address"), QStringLiteral("2 Dock Street\nHull HU1 3AA\n"));
+        settings.setValue(QStringLiteral("Company/Telephone"), QStringLiteral("01482 000 111"));
+    }
+    const ga::WordDocument doc = madeDocument(quotefiles::quoteDocumentInput(quotation, uk, ""), output);
+    QSettings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa")).remove(QStringLiteral("Company"));
+    EXPECT_EQ(doc.bookmarkText("OfficeName"), "Northern Coil Sales Ltd");
+    EXPECT_EQ(doc.bookmarkText("OfficeAddress"), "2 Dock Street\nHull HU1 3AA\nTel 01482 000 111");
+    EXPECT_EQ(doc.bookmarkText("OfficeSignature"), "Northern Coil Sales Ltd");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuoteFromStoreTest, ::testing::Values("SQLite", "PostgreSQL"));
