@@ -39,7 +39,10 @@ QString where(const DatabaseChoice& choice)
     return QStringLiteral("%1 port %2").arg(server).arg(choice.port);
 }
 
-ConnectionReport failure(ConnectionProblem problem, const DatabaseChoice& choice, const QString& reason)
+} // namespace
+
+ConnectionReport connectionFailure(ConnectionProblem problem, const DatabaseChoice& choice,
+                                   const QString& reason)
 {
     QString text;
     switch (problem) {
@@ -69,10 +72,14 @@ ConnectionReport failure(ConnectionProblem problem, const DatabaseChoice& choice
                    .arg(choice.tlsMode);
         break;
     case ConnectionProblem::TlsCertificate:
-        text =
-            QStringLiteral("The server's certificate could not be checked with the root certificate \"%1\". "
-                           "Choose the root certificate the administrator gave you.")
-                .arg(choice.rootCertificate);
+        text = choice.rootCertificate.isEmpty()
+                   ? QStringLiteral("The server's certificate could not be checked: no root certificate is "
+                                    "chosen. The TLS mode \"%1\" needs one: choose the root certificate the "
+                                    "administrator gave you.")
+                         .arg(choice.tlsMode)
+                   : QStringLiteral("The server's certificate could not be checked with the root certificate "
+                                    "\"%1\". Choose the root certificate the administrator gave you.")
+                         .arg(choice.rootCertificate);
         break;
     default:
         text = QStringLiteral("The connection failed.");
@@ -80,6 +87,8 @@ ConnectionReport failure(ConnectionProblem problem, const DatabaseChoice& choice
     }
     return {problem, text + QStringLiteral("\n\nThe server said: ") + reason};
 }
+
+namespace {
 
 ConnectionReport schemaReport(int version, const QString& where, bool canWrite)
 {
@@ -172,7 +181,7 @@ ConnectionReport testShared(const DatabaseChoice& choice, const QString& passwor
         database.setConnectOptions(options);
         if (!database.open()) {
             const QString reason = reasonOf(database.lastError());
-            report = failure(classifyConnectionError(reason), choice, reason);
+            report = connectionFailure(classifyConnectionError(reason), choice, reason);
         } else {
             QSqlQuery query(database);
             int version = 0;
@@ -203,7 +212,10 @@ ConnectionProblem classifyConnectionError(const QString& reason)
     const auto has = [&reason](const char* text) {
         return reason.contains(QLatin1String(text), Qt::CaseInsensitive);
     };
-    if (has("no pg_hba.conf entry") && (has("no encryption") || has("SSL off"))) {
+    // No line of the server's pg_hba.conf lets an unencrypted connection in, or a
+    // "hostnossl ... reject" line turns it away: either way only TLS is taken.
+    if ((has("no pg_hba.conf entry") || has("pg_hba.conf rejects connection")) &&
+        (has("no encryption") || has("SSL off"))) {
         return ConnectionProblem::TlsRequired;
     }
     if (has("server does not support SSL") || has("SSL was required")) {
@@ -218,7 +230,7 @@ ConnectionProblem classifyConnectionError(const QString& reason)
     }
     if (has("password authentication failed") || has("role \"") || has("no password supplied") ||
         has("authentication failed") || has("no pg_hba.conf entry") ||
-        has("permission denied for database")) {
+        has("pg_hba.conf rejects connection") || has("permission denied for database")) {
         return ConnectionProblem::LoginRefused;
     }
     if (has("could not connect") || has("connection refused") || has("could not translate host name") ||

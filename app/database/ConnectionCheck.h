@@ -27,6 +27,11 @@ struct ConnectionReport {
     QString message; // a sentence or two for the user: what is wrong and what to do
 };
 
+// What the user is told of a failed connection to the choice: what is wrong and
+// what to do, then the server's own words.
+ConnectionReport connectionFailure(ConnectionProblem problem, const DatabaseChoice& choice,
+                                   const QString& reason);
+
 // Connects as the choice says (the password empty: libpq's password file), reads
 // the version of the quotation tables and changes nothing.
 ConnectionReport testConnection(const DatabaseChoice& choice, const QString& password);

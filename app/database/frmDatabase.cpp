@@ -1,6 +1,7 @@
 #include "app/database/frmDatabase.h"
 
 #include "app/common/HelpWindow.h"
+#include "app/common/MessageBoxes.h"
 #include "app/common/WindowPlacement.h"
 #include "engine/passwords/PasswordStore.h"
 
@@ -158,8 +159,15 @@ void frmDatabase::testConnection()
         showReport(false, QStringLiteral("Enter the database and the user name first."));
         return;
     }
+    // An empty box keeps the password saved before: the test uses it as the
+    // program will (the keyring's; libpq reads its password file itself).
+    QString password = m_password->text();
+    if (chosen.shared && password.isEmpty()) {
+        const KeyringWait wait(this);
+        password = passwords::keyringPasswordOf(definitionOf(chosen, {}), *m_keyring).value_or(QString());
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ConnectionReport report = app::testConnection(chosen, m_password->text());
+    const ConnectionReport report = app::testConnection(chosen, password);
     QApplication::restoreOverrideCursor();
     m_lastProblem = report.problem;
     showReport(report.problem == ConnectionProblem::None, report.message);
@@ -172,16 +180,46 @@ void frmDatabase::save()
         showReport(false, QStringLiteral("Enter the database and the user name first."));
         return;
     }
+    QString where;
     if (chosen.shared && !m_password->text().isEmpty()) {
-        const passwords::SavedPassword saved =
-            passwords::savePassword(definitionOf(chosen, {}), m_password->text(), *m_keyring);
+        passwords::SavedPassword saved;
+        {
+            const KeyringWait wait(this);
+            saved = passwords::savePassword(definitionOf(chosen, {}), m_password->text(), *m_keyring);
+        }
         if (!saved.placeFound) {
             showReport(false, saved.where);
             return;
         }
+        where = saved.where;
     }
     writeDatabaseChoice(chosen);
+    if (!where.isEmpty()) {
+        inform(this, QStringLiteral("Database"), where);
+    }
     accept();
+}
+
+// A keyring may take seconds to answer (it may first ask for its own password in
+// a window of its own): the dialog says it waits, and takes no second click.
+frmDatabase::KeyringWait::KeyringWait(frmDatabase* dialog) : m_dialog(dialog)
+{
+    m_dialog->showReport(true, QStringLiteral("Waiting for the desktop keyring... If it asks for its own "
+                                              "password in a window of its own, answer it there."));
+    for (QWidget* control : m_dialog->findChildren<QPushButton*>()) {
+        control->setEnabled(false);
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+frmDatabase::KeyringWait::~KeyringWait()
+{
+    QApplication::restoreOverrideCursor();
+    for (QWidget* control : m_dialog->findChildren<QPushButton*>()) {
+        control->setEnabled(true);
+    }
+    m_dialog->m_result->clear();
 }
 
 void addDatabaseAction(QMenu* fileMenu, QWidget* window)

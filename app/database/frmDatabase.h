@@ -23,8 +23,10 @@ namespace vexa::app {
 // File > Database...: where this user's quotations are kept. "This computer" is
 // the embedded store; "A shared PostgreSQL server" takes the server, port,
 // database, login, TLS mode and root certificate. "Test connection" says what is
-// wrong in words; "Save" writes the settings (never the password: that goes to the
-// keyring, else libpq's password file) and applies from the next store operation.
+// wrong in words, with the password saved before when the box is left empty;
+// "Save" writes the settings (never the password: that goes to the keyring, else
+// libpq's password file, and a message says which) and applies from the next
+// store operation.
 class frmDatabase : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +40,17 @@ public:
     void save();
 
 private:
+    class KeyringWait {
+    public:
+        explicit KeyringWait(frmDatabase* dialog);
+        ~KeyringWait();
+        KeyringWait(const KeyringWait&) = delete;
+        KeyringWait& operator=(const KeyringWait&) = delete;
+
+    private:
+        frmDatabase* m_dialog;
+    };
+
     void showChoice(const DatabaseChoice& choice);
     void kindChosen();
     void chooseRootCertificate();

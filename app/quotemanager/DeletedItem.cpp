@@ -1,9 +1,13 @@
 #include "app/quotemanager/DeletedItem.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vexa::app {
 
@@ -37,6 +41,26 @@ DeletedItem::DeletedItem(const std::vector<int32_t>& numbers, std::function<void
         restore(text);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    fitTitle();
+}
+
+void DeletedItem::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange) {
+        fitTitle();
+    }
+    QDialog::changeEvent(event);
+}
+
+void DeletedItem::fitTitle()
+{
+    // Title bars draw the title about as large as the window's font, often bold,
+    // beside the window's icon and its buttons.
+    constexpr int kTitleBarFurniture = 150;
+    QFont bold = font();
+    bold.setBold(true);
+    const int room = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarFurniture;
+    setMinimumWidth(std::max(minimumSizeHint().width(), room));
 }
 
 } // namespace vexa::app

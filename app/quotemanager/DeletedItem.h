@@ -18,7 +18,14 @@ public:
     DeletedItem(const std::vector<int32_t>& numbers, std::function<void(const QString&)> restore,
                 QWidget* parent = nullptr);
 
+protected:
+    // The window is made wide enough for its title ("Deleted Items - Quotation
+    // 24017"), which the window manager would otherwise cut.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitTitle();
+
     QListWidget* DeletedItems;
 };
 

@@ -1,5 +1,6 @@
 #include "app/quotemanager/HistoryTab.h"
 
+#include "app/quotemanager/FieldCaptions.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "engine/quotestore/QuoteHistory.h"
 
@@ -79,7 +80,7 @@ bool HistoryTab::load(const store::ConnectionDefinition& definition, int32_t uni
         m_table->setItem(row, 2, cell(QString::fromStdString(entry->programVersion)));
         m_table->setItem(
             row, 3, cell(entry->itemNo == 0 ? QStringLiteral("Header") : QString::number(entry->itemNo)));
-        m_table->setItem(row, 4, cell(QString::fromStdString(entry->field)));
+        m_table->setItem(row, 4, cell(fieldCaption(QString::fromStdString(entry->field))));
         m_table->setItem(row, 5, cell(valueText(entry->oldValue)));
         m_table->setItem(row, 6, cell(valueText(entry->newValue)));
     }
@@ -87,10 +88,42 @@ bool HistoryTab::load(const store::ConnectionDefinition& definition, int32_t uni
     // A long note must not push the other columns out of sight: its cell shows
     // the start and the tool tip the whole text.
     constexpr int kWidestColumn = 320;
+    m_contentWidths.clear();
     for (int column = 0; column < m_table->columnCount(); ++column) {
-        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), kWidestColumn));
+        m_contentWidths.push_back(std::min(m_table->columnWidth(column), kWidestColumn));
     }
+    fitColumns();
     return true;
+}
+
+void HistoryTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns();
+}
+
+void HistoryTab::fitColumns()
+{
+    constexpr int kOldValue = 5;
+    constexpr int kNewValue = 6;
+    if (m_contentWidths.size() != static_cast<size_t>(m_table->columnCount())) {
+        return;
+    }
+    int used = 0;
+    for (int column = 0; column < kOldValue; ++column) {
+        m_table->setColumnWidth(column, m_contentWidths[static_cast<size_t>(column)]);
+        used += m_contentWidths[static_cast<size_t>(column)];
+    }
+    const QHeaderView* header = m_table->horizontalHeader();
+    const int oldHeading = header->sectionSizeHint(kOldValue);
+    const int newHeading = header->sectionSizeHint(kNewValue);
+    const int left = m_table->viewport()->width() - used;
+    // The old value gets half of what is left (no more than it needs, no less than
+    // its heading); the new value, the last column, stretches over the rest.
+    const int oldWidth = std::max(oldHeading, std::min(m_contentWidths[kOldValue], (left - newHeading) / 2));
+    m_table->setColumnWidth(kOldValue, oldWidth);
+    m_table->setColumnWidth(kNewValue,
+                            std::max(newHeading, std::min(m_contentWidths[kNewValue], left - oldWidth)));
 }
 
 } // namespace vexa::app

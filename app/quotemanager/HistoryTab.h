@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class QTableWidget;
 
@@ -24,8 +25,16 @@ public:
     // what failed) when the store cannot give it, with the table left empty.
     bool load(const store::ConnectionDefinition& definition, int32_t uniqueKey);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Gives the two value columns what the others leave, each at least its
+    // heading's width: "New Value" is never pushed out of sight.
+    void fitColumns();
+
     QTableWidget* m_table = nullptr;
+    std::vector<int> m_contentWidths; // each column's width for its longest text
 };
 
 } // namespace vexa::app

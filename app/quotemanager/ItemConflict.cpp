@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 
 namespace vexa::app {
 
@@ -79,17 +78,25 @@ ItemConflictChoice frmQuoteManager::askAboutItemConflict(const DesignSession& cy
             continue;
         }
         std::vector<OtherChange> replaced;
-        std::copy_if(changes.begin(), changes.end(), std::back_inserter(replaced),
-                     [](const OtherChange& change) { return !keptBySave(change); });
-        const OtherChangesText replacedList =
-            replaced.empty() && !changes.empty() ? OtherChangesText{} : otherChangesText(replaced);
-        const QString kept = replaced.size() < changes.size()
-                                 ? QStringLiteral("\n\nTheir mark, handing and refrigerant stay as they are.")
-                                 : QString();
-        const QString confirm =
-            QStringLiteral("Replace their changes to item %1 with %2?").arg(number).arg(mine) +
-            replacedList.listed + kept;
-        if (askWith(asking, QStringLiteral("Replace with mine"), confirm, replacedList.details,
+        std::vector<OtherChange> kept;
+        for (const OtherChange& change : changes) {
+            (keptBySave(change) ? kept : replaced).push_back(change);
+        }
+        QString confirm = QStringLiteral("Replace their changes to item %1 with %2?").arg(number).arg(mine);
+        QString details;
+        if (!replaced.empty() || kept.empty()) {
+            const OtherChangesText replacedText = otherChangesText(replaced);
+            confirm += QStringLiteral("\n\nTheir changes replaced by yours:") + replacedText.listed;
+            details = replacedText.details;
+        }
+        if (!kept.empty()) {
+            const OtherChangesText keptText = otherChangesText(kept);
+            confirm += QStringLiteral("\n\nTheir changes kept as they are:") + keptText.listed;
+            if (!keptText.details.isEmpty()) {
+                details += (details.isEmpty() ? QString() : QStringLiteral("\n")) + keptText.details;
+            }
+        }
+        if (askWith(asking, QStringLiteral("Replace with mine"), confirm, details,
                     MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
             return ItemConflictChoice::ReplaceWithMine;
         }

@@ -1,5 +1,7 @@
 #include "app/quotemanager/OtherChangesText.h"
 
+#include "app/quotemanager/FieldCaptions.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ OtherChangesText otherChangesText(const std::vector<OtherChange>& changes)
     QStringList lines;
     for (const OtherChange& change : changes) {
         lines << QStringLiteral("%1 changed %2 from %3 to %4 at %5")
-                     .arg(change.changedBy, change.field, quotedValue(change.oldValue),
+                     .arg(change.changedBy, fieldCaption(change.field), quotedValue(change.oldValue),
                           quotedValue(change.newValue), change.changedAt);
     }
     const qsizetype listed = std::min(lines.size(), static_cast<qsizetype>(kListedOtherChanges));

@@ -66,6 +66,19 @@ QuotationType::QuotationType(QWidget* parent) : QDialog(parent)
     });
     connect(ok, &QPushButton::clicked, this, [this] {
         hide();
+        // A Dubai letter is signed by the user the list shows: when that is not yet
+        // the quotation's user (none was chosen, or an older name), it becomes it
+        // now, once. A United Kingdom letter names no user and keeps the
+        // quotation's as it is.
+        if (!unitedKingdom() && cmbUsername->currentIndex() >= 0) {
+            const QString shown = cmbUsername->currentText().trimmed();
+            if (shown != m_quotationUser) {
+                m_quotationUser = shown;
+                if (m_userChosen) {
+                    m_userChosen(shown);
+                }
+            }
+        }
         if (m_ok) {
             m_ok();
         }
@@ -79,9 +92,6 @@ void QuotationType::selectUser(const QString& name)
     m_quotationUser = name.trimmed();
     const int found = cmbUsername->findText(name.trimmed());
     cmbUsername->setCurrentIndex(found >= 0 ? found : 0);
-    if (m_userChosen) {
-        m_userChosen(cmbUsername->currentText().trimmed());
-    }
 }
 
 bool QuotationType::unitedKingdom() const

@@ -11,7 +11,8 @@ class QRadioButton;
 namespace vexa::app {
 
 // "Quotation Type": which quotation document to make, and for Dubai the user who
-// signs it. Choosing a user calls userChosen with the trimmed name.
+// signs it. Choosing a user calls userChosen with the trimmed name; so does "OK"
+// for a Dubai letter whose signer is not yet the quotation's user.
 class QuotationType : public QDialog {
     Q_OBJECT
 public:
@@ -23,8 +24,9 @@ public:
 
     void setUserChosen(std::function<void(const QString&)> chosen) { m_userChosen = std::move(chosen); }
     void setOk(std::function<void()> ok) { m_ok = std::move(ok); }
-    // Selects the user of this name (the first when none has it), as a choice,
-    // and keeps it as the quotation's user name.
+    // Shows the quotation's user name name in the list (the first user when none
+    // has it). Nothing is handed over: opening the dialog, or making a United
+    // Kingdom letter, leaves the quotation's user as it is.
     void selectUser(const QString& name);
     bool unitedKingdom() const;
 

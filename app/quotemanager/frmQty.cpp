@@ -45,4 +45,11 @@ frmQty::frmQty(const QString& quantity, std::function<bool(const QString&)> save
     });
 }
 
+void frmQty::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    txtQty->setFocus();
+    txtQty->selectAll();
+}
+
 } // namespace vexa::app

@@ -15,6 +15,10 @@ class frmQty : public QDialog {
 public:
     frmQty(const QString& quantity, std::function<bool(const QString&)> save, QWidget* parent = nullptr);
 
+protected:
+    // The quantity opens selected: what is typed replaces it ("3", not "13").
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLineEdit* txtQty;
 };

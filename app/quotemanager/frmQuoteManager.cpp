@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -146,15 +145,19 @@ void frmQuoteManager::buildMenus()
     reprice->setObjectName(QStringLiteral("mnuRepriceAllItems"));
     connect(reprice, &QAction::triggered, this, &frmQuoteManager::repriceAllItems);
 
-    // F1 opens this window's help page; the menu bar keeps its two menus.
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this,
-            [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("quote-manager.html")); });
-
     QMenu* exitMenu = menuBar()->addMenu(QStringLiteral("Exit"));
     QAction* close = exitMenu->addAction(QStringLiteral("Close Program"));
     close->setObjectName(QStringLiteral("mnuCloseProgram"));
     connect(close, &QAction::triggered, this, &frmQuoteManager::closeProgram);
+
+    // Help, as in the design windows: F1 or the menu opens this window's page.
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* help = helpMenu->addAction(QStringLiteral("Ardel Vexa Help"));
+    help->setObjectName(QStringLiteral("mnuHelpContents"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this,
+            [this] { HelpWindow::showTopics(this)->showPage(QStringLiteral("quote-manager.html")); });
 }
 
 QWidget* frmQuoteManager::buildQuoteDetails()
@@ -404,6 +407,21 @@ void frmQuoteManager::wireHandlers()
     connect(CmdDelete, &QPushButton::clicked, this, &frmQuoteManager::deleteItem);
     connect(Command3, &QPushButton::clicked, this, &frmQuoteManager::viewItem);
     connect(CmdRestore, &QPushButton::clicked, this, &frmQuoteManager::showDeletedItems);
+
+    // Tab moves on from the multi-line boxes too (a tab typed into the delivery
+    // address was stored and trapped the engineer there), through the customer,
+    // the item's mark and commands, then the charges, as the window reads.
+    for (QTextEdit* text : {Text1, Text2, QuoteNote}) {
+        text->setTabChangesFocus(true);
+    }
+    QWidget* previous = ComCustomers;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             Text1, Text2, Command1, CmdAddItem, CmdEdit, CmdDelete, Command3, CmdRestore,
+             findChild<QWidget*>(QStringLiteral("cmdDuplicate")),
+             findChild<QWidget*>(QStringLiteral("cmdCopyItems")), Text7, Text5, Text4}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 bool frmQuoteManager::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QAction;
 class QComboBox;
@@ -172,12 +173,14 @@ private:
     void markNotSaved(QWidget* box, const QString& reason);
     // A write refused because another program changed the row: lists their changes
     // and lets the engineer keep theirs or replace them with his own. True when his
-    // value was written in the end.
+    // value was written in the end. column: the stored field his value goes to
+    // (empty: the whole row), so that the confirmation tells their changes it
+    // replaces from those it keeps.
     bool resolveConflict(const QString& what, int32_t itemNo, const QString& mine,
-                         const std::function<void()>& writeMine);
+                         const std::function<void()>& writeMine, const QString& column = QString());
     // Runs one store write; on failure shows what was not saved. True when written.
     bool writeThrough(const QString& what, int32_t itemNo, const QString& mine,
-                      const std::function<void()>& write);
+                      const std::function<void()>& write, const QString& column = QString());
 
     // The item cycle (frmQuoteManagerItems.cpp).
     // Ends the cycle, closes the design windows and shows the quotation again, on
@@ -200,6 +203,9 @@ private:
     QPointer<QWidget> m_register; // the open register, brought forward rather than opened twice
     QTimer* m_commitTimer = nullptr;
     std::optional<HeaderField> m_pendingHeader;
+    // Edits the store did not take (an outage): their boxes keep them, marked, and
+    // F5, another commit or leaving the box tries them again.
+    std::set<HeaderField> m_unsavedHeaders;
     bool m_pendingMark = false;
     bool m_committing = false; // a commit is asking the engineer something
     int32_t m_markItem = 0;    // the item whose mark the box shows

@@ -68,6 +68,7 @@ bool frmQuoteManager::openQuotation(int32_t orderKey)
     // The windows of the old quotation go with it: none of them may act on this one.
     closeQuotationWindows();
     m_session = std::move(opened);
+    m_unsavedHeaders.clear();
     m_revisionsPanel->setSession(m_session);
     m_statusDetails->showQuotation(m_definition, orderKey, m_session->quoteNumber());
     showSession(0, 0);
@@ -147,7 +148,10 @@ void frmQuoteManager::fillHeader()
     for (const HeaderField field :
          {HeaderField::Discount, HeaderField::Freight, HeaderField::Installation, HeaderField::QuoteNote,
           HeaderField::DeliveryWeek, HeaderField::DeliveryAddress}) {
-        setBoxText(field, m_session->headerText(field));
+        // An edit the store did not take stays shown, marked, until it is saved.
+        if (m_unsavedHeaders.count(field) == 0) {
+            setBoxText(field, m_session->headerText(field));
+        }
     }
     m_pendingHeader.reset();
 }
@@ -187,8 +191,11 @@ void frmQuoteManager::fillCustomers()
         ComCustomers->addItem(text(entry.company));
         ComContacts->addItem(text(entry.contact));
     }
-    ComCustomers->setCurrentIndex(0);
-    customerChosen(0);
+    // The quotation's own company, as it was chosen before.
+    const int chosen = m_session->chosenCustomer();
+    ComCustomers->setCurrentIndex(chosen);
+    const QScopedValueRollback<bool> displaying(m_displaying, true);
+    customerChosen(chosen);
 }
 
 void frmQuoteManager::customerChosen(int position)
@@ -211,6 +218,13 @@ void frmQuoteManager::customerChosen(int position)
         txtFax->setText(text(details.fax));
     } catch (const std::exception& error) {
         reportStoreError(this, QStringLiteral("The details of the company could not be read."), error);
+    }
+    // The engineer's choice is the quotation's own: kept with it, once.
+    if (!m_displaying && !m_session->readOnly()) {
+        writeThrough(
+            QStringLiteral("The chosen company was not kept with the quotation."), 0,
+            ComCustomers->currentText(), [this] { m_session->keepChosenCustomer(); },
+            QStringLiteral("CustomerAccount"));
     }
 }
 
@@ -239,7 +253,7 @@ void frmQuoteManager::refreshItemDisplay()
         const QScopedValueRollback<bool> displaying(m_displaying, true);
         for (const HeaderField field :
              {HeaderField::Discount, HeaderField::Freight, HeaderField::Installation}) {
-            if (m_pendingHeader != field) {
+            if (m_pendingHeader != field && m_unsavedHeaders.count(field) == 0) {
                 setBoxText(field, m_session->headerText(field));
             }
         }
@@ -276,8 +290,12 @@ void frmQuoteManager::showNoItems()
         for (QLabel* label : {lblExWorksPrice, Label6, Label14}) {
             label->setText(QStringLiteral("0"));
         }
-        for (QLineEdit* box : {Text4, Text5, Text6, Text7}) {
-            box->setText(QStringLiteral("0"));
+        Text6->setText(QStringLiteral("0"));
+        for (const HeaderField field :
+             {HeaderField::Discount, HeaderField::Freight, HeaderField::Installation}) {
+            if (m_unsavedHeaders.count(field) == 0) {
+                static_cast<QLineEdit*>(box(field))->setText(QStringLiteral("0"));
+            }
         }
     }
     const QSignalBlocker quiet(ItemScroll);
@@ -307,12 +325,19 @@ void frmQuoteManager::showItem(int32_t position)
     } catch (const std::exception&) {
         return;
     }
-    commitMark();
+    // A mark the store did not take stays in the box while its item is shown again
+    // (after F5, say); it is tried once more when another item is shown.
+    const bool keepMark = m_pendingMark && m_markItem == item->ItemNo();
+    if (!keepMark) {
+        commitMark();
+    }
     const QScopedValueRollback<bool> displaying(m_displaying, true);
     clearItemLabels();
     m_markItem = item->ItemNo();
     lblItemNumber->setText(QString::number(item->ItemNo()));
-    Text2->setPlainText(text(item->Mark()).trimmed());
+    if (!keepMark) {
+        Text2->setPlainText(text(item->Mark()).trimmed());
+    }
     txtGrossMargin->setText(plainText(item->Margin()));
     lblExWorkPriceItem->setText(plainText(item->ExWorksPrice_UK()));
     lblTotalPrice->setText(plainText(static_cast<double>(item->Qty()) * item->ExWorksPrice_UK()));
@@ -390,8 +415,9 @@ void frmQuoteManager::handingChosen()
     }
     const AirFlowDirection handing =
         Option2->isChecked() || !Option1->isChecked() ? AirFlowDirection::R : AirFlowDirection::L;
-    writeThrough(QStringLiteral("The handing of item %1 was not saved.").arg(number), number, qText(handing),
-                 [&] { m_session->setHanding(number, handing); });
+    writeThrough(
+        QStringLiteral("The handing of item %1 was not saved.").arg(number), number, qText(handing),
+        [&] { m_session->setHanding(number, handing); }, QStringLiteral("Handing"));
 }
 
 void frmQuoteManager::refrigerantChosen()
@@ -401,8 +427,9 @@ void frmQuoteManager::refrigerantChosen()
         return;
     }
     const Ref refrigerant = Option3->isChecked() || !Option4->isChecked() ? Ref::R134a : Ref::R22;
-    writeThrough(QStringLiteral("The refrigerant of item %1 was not saved.").arg(number), number,
-                 qText(refrigerant), [&] { m_session->setRefrigerant(number, refrigerant); });
+    writeThrough(
+        QStringLiteral("The refrigerant of item %1 was not saved.").arg(number), number, qText(refrigerant),
+        [&] { m_session->setRefrigerant(number, refrigerant); }, QStringLiteral("Refrigerant"));
 }
 
 std::shared_ptr<const Item> frmQuoteManager::shownItem() const

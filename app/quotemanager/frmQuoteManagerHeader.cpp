@@ -2,6 +2,7 @@
 #include "app/quotemanager/OtherChangesText.h"
 #include "app/quotemanager/StoreMessages.h"
 #include "app/quotemanager/frmQuoteManager.h"
+#include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/RowVersions.h"
 
@@ -34,6 +35,51 @@ QString fieldName(HeaderField field)
         return QStringLiteral("user name");
     }
     return {};
+}
+
+// The column of the quotation's header a field is stored in.
+QString storedColumn(HeaderField field)
+{
+    switch (field) {
+    case HeaderField::Discount:
+        return QStringLiteral("Discount");
+    case HeaderField::Freight:
+        return QStringLiteral("Carriage");
+    case HeaderField::Installation:
+        return QStringLiteral("Installation");
+    case HeaderField::QuoteNote:
+        return QStringLiteral("QuoteNote");
+    case HeaderField::DeliveryWeek:
+        return QStringLiteral("DeliveryWeek");
+    case HeaderField::DeliveryAddress:
+        return QStringLiteral("DeliveryAddress");
+    case HeaderField::Username:
+        return QStringLiteral("Username");
+    }
+    return {};
+}
+
+// Whether writing column (empty: the whole row) of item itemNo (0: the header)
+// writes over a change of field. A whole item's save leaves the columns written
+// only when the item was added (its mark, handing and refrigerant) as they are.
+bool writtenOver(const QString& field, int32_t itemNo, const QString& column)
+{
+    if (!column.isEmpty()) {
+        return field.compare(column, Qt::CaseInsensitive) == 0;
+    }
+    static const QStringList keptBySave = [] {
+        // Any item serves for the names; its handing and refrigerant must be set
+        // to be read.
+        Item any;
+        any.setHanding(AirFlowDirection::L);
+        any.setRefrigerant(Ref::R22);
+        QStringList names;
+        for (const store::Column& kept : store::insertOnlyColumns(any, 0, 0)) {
+            names << kept.first;
+        }
+        return names;
+    }();
+    return itemNo == 0 || !keptBySave.contains(field, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -113,6 +159,7 @@ bool frmQuoteManager::commitHeader(HeaderField field, bool quiet)
     }
     const QString mine = boxText(field);
     if (mine == m_session->headerText(field)) {
+        m_unsavedHeaders.erase(field);
         box(field)->setStyleSheet(QString());
         box(field)->setToolTip(QString());
         return true;
@@ -121,9 +168,13 @@ bool frmQuoteManager::commitHeader(HeaderField field, bool quiet)
         m_session->setHeader(field, mine);
     } catch (const EditRefused& refused) {
         if (quiet) {
+            // Said when the edit is committed by leaving the box or before the
+            // quotation is used.
+            m_pendingHeader = field;
             markNotSaved(box(field), refused.text());
             return false;
         }
+        m_unsavedHeaders.erase(field);
         MessageRequest request;
         request.title = QStringLiteral("Invalid Entry");
         request.text = refused.text();
@@ -134,19 +185,26 @@ bool frmQuoteManager::commitHeader(HeaderField field, bool quiet)
         box(field)->setFocus();
         return false;
     } catch (const store::StaleRowError&) {
-        return resolveConflict(QStringLiteral("The %1 was not saved.").arg(fieldName(field)), 0, mine,
-                               [this, field, mine] { m_session->setHeader(field, mine); });
+        // Either answer settles the edit: theirs is shown, or mine is written.
+        m_unsavedHeaders.erase(field);
+        return resolveConflict(
+            QStringLiteral("The %1 was not saved.").arg(fieldName(field)), 0, mine,
+            [this, field, mine] { m_session->setHeader(field, mine); }, storedColumn(field));
     } catch (const std::exception& error) {
-        reportStoreError(this,
-                         QStringLiteral("The %1 was not saved. The box keeps what you typed; the totals and "
-                                        "documents use the stored value.")
-                             .arg(fieldName(field)),
-                         error);
+        m_unsavedHeaders.insert(field);
+        reportStoreError(
+            this,
+            QStringLiteral("The %1 was not saved. The box keeps what you typed: leave the box or "
+                           "press F5 to save it again. Until then the totals and documents use "
+                           "the stored value.")
+                .arg(fieldName(field)),
+            error);
         markNotSaved(box(field), QString::fromUtf8(error.what()));
         return false;
     }
+    m_unsavedHeaders.erase(field);
     {
-        // The stored text (a number by its leading digits) replaces what was typed.
+        // The stored text (a number as its whole number) replaces what was typed.
         const QString stored = m_session->headerText(field);
         if (stored != mine && field != HeaderField::QuoteNote && field != HeaderField::Username) {
             setBoxText(field, stored);
@@ -171,9 +229,12 @@ bool frmQuoteManager::commitMark(bool quiet)
         return true;
     }
     const QString mine = Text2->toPlainText().trimmed();
-    const bool written =
-        writeThrough(QStringLiteral("The mark of item %1 was not saved.").arg(number), number, mine,
-                     [this, number, mine] { m_session->setMark(number, mine.toStdString()); });
+    const bool written = writeThrough(
+        QStringLiteral("The mark of item %1 was not saved. The box keeps it: leave the box or "
+                       "press F5 to save it again.")
+            .arg(number),
+        number, mine, [this, number, mine] { m_session->setMark(number, mine.toStdString()); },
+        QStringLiteral("Mark"));
     // A mark the store did not take stays marked and is tried again when the box is
     // next left.
     if (written) {
@@ -189,20 +250,27 @@ bool frmQuoteManager::commitMark(bool quiet)
 void frmQuoteManager::commitPendingEdits()
 {
     m_commitTimer->stop();
+    // Each edit is tried once here: a pending one as it is committed, then those the
+    // store did not take before.
+    std::set<HeaderField> unsaved = m_unsavedHeaders;
     if (m_pendingHeader) {
-        commitHeader(*m_pendingHeader, true);
+        unsaved.erase(*m_pendingHeader);
+        commitHeader(*m_pendingHeader);
+    }
+    for (const HeaderField field : unsaved) {
+        commitHeader(field, true);
     }
     commitMark(true);
 }
 
 bool frmQuoteManager::writeThrough(const QString& what, int32_t itemNo, const QString& mine,
-                                   const std::function<void()>& write)
+                                   const std::function<void()>& write, const QString& column)
 {
     try {
         write();
         return true;
     } catch (const store::StaleRowError&) {
-        return resolveConflict(what, itemNo, mine, write);
+        return resolveConflict(what, itemNo, mine, write, column);
     } catch (const std::exception& error) {
         reportStoreError(this, what, error);
         return false;
@@ -210,7 +278,7 @@ bool frmQuoteManager::writeThrough(const QString& what, int32_t itemNo, const QS
 }
 
 bool frmQuoteManager::resolveConflict(const QString& what, int32_t itemNo, const QString& mine,
-                                      const std::function<void()>& writeMine)
+                                      const std::function<void()>& writeMine, const QString& column)
 {
     std::vector<OtherChange> changes;
     try {
@@ -232,17 +300,34 @@ bool frmQuoteManager::resolveConflict(const QString& what, int32_t itemNo, const
     request.defaultAnswer = MessageAnswer::No;
     const bool replace = ask(this, request) == MessageAnswer::Yes;
     if (replace) {
+        // Only their changes of what is written are replaced: the others stay, and
+        // the confirmation says which are which.
+        std::vector<OtherChange> replaced;
+        std::vector<OtherChange> kept;
+        for (const OtherChange& change : changes) {
+            (writtenOver(change.field, itemNo, column) ? replaced : kept).push_back(change);
+        }
         MessageRequest confirm;
         confirm.title = QStringLiteral("Replace with mine");
-        confirm.text =
-            QStringLiteral("Replace their changes to %1 with your value %2?").arg(row, quotedValue(mine)) +
-            list.listed;
-        confirm.details = list.details;
+        confirm.text = QStringLiteral("Write your value %1 to %2?").arg(quotedValue(mine), row);
+        if (!replaced.empty() || kept.empty()) {
+            const OtherChangesText replacedText = otherChangesText(replaced);
+            confirm.text += QStringLiteral("\n\nTheir changes replaced by yours:") + replacedText.listed;
+            confirm.details = replacedText.details;
+        }
+        if (!kept.empty()) {
+            const OtherChangesText keptText = otherChangesText(kept);
+            confirm.text += QStringLiteral("\n\nTheir changes kept as they are:") + keptText.listed;
+            if (!keptText.details.isEmpty()) {
+                confirm.details +=
+                    (confirm.details.isEmpty() ? QString() : QStringLiteral("\n")) + keptText.details;
+            }
+        }
         confirm.icon = MessageIcon::Question;
         confirm.buttons = MessageButtons::YesNo;
         confirm.defaultAnswer = MessageAnswer::No;
         if (ask(this, confirm) != MessageAnswer::Yes) {
-            return resolveConflict(what, itemNo, mine, writeMine);
+            return resolveConflict(what, itemNo, mine, writeMine, column);
         }
     }
     // Either way the quotation is read again first: theirs is kept, or mine goes
@@ -262,7 +347,7 @@ bool frmQuoteManager::resolveConflict(const QString& what, int32_t itemNo, const
             written = true;
         } catch (const store::StaleRowError&) {
             showSession(shownNumber, tab);
-            return resolveConflict(what, itemNo, mine, writeMine);
+            return resolveConflict(what, itemNo, mine, writeMine, column);
         } catch (const std::exception& error) {
             reportStoreError(this, what, error);
         }

@@ -13,18 +13,15 @@
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 
 namespace vexa::app {
 
 namespace {
-
-int32_t leadingWhole(const QString& text)
-{
-    return num::toInt32(num::leadingNumber(text.trimmed().toStdString()));
-}
 
 // 2147483647: the largest whole number a header charge is stored as.
 constexpr double kLargestCharge = 2147483647.0;
@@ -34,33 +31,69 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-void refuseOutside(HeaderField field, double value)
+// The whole text as a plain decimal number (blanks around it, a sign, digits with
+// at most one point), or nothing: "abc", "7abc", "1e3" and an empty box are not
+// numbers. A charge read by its leading digits would store "abc" as 0 and "7abc"
+// as 7 without a word.
+std::optional<double> wholeTextNumber(const QString& typed)
 {
+    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const QString trimmed = typed.trimmed();
+    if (!plain.match(trimmed).hasMatch()) {
+        return std::nullopt;
+    }
+    return trimmed.toDouble();
+}
+
+// The charge or discount typed, as the whole number stored; refuses, with the
+// box's own message, what is not a number or is out of its range.
+int32_t chargeFromText(HeaderField field, const QString& typed)
+{
+    const std::optional<double> value = wholeTextNumber(typed);
     switch (field) {
     case HeaderField::Discount:
-        if (value < 0 || value > 100) {
+        if (!value || *value < 0 || *value > 100) {
             throw EditRefused(QStringLiteral("Discount must be between 0 to 100"));
         }
         break;
     case HeaderField::Freight:
-        if (value < 0) {
+        if (!value) {
+            throw EditRefused(QStringLiteral("Freight must be a number, 0 or more."));
+        }
+        if (*value < 0) {
             throw EditRefused(QStringLiteral("Freight must not be negative."));
         }
-        if (value > kLargestCharge) {
+        if (*value > kLargestCharge) {
             throw EditRefused(QStringLiteral("Freight must not be above 2147483647."));
         }
         break;
     case HeaderField::Installation:
-        if (value < 0) {
+        if (!value) {
+            throw EditRefused(QStringLiteral("Installation must be a number, 0 or more."));
+        }
+        if (*value < 0) {
             throw EditRefused(QStringLiteral("Installation must not be negative."));
         }
-        if (value > kLargestCharge) {
+        if (*value > kLargestCharge) {
             throw EditRefused(QStringLiteral("Installation must not be above 2147483647."));
         }
         break;
     default:
         break;
     }
+    return num::toInt32(*value);
+}
+
+// The delivery time typed, as the whole number of weeks stored ("+6" and " 6 " as
+// "6"); the letter prints it after "Despatch", so "-3" and "soon" are refused.
+QString deliveryWeeksFromText(const QString& typed)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+]?[0-9]{1,9}$"));
+    const QString trimmed = typed.trimmed();
+    if (!whole.match(trimmed).hasMatch()) {
+        throw EditRefused(QStringLiteral("Delivery must be a whole number of working weeks, 0 or more."));
+    }
+    return QString::number(trimmed.toInt());
 }
 
 std::unique_ptr<Quotation> readQuotation(const store::ConnectionDefinition& definition, int32_t orderKey)
@@ -86,6 +119,14 @@ QuotationSession::QuotationSession(const store::ConnectionDefinition& definition
     for (int32_t i = 0; i <= count; ++i) {
         m_customers.push_back(
             {customer.GetAccount()[i], customer.GetCustomers()[i], customer.GetContact()[i]});
+    }
+    // The company chosen before, in this program or another, is chosen again.
+    const std::string& kept = m_quotation->CustomerAccount();
+    for (size_t position = 0; !kept.empty() && position < m_customers.size(); ++position) {
+        if (m_customers[position].account == kept) {
+            m_chosenCustomer = static_cast<int>(position);
+            break;
+        }
     }
     readHistoryMarks();
 }
@@ -180,8 +221,7 @@ void QuotationSession::setHeader(HeaderField field, const QString& value)
     case HeaderField::Discount:
     case HeaderField::Freight:
     case HeaderField::Installation: {
-        refuseOutside(field, num::leadingNumber(value.trimmed().toStdString()));
-        const int32_t whole = leadingWhole(value);
+        const int32_t whole = chargeFromText(field, value);
         if (QString::number(whole) == headerText(field)) {
             return;
         }
@@ -200,12 +240,14 @@ void QuotationSession::setHeader(HeaderField field, const QString& value)
         }
         q.setQuotationNote(value.trimmed().toStdString());
         break;
-    case HeaderField::DeliveryWeek:
-        if (value == text(q.DeliveryWeek())) {
+    case HeaderField::DeliveryWeek: {
+        const QString weeks = deliveryWeeksFromText(value);
+        if (weeks == text(q.DeliveryWeek())) {
             return;
         }
-        q.setDeliveryWeek(value.toStdString());
+        q.setDeliveryWeek(weeks.toStdString());
         break;
+    }
     case HeaderField::DeliveryAddress:
         if (value == text(q.DeliveryAddress())) {
             return;
@@ -439,6 +481,16 @@ CustomerDetails QuotationSession::chooseCustomer(int position)
     details.telephone = addressed.telephone;
     details.fax = addressed.fax;
     return details;
+}
+
+void QuotationSession::keepChosenCustomer()
+{
+    const CustomerEntry& entry = m_customers.at(static_cast<size_t>(m_chosenCustomer));
+    if (entry.account.empty() || entry.account == m_quotation->CustomerAccount()) {
+        return; // the list's empty last entry, or kept already
+    }
+    m_quotation->setCustomerAccount(entry.account);
+    noteOwnWrite(0);
 }
 
 quotefiles::CustomerChoice QuotationSession::choice() const

@@ -102,9 +102,12 @@ public:
 
     // The header value as the window shows it.
     QString headerText(HeaderField field) const;
-    // Takes an edited header value: numbers by their leading digits. Refuses (with
-    // EditRefused, nothing written) a discount outside 0 to 100 and a negative
-    // freight or installation; writes nothing when the value is the stored one.
+    // Takes an edited header value. Discount, freight and installation are a whole
+    // text that is a number, stored rounded to a whole number; the delivery time is
+    // a whole number of weeks. Refuses (with EditRefused and the box's message,
+    // nothing written) anything else ("abc", "7abc", an empty box), a discount
+    // outside 0 to 100 and a negative freight, installation or delivery time;
+    // writes nothing when the value is the stored one.
     // Store failures throw (StaleRowError when another program changed the header
     // since it was read); the session keeps the stored value then.
     void setHeader(HeaderField field, const QString& text);
@@ -143,12 +146,17 @@ public:
     std::vector<OtherChange> changesByOthers(int32_t itemNo) const;
 
     // The order's companies, in the order of the customer list (the last entry
-    // empty), and the one chosen for the documents.
+    // empty), and the one chosen for the documents: the quotation's own, kept with
+    // it (the first company until one is kept).
     const std::vector<CustomerEntry>& customers() const { return m_customers; }
     int chosenCustomer() const { return m_chosenCustomer; }
     // Chooses the company at position and returns its details (its contact is the
     // one at the same position). Throws StoreError when they cannot be read.
     CustomerDetails chooseCustomer(int position);
+    // Keeps the chosen company as the quotation's own, so that it is chosen again
+    // when the quotation is opened; writes nothing when it is kept already or is
+    // the list's empty entry. Store failures throw (StaleRowError as setHeader).
+    void keepChosenCustomer();
     // The company and contact the documents are addressed to.
     quotefiles::CustomerChoice choice() const;
 

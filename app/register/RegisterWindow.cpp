@@ -56,7 +56,9 @@ RegisterWindow::RegisterWindow(store::ConnectionDefinition definition, QWidget* 
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
-    resize(1060, 560);
+    // Wide enough that Project, which takes what the other columns leave, shows a
+    // project's name whole (at 1060 it was left some 80 pixels).
+    resize(1240, 560);
     refresh();
 }
 
@@ -211,14 +213,15 @@ void RegisterWindow::reload(bool reportFailure)
     try {
         m_model->setRows(store::registerRows(m_definition, filter));
     } catch (const EngineError& e) {
-        if (!reportFailure) {
-            showCounts();
-            m_counts->setText(m_counts->text() +
-                              QStringLiteral(" (not read again: the store cannot be reached)"));
-            return;
+        // The list read before stays, marked as not read again: emptied, it would
+        // say the store holds no quotation.
+        showCounts();
+        m_counts->setText(m_counts->text() +
+                          QStringLiteral(" (not read again: the store cannot be reached)"));
+        if (reportFailure) {
+            inform(this, kTitle, QString::fromStdString(e.what()));
         }
-        m_model->setRows({});
-        inform(this, kTitle, QString::fromStdString(e.what()));
+        return;
     }
     showCounts();
     choose(chosen);

@@ -30,10 +30,10 @@ public:
     RegisterWindow(store::ConnectionDefinition definition, QWidget* parent);
 
     // Runs the register query with the filters shown, keeping the chosen quotation
-    // chosen; a store failure is reported in a message box and leaves the list empty.
-    // F5 runs it, and so does the window's coming to the front, so that what another
-    // window or program stored since shows; a failure then keeps the list as it was
-    // and says so under it, without a message box.
+    // chosen. F5 runs it, and so does the window's coming to the front, so that
+    // what another window or program stored since shows. A store failure keeps the
+    // list as it was last read and says so under it; here it is also reported in a
+    // message box, on coming to the front it is not.
     void refresh();
     RegisterModel* model() const { return m_model; }
 

@@ -5,8 +5,11 @@
 #include "app/quotemanager/frmQuoteManager.h"
 #include "app/shell/StartUp.h"
 #include "engine/quotestore/Quotation.h"
+#include "engine/quotestore/Reprice.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace vexa::app {
 
@@ -41,10 +44,19 @@ void openQuotationInThisProgram(int32_t uniqueKey, QWidget* parent)
         return;
     }
     if (manager->designing()) {
+        // Named by its quotation number, as the register lists it: the order key
+        // beside the other quotation's number read as a different quotation.
+        std::optional<int32_t> picked;
+        try {
+            picked = store::quoteNumberOfOrder(manager->session()->definition(), uniqueKey);
+        } catch (const std::exception&) {
+        }
+        const QString wanted = picked ? QStringLiteral("Quotation %1").arg(*picked)
+                                      : QStringLiteral("The quotation of order %1").arg(uniqueKey);
         inform(parent, QStringLiteral("Quotations"),
-               QStringLiteral("The quotation of order %1 cannot be opened while an item of quotation %2 is "
-                              "being designed. Save the item or close the design windows first.")
-                   .arg(uniqueKey)
+               QStringLiteral("%1 cannot be opened while an item of quotation %2 is being designed. Save the "
+                              "item or close the design windows first.")
+                   .arg(wanted)
                    .arg(manager->quoteNumber()));
         return;
     }

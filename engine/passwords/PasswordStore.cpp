@@ -18,6 +18,7 @@ namespace {
 const QString kService = QStringLiteral("ArdelVexa");
 // Without a keyring daemon the session bus may take its whole timeout to say so.
 constexpr int kKeyringWait_ms = 5000;
+constexpr const char* kNoAnswer = "the keyring did not answer";
 
 QSettings databaseSettings()
 {
@@ -40,7 +41,7 @@ bool runJob(QKeychain::Job& job, QString& reason)
         loop.exec();
     }
     if (!finished) {
-        reason = QStringLiteral("the keyring did not answer");
+        reason = QLatin1String(kNoAnswer);
         return false;
     }
     if (job.error() != QKeychain::NoError) {
@@ -104,10 +105,15 @@ QString passwordFileLogin(const store::ConnectionDefinition& definition)
 QMutex knownMutex;
 QHash<QString, QString> knownPasswords;
 
+bool keyringHoldsPasswords()
+{
+    return databaseSettings().value(QStringLiteral("Database/Password Store")).toString() ==
+           QLatin1String("keyring");
+}
+
 QString keyringPassword(const store::ConnectionDefinition& definition)
 {
-    if (databaseSettings().value(QStringLiteral("Database/Password Store")).toString() !=
-        QLatin1String("keyring")) {
+    if (!keyringHoldsPasswords()) {
         return {};
     }
     QHash<QString, QString>& known = knownPasswords;
@@ -188,12 +194,28 @@ SavedPassword savePassword(const store::ConnectionDefinition& definition, const 
     QString fileReason;
     if (writePasswordFile(definition, password, fileReason)) {
         settings.setValue(QStringLiteral("Database/Password Store"), QStringLiteral("password file"));
+        if (keyringReason == QLatin1String(kNoAnswer)) {
+            // A keyring that asks for its own password in a window may still show it.
+            return {true, QStringLiteral("The desktop keyring did not answer within %1 seconds (it may be "
+                                         "waiting in a window of its own, which can now be closed): the "
+                                         "password is kept in %2, readable by you only.")
+                              .arg(kKeyringWait_ms / 1000)
+                              .arg(passwordFilePath())};
+        }
         return {true, QStringLiteral("There is no desktop keyring (%1): the password is kept in %2, "
                                      "readable by you only.")
                           .arg(keyringReason, passwordFilePath())};
     }
     return {false, QStringLiteral("The password could not be kept: the desktop keyring said \"%1\" and %2.")
                        .arg(keyringReason, fileReason)};
+}
+
+std::optional<QString> keyringPasswordOf(const store::ConnectionDefinition& definition, Keyring& keyring)
+{
+    if (!keyringHoldsPasswords()) {
+        return std::nullopt;
+    }
+    return keyring.read(keyringKey(definition));
 }
 
 void useKeyringPasswords()

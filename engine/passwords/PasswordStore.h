@@ -49,6 +49,10 @@ struct SavedPassword {
 SavedPassword savePassword(const store::ConnectionDefinition& definition, const QString& password,
                            Keyring& keyring);
 
+// The password saved for the login in keyring, when the settings say the keyring
+// holds it; nothing otherwise (libpq reads its password file itself).
+std::optional<QString> keyringPasswordOf(const store::ConnectionDefinition& definition, Keyring& keyring);
+
 // Makes store::connectionFromSettings ask the desktop keyring for a password the
 // settings say it holds (once per login and process).
 void useKeyringPasswords();

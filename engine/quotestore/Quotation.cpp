@@ -112,6 +112,7 @@ void Quotation::setUniqueKey(int32_t key)
         m_QuotationNote.clear();
         m_DeliveryWeek = "0";
         m_DeliveryAddress.clear();
+        m_CustomerAccount.clear();
         m_Username = defaultUserName();
         m_RowVersion = 0;
     } else if (!readHeader(connection)) {
@@ -125,7 +126,7 @@ bool Quotation::readHeader(store::StoreConnection& connection)
     QSqlQuery header = connection.run(
         QStringLiteral(
             "SELECT NoOfItems, Username, Discount, Carriage, Installation, QuoteNote, DeliveryWeek, "
-            "DeliveryAddress, RowVersion "
+            "DeliveryAddress, RowVersion, CustomerAccount "
             "FROM Quotation WHERE QuotationNumber = ? AND PrimaryKey = ?"),
         {m_QuoteNumber, m_UniqueKey});
     if (!header.next()) {
@@ -140,6 +141,7 @@ bool Quotation::readHeader(store::StoreConnection& connection)
     m_DeliveryWeek = header.value(6).isNull() ? std::string("0") : header.value(6).toString().toStdString();
     m_DeliveryAddress = header.value(7).isNull() ? std::string() : header.value(7).toString().toStdString();
     m_RowVersion = header.value(8).toInt();
+    m_CustomerAccount = header.value(9).isNull() ? std::string() : header.value(9).toString().toStdString();
     return true;
 }
 
@@ -229,6 +231,12 @@ void Quotation::setDeliveryAddress(const std::string& address)
 {
     writeHeader("Writing the delivery address", "DeliveryAddress", QString::fromStdString(address));
     m_DeliveryAddress = address;
+}
+
+void Quotation::setCustomerAccount(const std::string& account)
+{
+    writeHeader("Writing the chosen company", "CustomerAccount", QString::fromStdString(account));
+    m_CustomerAccount = account;
 }
 
 int32_t Quotation::addItem(const std::shared_ptr<Item>& item)

@@ -70,6 +70,10 @@ public:
     // Where the goods go when not to the customer's address; kept as typed.
     const std::string& DeliveryAddress() const { return m_DeliveryAddress; }
     void setDeliveryAddress(const std::string& address);
+    // The CRM account of the company the quotation is addressed to (empty: none
+    // chosen yet).
+    const std::string& CustomerAccount() const { return m_CustomerAccount; }
+    void setCustomerAccount(const std::string& account);
 
     // Saves a new item under the next free number of this quotation (allocated and
     // inserted in one transaction), adds it to Items and brings NumberOfItems up to
@@ -109,6 +113,7 @@ private:
     std::string m_QuotationNote;
     std::string m_DeliveryWeek;
     std::string m_DeliveryAddress;
+    std::string m_CustomerAccount;
     // The header row's version when loaded or last written by this object.
     int32_t m_RowVersion = 0;
     bool m_readOnly = false;

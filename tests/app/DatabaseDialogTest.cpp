@@ -67,15 +67,36 @@ public:
     }
     std::optional<QString> read(const QString& key) override
     {
+        readKeys.push_back(key);
         const auto found = secrets.find(key);
         return found == secrets.end() ? std::nullopt : std::optional<QString>(found->second);
     }
     void remove(const QString& key) override { secrets.erase(key); }
 
     std::map<QString, QString> secrets;
+    std::vector<QString> readKeys;
 
 private:
     bool m_running;
+};
+
+// A keyring that, while it is asked, looks at what the dialog shows meanwhile.
+class WatchedKeyring : public MemoryKeyring {
+public:
+    explicit WatchedKeyring(bool running) : MemoryKeyring(running) {}
+    bool write(const QString& key, const QString& secret, QString& reason) override
+    {
+        look();
+        return MemoryKeyring::write(key, secret, reason);
+    }
+    void look()
+    {
+        shown = dialog->findChild<QLabel*>(QStringLiteral("lblTestResult"))->text();
+        saveEnabled = dialog->findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled();
+    }
+    QWidget* dialog = nullptr;
+    QString shown;
+    bool saveEnabled = true;
 };
 
 // A port on this computer that nothing listens on (tcpmux, long unused).
@@ -240,6 +261,7 @@ private slots:
         // clang-format on
         for (const Case& c : cases) {
             init();
+            RecordedBoxes boxes;
             QSettings settings(QStringLiteral("ArdelVexa"), QStringLiteral("ArdelVexa"));
             settings.setValue(QStringLiteral("Database/Password"),
                               QStringLiteral("left by an older version"));
@@ -259,6 +281,11 @@ private slots:
                 ->setText(QStringLiteral("s3cret:with\\colon"));
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            // Where the password went is said, the password file by its path.
+            QCOMPARE(boxes.shown.size(), size_t(1));
+            QVERIFY2(boxes.shown[0].text.contains(c.inPasswordFile ? qEnvironmentVariable("PGPASSFILE")
+                                                                   : QStringLiteral("desktop's keyring")),
+                     qPrintable(boxes.shown[0].text));
 
             settings.sync();
             QFile settingsFile(settings.fileName());
@@ -291,6 +318,48 @@ private slots:
         }
     }
 
+    // Saving waits for the keyring in sight (a keyring may first ask for its own
+    // password), and Test connection with the password box left empty uses the
+    // password saved there, as the program does.
+    void theKeyringIsWaitedForAndItsPasswordTested()
+    {
+        RecordedBoxes boxes;
+        WatchedKeyring keyring(true);
+        {
+            vexa::app::frmDatabase dialog(nullptr, &keyring);
+            keyring.dialog = &dialog;
+            fill(dialog, QStringLiteral("127.0.0.1"), kUnusedPort, QStringLiteral("ArdelVexa"),
+                 QStringLiteral("alice"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("s3cret"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY2(keyring.shown.startsWith(QStringLiteral("Waiting for the desktop keyring")),
+                     qPrintable(keyring.shown));
+            QVERIFY(!keyring.saveEnabled);
+        }
+        vexa::app::frmDatabase reopened(nullptr, &keyring);
+        QCOMPARE(reopened.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->text(), QString());
+        testResult(reopened, "saved-password");
+        QCOMPARE(keyring.readKeys, std::vector<QString>{QStringLiteral("alice@127.0.0.1:1/ArdelVexa")});
+        QVERIFY(reopened.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
+    }
+
+    // A server that takes only TLS is named so, whichever pg_hba.conf line turned
+    // the connection away; a certificate check without a root certificate says
+    // that none is chosen rather than quoting an empty name.
+    void tlsFailuresAreNamed()
+    {
+        vexa::app::DatabaseChoice choice;
+        choice.shared = true;
+        choice.tlsMode = QStringLiteral("verify-full");
+        const vexa::app::ConnectionReport report = vexa::app::connectionFailure(
+            ConnectionProblem::TlsCertificate, choice,
+            QStringLiteral("root certificate file \"/home/alice/.postgresql/root.crt\" does not exist"));
+        QVERIFY2(!report.message.contains(QStringLiteral("\"\"")), qPrintable(report.message));
+        QVERIFY(report.message.contains(QStringLiteral("no root certificate is chosen")));
+        QVERIFY(report.message.contains(QStringLiteral("verify-full")));
+    }
+
     void libpqReasonsAreSorted()
     {
         // clang-format off
@@ -307,6 +376,8 @@ private slots:
             {"FATAL:  database \"ArdelVexa\" does not exist",                                                              ConnectionProblem::DatabaseMissing},
             {"FATAL:  no pg_hba.conf entry for host \"10.0.0.5\", user \"alice\", database \"ArdelVexa\", no encryption",  ConnectionProblem::TlsRequired},
             {"FATAL:  no pg_hba.conf entry for host \"10.0.0.5\", user \"alice\", database \"ArdelVexa\", SSL off",        ConnectionProblem::TlsRequired},
+            {"connection to server at \"db\", port 5432 failed: FATAL:  pg_hba.conf rejects connection for host \"10.0.0.5\", user \"alice\", database \"ArdelVexa\", no encryption", ConnectionProblem::TlsRequired},
+            {"connection to server at \"db\", port 5432 failed: FATAL:  pg_hba.conf rejects connection for host \"10.0.0.5\", user \"alice\", database \"ArdelVexa\", SSL encryption", ConnectionProblem::LoginRefused},
             {"server does not support SSL, but SSL was required",                                                          ConnectionProblem::TlsUnavailable},
             {"root certificate file \"/etc/ca.crt\" does not exist",                                                       ConnectionProblem::TlsCertificate},
             {"SSL error: certificate verify failed",                                                                       ConnectionProblem::TlsCertificate},

@@ -8,6 +8,8 @@
 #include "engine/quotestore/SalesContactSettings.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 
 Q_DECLARE_METATYPE(std::vector<vexa::quotedocs::SalesContact>)
@@ -85,12 +87,36 @@ private slots:
         QCOMPARE(chosen, QStringList{QStringLiteral("Priya Menon")});
 
         // A quotation whose user is no sales contact (a name of an older list) is
-        // given the first one, which then signs its letter.
+        // shown the first one, which then signs its Dubai letter and becomes the
+        // quotation's user, once; opening the dialog hands over nothing.
+        chosen.clear();
         dialog.selectUser(QStringLiteral("Technical Sales"));
         QCOMPARE(users->currentText(), QStringLiteral("Rashid Hamdan"));
-        QCOMPARE(chosen.back(), QStringLiteral("Rashid Hamdan"));
+        QCOMPARE(chosen, QStringList());
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(chosen, QStringList{QStringLiteral("Rashid Hamdan")});
         dialog.selectUser(QStringLiteral(" Sales Office "));
-        QCOMPARE(chosen.back(), QStringLiteral("Sales Office"));
+        QCOMPARE(users->currentText(), QStringLiteral("Sales Office"));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(chosen, QStringList{QStringLiteral("Rashid Hamdan")}); // already the quotation's
+    }
+
+    // A United Kingdom letter names no user: making one leaves the quotation's
+    // user as it was (it used to store the list's first name).
+    void aUnitedKingdomLetterLeavesTheUserAsItIs()
+    {
+        QuotationType dialog;
+        QStringList chosen;
+        dialog.setUserChosen([&chosen](const QString& name) { chosen << name; });
+        int made = 0;
+        dialog.setOk([&made] { ++made; });
+        for (const QString& user : {QString(), QStringLiteral("Technical Sales")}) {
+            dialog.selectUser(user);
+            dialog.findChild<QRadioButton*>(QStringLiteral("optUK"))->setChecked(true);
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        }
+        QCOMPARE(made, 2);
+        QCOMPARE(chosen, QStringList());
     }
 };
 

@@ -25,12 +25,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -326,7 +328,7 @@ private slots:
         m.find<QRadioButton>("Option3")->setChecked(true);
         m.find<QTextEdit>("Text1")->setPlainText(QStringLiteral("Gate 3\nDock Road"));
         m.commit("Text1");
-        m.enter("Text3", QStringLiteral("6-8"));
+        m.enter("Text3", QStringLiteral("8"));
         m.find<QTextEdit>("QuoteNote")->setPlainText(QStringLiteral("  Prices valid 30 days.  "));
         QCOMPARE(store.scalar("SELECT QuoteNote FROM Quotation").toString(), QString());
         QFocusEvent leaving(QEvent::FocusOut);
@@ -339,7 +341,7 @@ private slots:
         QCOMPARE(store.scalar("SELECT Refrigerant FROM NewItem").toString(), QStringLiteral("R134a"));
         QCOMPARE(store.scalar("SELECT DeliveryAddress FROM Quotation").toString(),
                  QStringLiteral("Gate 3\nDock Road"));
-        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("6-8"));
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("8"));
         m.find<QPushButton>("Command1")->click();
         QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QString());
 
@@ -669,6 +671,25 @@ private slots:
         QCOMPARE(boxes.shown.back().text, QStringLiteral("There are no items with this quote"));
     }
 
+    // Opening the dialog and making a United Kingdom letter leave the quotation's
+    // user as it is: the list's first name was stored as the user before.
+    void aUnitedKingdomDocumentKeepsTheQuotationsUser()
+    {
+        DemoStore store;
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        ModalScript script;
+        script.then("frmQuoteType", [](QWidget* w) {
+            w->findChild<QRadioButton*>("optUK")->setChecked(true);
+            pressLater(w, "cmdOK");
+        });
+        m.window.createQuoteDocument();
+        QVERIFY(script.finished());
+        QCOMPARE(store.scalar("SELECT Username FROM Quotation").toString(), QString());
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM QuoteHistory WHERE Field = 'Username'").toInt(), 0);
+        QCOMPARE(m.find<QLineEdit>("Username")->text(), QString());
+    }
+
     void viewRowsForTheThreeUnitKinds_data()
     {
         QTest::addColumn<int>("unit");
@@ -824,20 +845,20 @@ private slots:
         };
 
         store::setHistoryUser(QStringLiteral("Alice"));
-        alice.enter("Text3", QStringLiteral("6-8"));
+        alice.enter("Text3", QStringLiteral("8"));
         alice.enter("Text5", QStringLiteral("300"));
         store::setHistoryUser(QStringLiteral("Bob"));
         bob.enter("Text3", QStringLiteral("10")); // "Keep theirs" is the default answer
         QCOMPARE(conflicts(), 1);
         const vexa::app::MessageRequest& asked = boxes.shown.back();
         QVERIFY(asked.text.contains("The delivery time was not saved."));
-        QVERIFY2(asked.text.contains("Alice changed DeliveryWeek from \"0\" to \"6-8\" at "),
+        QVERIFY2(asked.text.contains("Alice changed Delivery (working weeks) from \"0\" to \"8\" at "),
                  qPrintable(asked.text));
-        QVERIFY(asked.text.contains("Alice changed Carriage from \"0\" to \"300\" at "));
+        QVERIFY(asked.text.contains("Alice changed Freight from \"0\" to \"300\" at "));
         QVERIFY(asked.text.contains("\"10\""));
         QCOMPARE(asked.buttons, MessageButtons::ReplaceMineKeepTheirs);
-        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("6-8"));
-        QCOMPARE(bob.box("Text3")->text(), QStringLiteral("6-8"));
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("8"));
+        QCOMPARE(bob.box("Text3")->text(), QStringLiteral("8"));
         QCOMPARE(bob.box("Text5")->text(), QStringLiteral("300"));
         QCOMPARE(bob.label("Label14"), QStringLiteral("428")); // 100 + 28 duty + 300 freight
         bob.enter("Text3", QStringLiteral("10"));
@@ -851,7 +872,8 @@ private slots:
         QCOMPARE(conflicts(), 1 + 1);
         QCOMPARE(boxes.shown.back().title, QStringLiteral("Replace with mine"));
         QVERIFY(boxes.shown.back().text.contains("\"12\""));
-        QVERIFY(boxes.shown.back().text.contains("Bob changed DeliveryWeek from \"6-8\" to \"10\""));
+        QVERIFY(
+            boxes.shown.back().text.contains("Bob changed Delivery (working weeks) from \"8\" to \"10\""));
         QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("12"));
         QCOMPARE(alice.box("Text3")->text(), QStringLiteral("12"));
 
@@ -884,8 +906,8 @@ private slots:
         boxes.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
         QVERIFY(alice.window.saveItem(QStringLiteral("4")));
         QCOMPARE(boxes.shown.back().title, QStringLiteral("Replace with mine"));
-        QVERIFY(!boxes.shown.back().text.contains("Bob's roof AHU"));
-        QVERIFY(boxes.shown.back().text.contains("Their mark, handing and refrigerant stay as they are."));
+        const QString confirmation = boxes.shown.back().text;
+        QVERIFY(confirmation.indexOf("Bob's roof AHU") > confirmation.indexOf("Their changes kept as they are:"));
         QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 4);
         QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Bob's roof AHU"));
         QVERIFY(!alice.window.designing());
@@ -966,6 +988,66 @@ private slots:
         QCOMPARE(quantities(), QStringLiteral("1 2 3 8"));
         QVERIFY(store.scalar("SELECT Deleted FROM NewItem WHERE Item = 2").toBool());
         QCOMPARE(alice.label("lblItemNumber"), QStringLiteral("4"));
+    // "Replace with mine" replaces only their change of the field written: the
+    // confirmation lists it apart from their other changes, which are kept.
+    void replacingWithMineListsTheChangesItKeeps()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager alice(store);
+        OpenManager bob(store);
+        store::setHistoryUser(QStringLiteral("Bob"));
+        bob.enter("Text5", QStringLiteral("300"));
+        bob.enter("Text3", QStringLiteral("10"));
+        store::setHistoryUser(QStringLiteral("Alice"));
+        boxes.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        alice.enter("Text5", QStringLiteral("450"));
+        store::setHistoryUser(QString());
+        QCOMPARE(boxes.shown.back().title, QStringLiteral("Replace with mine"));
+        const QString confirmation = boxes.shown.back().text;
+        const qsizetype replaced = confirmation.indexOf(QStringLiteral("Their changes replaced by yours:"));
+        const qsizetype kept = confirmation.indexOf(QStringLiteral("Their changes kept as they are:"));
+        QVERIFY2(replaced >= 0 && kept > replaced, qPrintable(confirmation));
+        const qsizetype freight =
+            confirmation.indexOf(QStringLiteral("Bob changed Freight from \"0\" to \"300\""));
+        const qsizetype weeks =
+            confirmation.indexOf(QStringLiteral("Bob changed Delivery (working weeks) from \"0\" to \"10\""));
+        QVERIFY(freight > replaced && freight < kept);
+        QVERIFY(weeks > kept);
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 450);
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("10"));
+        QCOMPARE(alice.box("Text3")->text(), QStringLiteral("10"));
+    }
+
+    // An item saved over another engineer's change keeps the mark he gave it (a
+    // save writes no mark): the confirmation lists his mark as kept, not replaced.
+    void replacingAnItemKeepsTheirMarkAndSaysSo()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager alice(store);
+        OpenManager bob(store);
+        alice.startEdit(1);
+        store::setHistoryUser(QStringLiteral("Bob"));
+        bob.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Bob's AHU"));
+        bob.commit("Text2");
+        store::setHistoryUser(QStringLiteral("Alice"));
+        boxes.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        alice.window.saveItem(QStringLiteral("3"));
+        store::setHistoryUser(QString());
+        const auto confirmation =
+            std::find_if(boxes.shown.begin(), boxes.shown.end(), [](const vexa::app::MessageRequest& box) {
+                return box.title == QStringLiteral("Replace with mine");
+            });
+        QVERIFY2(confirmation != boxes.shown.end(), qPrintable(boxes.titles().join(QStringLiteral(", "))));
+        const qsizetype kept = confirmation->text.indexOf(QStringLiteral("Their changes kept as they are:"));
+        QVERIFY2(kept >= 0, qPrintable(confirmation->text));
+        QVERIFY(confirmation->text.indexOf(QStringLiteral("Bob changed Mark from (empty) to \"Bob's AHU\"")) >
+                kept);
+        QVERIFY(!confirmation->text.contains(QStringLiteral("Their changes replaced by yours:")));
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Bob's AHU"));
     }
 
     // A conflict lists the first changes of the other engineer in the box and every
@@ -1002,6 +1084,29 @@ private slots:
         }
     }
 
+    // Long notes in the history leave every heading in sight: the value columns
+    // share what the others leave, and "New Value" is never pushed off the tab.
+    void theHistoryTabKeepsEveryHeadingInSight()
+    {
+        DemoStore store;
+        store.addItem(100, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        for (const QChar letter : {QLatin1Char('a'), QLatin1Char('b')}) {
+            m.find<QTextEdit>("QuoteNote")->setPlainText(QString(300, letter));
+            m.commit("QuoteNote");
+        }
+        m.find<QTabWidget>("SSTab1")->setCurrentWidget(m.find("History"));
+        auto* table = m.find<QTableWidget>("tblHistory");
+        const QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QVERIFY2(header->sectionViewportPosition(column) + header->sectionSizeHint(column) <=
+                         table->viewport()->width(),
+                     qPrintable(table->horizontalHeaderItem(column)->text()));
+        }
+        QVERIFY(boxes.shown.empty());
+    }
+
     // The History tab lists every recorded change newest first, read again each
     // time it is shown, and cannot be edited.
     void theHistoryTabShowsChangesNewestFirst()
@@ -1024,7 +1129,7 @@ private slots:
         QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Mark"));
         QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Plant room \"B\""));
         QCOMPARE(table->item(1, 3)->text(), QStringLiteral("Header"));
-        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("Carriage"));
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("Freight")); // the box's label, not the column
         QCOMPARE(table->item(1, 6)->text(), QStringLiteral("450"));
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
 

@@ -20,12 +20,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 
 using namespace vexa::app;
@@ -183,6 +185,49 @@ private slots:
         QCOMPARE(boxes.shown.size(), size_t(1));
         QCOMPARE(counts(window),
                  QStringLiteral("0 quotations, total 0.00 (not read again: the store cannot be reached)"));
+    }
+
+    // A list once read stays through an outage, on F5 and on coming forward alike,
+    // and says it was not read again; it is read again once the store is back.
+    void anOutageKeepsTheListLastReadMarkedAsNotReadAgain()
+    {
+        const auto run = [this](const QString& sql) {
+            store::StoreConnection connection(m_definition, QStringLiteral("test"));
+            connection.run(sql, {});
+        };
+        RecordedBoxes boxes;
+        RegisterWindow window;
+        const int listed = rows(window);
+        QVERIFY(listed > 0);
+        const QString before = counts(window);
+        run(QStringLiteral("ALTER TABLE Quotation RENAME TO QuotationAway"));
+        emit window.findChild<QShortcut*>()->activated();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        run(QStringLiteral("ALTER TABLE QuotationAway RENAME TO Quotation"));
+        QCOMPARE(boxes.shown.size(), size_t(1)); // F5's; coming forward says it under the list
+        QCOMPARE(rows(window), listed);
+        QCOMPARE(counts(window), before + QStringLiteral(" (not read again: the store cannot be reached)"));
+        emit window.findChild<QShortcut*>()->activated();
+        QCOMPARE(counts(window), before);
+    }
+
+    // Project takes the room the other columns leave: in the window's first size
+    // that is enough for a project's name and the column's heading.
+    void theProjectColumnShowsItsNamesWhole()
+    {
+        RegisterWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* table = window.findChild<QTableView*>(QStringLiteral("tblQuotations"));
+        int widest = table->horizontalHeader()->sectionSizeHint(RegisterModel::Project);
+        for (int row = 0; row < rows(window); ++row) {
+            widest = std::max(
+                widest, table->sizeHintForIndex(window.model()->index(row, RegisterModel::Project)).width());
+        }
+        QVERIFY2(table->columnWidth(RegisterModel::Project) >= widest,
+                 qPrintable(
+                     QStringLiteral("%1 < %2").arg(table->columnWidth(RegisterModel::Project)).arg(widest)));
     }
 
     void theMainWindowsFileMenuOpensTheRegister()

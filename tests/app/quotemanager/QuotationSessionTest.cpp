@@ -260,6 +260,77 @@ private slots:
         QCOMPARE(m.label("Label14"), QStringLiteral("1070"));
     }
 
+    // What is not a number (or not a whole number of weeks) is refused with the
+    // box's message, and the box and the store keep the value stored before: read
+    // by its leading digits, "abc" was stored as 0 and "7abc" as 7.
+    void textThatIsNotANumberIsRefusedAndTheStoredValueKept_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString discount = QStringLiteral("Discount must be between 0 to 100");
+        const QString freight = QStringLiteral("Freight must be a number, 0 or more.");
+        const QString installation = QStringLiteral("Installation must be a number, 0 or more.");
+        const QString weeks = QStringLiteral("Delivery must be a whole number of working weeks, 0 or more.");
+        // clang-format off
+        QTest::newRow("discount in words")      << "Text7" << "abc"  << discount;
+        QTest::newRow("discount after digits")  << "Text7" << "7abc" << discount;
+        QTest::newRow("empty discount")         << "Text7" << ""     << discount;
+        QTest::newRow("freight in words")       << "Text5" << "abc"  << freight;
+        QTest::newRow("freight after digits")   << "Text5" << "7abc" << freight;
+        QTest::newRow("empty freight")          << "Text5" << " "    << freight;
+        QTest::newRow("installation in words")  << "Text4" << "abc"  << installation;
+        QTest::newRow("empty installation")     << "Text4" << ""     << installation;
+        QTest::newRow("weeks in words")         << "Text3" << "abc"  << weeks;
+        QTest::newRow("weeks after digits")     << "Text3" << "7abc" << weeks;
+        QTest::newRow("negative weeks")         << "Text3" << "-3"   << weeks;
+        QTest::newRow("part of a week")         << "Text3" << "2.5"  << weeks;
+        QTest::newRow("empty weeks")            << "Text3" << ""     << weeks;
+        // clang-format on
+    }
+    void textThatIsNotANumberIsRefusedAndTheStoredValueKept()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        DemoStore store;
+        store.addItem(1000, 1);
+        store.scalar("UPDATE Quotation SET Discount = 10, Carriage = 400, Installation = 50, "
+                     "DeliveryWeek = '6'");
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        const QString before = m.box(qPrintable(box))->text();
+        QVERIFY(before != QStringLiteral("0"));
+        m.enter(qPrintable(box), typed);
+        QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Invalid Entry")});
+        QCOMPARE(boxes.shown[0].text, message);
+        QCOMPARE(m.box(qPrintable(box))->text(), before);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM QuoteHistory WHERE Item = 0").toInt(), 0);
+        QCOMPARE(store.scalar("SELECT Discount FROM Quotation").toInt(), 10);
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 400);
+        QCOMPARE(store.scalar("SELECT Installation FROM Quotation").toInt(), 50);
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("6"));
+    }
+
+    // A whole number of weeks is stored as its plain digits; a charge typed with
+    // blanks, a sign or a fraction is stored as its whole number.
+    void numbersAreStoredAsTheirWholeNumbers()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.enter("Text3", QStringLiteral(" +8 "));
+        m.enter("Text5", QStringLiteral(" 250.4 "));
+        m.enter("Text7", QStringLiteral("+12.5"));
+        QVERIFY(boxes.shown.empty());
+        QCOMPARE(store.scalar("SELECT DeliveryWeek FROM Quotation").toString(), QStringLiteral("8"));
+        QCOMPARE(m.box("Text3")->text(), QStringLiteral("8"));
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 250);
+        QCOMPARE(m.box("Text5")->text(), QStringLiteral("250"));
+        QCOMPARE(store.scalar("SELECT Discount FROM Quotation").toInt(), 12); // halves to even
+    }
+
     // A message box takes the focus from the box it is about: leaving the box that
     // way is no second commit, so one refused value gives one message.
     void aMessageThatTakesTheFocusIsShownOnce()
@@ -352,6 +423,67 @@ private slots:
         QCOMPARE(alice.label("Label14"), QStringLiteral("2247"));
     }
 
+    // An edit the store refused during an outage is not dropped by F5: F5 saves it
+    // once the store is back, and while it is not, the box keeps it, marked.
+    void anEditRefusedDuringAnOutageIsSavedByF5()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        store.scalar("UPDATE Quotation SET Carriage = 400");
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        store.scalar("ALTER TABLE Quotation RENAME TO QuotationAway");
+        m.enter("Text5", QStringLiteral("777"));
+        store.scalar("ALTER TABLE NewItem RENAME TO NewItemAway");
+        m.find<QTextEdit>("Text2")->setPlainText(QStringLiteral("Roof AHU"));
+        m.commit("Text2");
+        QCOMPARE(boxes.shown.size(), size_t{2});
+        QVERIFY(boxes.shown[0].text.contains("leave the box or press F5 to save it again"));
+
+        // F5 while the store is still away: both stay shown as not saved.
+        m.find<QAction>("mnuRefreshItems")->trigger();
+        QCOMPARE(m.box("Text5")->text(), QStringLiteral("777"));
+        QVERIFY(m.box("Text5")->toolTip().startsWith(QStringLiteral("Not saved: ")));
+        QCOMPARE(m.find<QTextEdit>("Text2")->toPlainText(), QStringLiteral("Roof AHU"));
+
+        store.scalar("ALTER TABLE QuotationAway RENAME TO Quotation");
+        store.scalar("ALTER TABLE NewItemAway RENAME TO NewItem");
+        boxes.shown.clear();
+        m.find<QAction>("mnuRefreshItems")->trigger();
+        QVERIFY2(boxes.shown.empty(), qPrintable(boxes.titles().join(QStringLiteral(", "))));
+        QCOMPARE(store.scalar("SELECT Carriage FROM Quotation").toInt(), 777);
+        QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Roof AHU"));
+        QCOMPARE(m.box("Text5")->text(), QStringLiteral("777"));
+        QVERIFY(m.box("Text5")->toolTip().isEmpty());
+        QCOMPARE(m.find<QTextEdit>("Text2")->toPlainText(), QStringLiteral("Roof AHU"));
+        QCOMPARE(m.label("Label14"), QStringLiteral("1901")); // 1000 + 124 duty + 777 freight
+    }
+
+    // Tab leaves the multi-line delivery address instead of being typed into it,
+    // and goes on through the mark, every item command and the charges.
+    void tabMovesThroughEveryControlAndOutOfTheAddress()
+    {
+        DemoStore store;
+        store.addItem(1000, 1);
+        RecordedBoxes boxes;
+        OpenManager m(store);
+        m.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m.window));
+        m.find<QWidget>("ComCustomers")->setFocus();
+        QStringList reached;
+        for (int press = 0; press < 13; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached,
+                 (QStringList{"Text1", "Text2", "Command1", "CmdAddItem", "CmdEdit", "CmdDelete", "Command3",
+                              "CmdRestore", "cmdDuplicate", "cmdCopyItems", "Text7", "Text5", "Text4"}));
+        QCOMPARE(m.find<QTextEdit>("Text1")->toPlainText(), QString());
+        QCOMPARE(m.find<QTextEdit>("Text2")->toPlainText(), QString());
+        QCOMPARE(historyRows(store, QStringLiteral("DeliveryAddress")), 0);
+        QVERIFY(boxes.shown.empty());
+    }
+
     // Closing the design window during Add asks to abandon the item and comes back
     // to the quote manager; the program goes on and nothing is saved.
     void closingTheDesignWindowAbandonsTheItem_data()
@@ -439,6 +571,34 @@ private slots:
                  m.find<QListWidget>("lstAddress")->item(0)->text());
     }
 
+    // The company chosen is the quotation's own: kept with it once, it is chosen
+    // again when the quotation is opened, here or in another program, and the
+    // document goes to it.
+    void theChosenCompanyIsKeptWithTheQuotation()
+    {
+        constexpr int32_t kDohaKey = 100404; // Qatar Cool Engineering, then Al Noor (contact Anil Menon)
+        DemoStore store;
+        store.addItem(1000, 1, Heatpipe::Heat_Pipe_Only, kDohaKey);
+        RecordedBoxes boxes;
+        {
+            OpenManager m(store, kDohaKey);
+            QCOMPARE(historyRows(store, QStringLiteral("CustomerAccount")), 0); // showing is no choice
+            auto* companies = m.find<QComboBox>("ComCustomers");
+            for (int twice = 0; twice < 2; ++twice) {
+                companies->setCurrentIndex(1);
+                emit companies->activated(1);
+            }
+            QCOMPARE(historyRows(store, QStringLiteral("CustomerAccount")), 1);
+        }
+        OpenManager again(store, kDohaKey);
+        QCOMPARE(again.find<QComboBox>("ComCustomers")->currentIndex(), 1);
+        QCOMPARE(again.find<QComboBox>("ComContacts")->currentText(), QStringLiteral("Anil Menon"));
+        QCOMPARE(again.box("txtTel")->text(), QStringLiteral("+971 4 555 0150"));
+        QCOMPARE(again.window.session()->choice().company, 1);
+        QCOMPARE(historyRows(store, QStringLiteral("CustomerAccount")), 1);
+        QVERIFY(boxes.shown.empty());
+    }
+
     // A login that may only read opens the quotation as stored, says so, and offers
     // nothing that would change it.
     void aReadOnlyStoreOpensTheQuotationReadOnly()
@@ -467,6 +627,26 @@ private slots:
         OpenManager writer(store);
         QVERIFY(!writer.find<QLabel>("lblReadOnly")->isVisible());
         QVERIFY(writer.box("Text5")->isEnabled());
+    }
+
+    // The quantity dialog opens with its value selected: typing replaces it, so an
+    // engineer who types 3 over the "1" (or over an edited item's 12) gets 3.
+    void theQuantityDialogOpensWithItsValueSelected()
+    {
+        for (const QString& shown : {QStringLiteral("1"), QStringLiteral("12")}) {
+            RecordedBoxes boxes;
+            QString handed;
+            frmQty dialog(shown, [&handed](const QString& quantity) {
+                handed = quantity;
+                return true;
+            });
+            dialog.show();
+            auto* quantity = dialog.findChild<QLineEdit*>(QStringLiteral("txtQty"));
+            QCOMPARE(quantity->selectedText(), shown);
+            QTest::keyClicks(quantity, QStringLiteral("3"));
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            QCOMPARE(handed, QStringLiteral("3"));
+        }
     }
 
     void theQuantityIsAWholeNumberFrom1To32767_data()

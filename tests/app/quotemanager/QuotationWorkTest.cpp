@@ -345,6 +345,12 @@ private slots:
         QVERIFY(manager->designWindows().main != nullptr);
         quoteOpener()(kKey, registerWindow);
         QVERIFY(boxes.shown.back().text.contains(QStringLiteral("is being designed")));
+        // The quotation picked is named by its number, as the register lists it.
+        QVERIFY2(boxes.shown.back().text.startsWith(
+                     QStringLiteral("Quotation %1 cannot be opened while an item of quotation %2 is")
+                         .arg(test::kDemoQuoteNumber)
+                         .arg(kOtherNumber)),
+                 qPrintable(boxes.shown.back().text));
         QCOMPARE(manager->quoteNumber(), kOtherNumber);
         delete manager->designWindows().main;
         delete manager;

@@ -131,6 +131,7 @@ TEST_P(QuotationTest, EveryLetWritesItsColumnOfThisQuotationOnly)
         {[](Quotation& q) { q.setQuotationNote("  Valid 30 days.  "); },   "QuoteNote",    QStringLiteral("Valid 30 days.")},
         {[](Quotation& q) { q.setDeliveryWeek("6-8"); },                   "DeliveryWeek", QStringLiteral("6-8")},
         {[](Quotation& q) { q.setDeliveryAddress("Unit 4\nDock Rd"); },   "DeliveryAddress", QStringLiteral("Unit 4\nDock Rd")},
+        {[](Quotation& q) { q.setCustomerAccount("A2403-77"); },          "CustomerAccount", QStringLiteral("A2403-77")},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -138,6 +139,9 @@ TEST_P(QuotationTest, EveryLetWritesItsColumnOfThisQuotationOnly)
         EXPECT_EQ(headerColumn(QLatin1String(c.column)).toString(), c.stored.toString()) << c.column;
     }
     EXPECT_EQ(quotation.QuotationNote(), "  Valid 30 days.  ");
+    Quotation reloaded(m_definition);
+    reloaded.setUniqueKey(kKey);
+    EXPECT_EQ(reloaded.CustomerAccount(), "A2403-77");
     const Quotation reloadedOther = [&] {
         Quotation q(m_definition);
         q.setUniqueKey(kKey + 1);
