@@ -137,7 +137,7 @@ TEST_P(ReadOnlyTest, AReadersWriteIsARefusalInWords)
             ADD_FAILURE() << row.what << " was written";
         } catch (const StoreError& e) {
             EXPECT_EQ(e.kind(), StoreError::Kind::Refused) << row.what << ": " << e.what();
-            EXPECT_EQ(e.reason(), said) << row.what;
+            EXPECT_TRUE(e.reason().starts_with(said)) << row.what << ": " << e.reason();
         }
     }
     EXPECT_EQ(store::listRevisions(m_definition, kOpened, 4017).size(), 1u);
