@@ -36,6 +36,8 @@ TEST_F(HostileInputTest, EveryBadInputGetsItsStatusAndAMessageNamingTheProblem)
 {
     ASSERT_EQ(vexa("db demo").status, 0);
     const std::string demo = std::to_string(100401);
+    // The demo quotation's header, which a write refused to a read-only store would change.
+    ASSERT_EQ(vexa("quote show " + demo).status, 0);
     // clang-format off
     struct Case {
         const char* what;
