@@ -1,6 +1,7 @@
 // The quotation store's two everyday operations: opening a quotation of 200 items
 // (header, customers, items) and saving one new item (allocate the number and
-// insert the row). On SQLite in a temporary data folder always; on PostgreSQL as
+// insert the row), and the first item a program saves (after the store's files
+// are checked). On SQLite in a temporary data folder always; on PostgreSQL as
 // well when ARDELVEXA_DB_DRIVER=QPSQL and the other ARDELVEXA_DB_* variables name
 // an existing database (scripts/pg-test-server.sh start FILE gives one).
 
@@ -74,6 +75,30 @@ void saveItem(benchmark::State& state, const vexa::store::ConnectionDefinition& 
                    {kItems, kOrderKey});
 }
 
+// The first item a program saves: the store's files are checked before that
+// write (SQLite), on a connection opened afresh. Against saveAfterReopening, which
+// opens afresh as well but finds the files checked, it gives what the check costs.
+void firstSaveOfAProgram(benchmark::State& state, const vexa::store::ConnectionDefinition& definition,
+                         bool checkedAlready)
+{
+    vexa::Quotation quotation(definition);
+    quotation.setUniqueKey(kOrderKey);
+    for (auto _ : state) {
+        if (checkedAlready) {
+            vexa::store::closeThreadConnections();
+        } else {
+            vexa::store::closeIdleConnections();
+        }
+        auto item = std::make_shared<vexa::Item>(benchItem());
+        benchmark::DoNotOptimize(quotation.Items().Save(*item, kOrderKey, quotation.QuoteNumber(), true));
+    }
+    vexa::store::StoreConnection connection(definition, QStringLiteral("Emptying the bench quotation"));
+    connection.run(QStringLiteral("DELETE FROM NewItem WHERE PrimaryKey = ? AND Item > ?"),
+                   {kOrderKey, kItems});
+    connection.run(QStringLiteral("UPDATE Quotation SET NoOfItems = ? WHERE PrimaryKey = ?"),
+                   {kItems, kOrderKey});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,6 +109,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("OpenQuotation200Items" + suffix).c_str(), openQuotation, definition)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("SaveOneItem" + suffix).c_str(), saveItem, definition)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SaveOneItemAfterReopening" + suffix).c_str(), firstSaveOfAProgram,
+                                     definition, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("FirstSaveOfAProgramChecksTheFiles" + suffix).c_str(),
+                                     firstSaveOfAProgram, definition, false)
             ->Unit(benchmark::kMillisecond);
     });
 }

@@ -1,6 +1,41 @@
 #include "cli/CoreApplication.h"
 
+#include <QtGlobal>
+
+#include <cstdio>
+
 namespace vexa::cli {
+
+namespace {
+
+QtMessageHandler& previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void dropDriverLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to free statement"))) {
+        return;
+    }
+    if (const QtMessageHandler previous = previousHandler()) {
+        previous(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
+
+void quietDatabaseDriver()
+{
+    static const bool installed = [] {
+        previousHandler() = qInstallMessageHandler(&dropDriverLines);
+        return true;
+    }();
+    (void)installed;
+}
 
 std::unique_ptr<QCoreApplication> coreApplication()
 {

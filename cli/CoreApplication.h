@@ -12,4 +12,11 @@ namespace vexa::cli {
 // has an application object already (a test running the command in-process).
 std::unique_ptr<QCoreApplication> coreApplication();
 
+// Keeps the database driver's own lines off standard error: a statement the
+// server refused inside a transaction leaves the PostgreSQL driver unable to free
+// it until the rollback ("Unable to free statement: ERROR: current transaction is
+// aborted ..."), which says nothing to the user beside vexa's own message. Other
+// messages pass as before.
+void quietDatabaseDriver();
+
 } // namespace vexa::cli

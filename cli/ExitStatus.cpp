@@ -15,6 +15,7 @@ int reportFailure(const EngineError& error, std::ostream& err)
     }
     switch (store->kind()) {
     case StoreError::Kind::NotFound:
+    case StoreError::Kind::Setting:
         return kExitBadInput;
     case StoreError::Kind::Refused:
         return kExitRefused;

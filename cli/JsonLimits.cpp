@@ -74,8 +74,9 @@ private:
 std::string boundsProblem(const std::string& text)
 {
     if (text.size() > kMostInputBytes) {
-        return "the input has " + std::to_string(text.size()) + " bytes; at most " +
-               std::to_string(kMostInputBytes) + " are read";
+        // The text is read only one byte past the bound: its size says "more", not how much.
+        return "the input is larger than 16 MB; at most " + std::to_string(kMostInputBytes) +
+               " bytes are read";
     }
     BoundsCheck check;
     if (!Json::sax_parse(text, &check) || !check.problem.empty()) {

@@ -12,9 +12,11 @@
 #include "engine/quotestore/ItemQuantity.h"
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/StoreRoles.h"
+#include "engine/quotestore/TextLimits.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -129,6 +131,11 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
     try {
         for (const auto& [name, value] : job.at("Item").items()) {
             if (name == "Mark") {
+                if (!value.is_string()) {
+                    err << "vexa: Item.Mark: " << value.dump()
+                        << " is refused: a mark is a text (\"AHU-1\")\n";
+                    return 2;
+                }
                 mark = value.get<std::string>();
             } else if (name == "Qty") {
                 // A whole number of units, 1 to 32767: "--" or -2 would lower the
@@ -165,6 +172,15 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
         }
     }
 
+    // Before the calculation: the store would refuse the item after it.
+    const auto characters =
+        std::count_if(mark.begin(), mark.end(), [](const unsigned char c) { return (c & 0xC0) != 0x80; });
+    if (characters > store::kMostMarkCharacters) {
+        err << "vexa: Item.Mark: the mark has " << characters << " characters; at most "
+            << store::kMostMarkCharacters << " are kept (what a quotation document prints)\n";
+        return kExitBadInput;
+    }
+
     Json calculation = job;
     calculation.erase("Item");
     if (!calculation.contains("Cost")) {
@@ -179,7 +195,13 @@ int runQuoteAdd(int32_t key, const Json& job, std::ostream& out, std::ostream& e
         return 2;
     }
     if (outcome.result.contains("error")) {
-        err << "vexa: " << outcome.result["error"].dump() << "\n";
+        // What vexa calc prints as the job's result, in words: where and why.
+        const Json& error = outcome.result["error"];
+        const std::string at = error.value("at", std::string());
+        const std::string description =
+            error.value("description", std::string("the calculation was refused"));
+        err << "vexa: " << (at.empty() || description.starts_with(at) ? description : at + ": " + description)
+            << "\n";
         return 1;
     }
 

@@ -45,8 +45,12 @@ int runQuoteHistory(int32_t key, bool json, std::ostream& out, std::ostream& err
     }
     const std::unique_ptr<QCoreApplication> application = coreApplication();
     try {
-        const std::vector<store::HistoryEntry> entries =
-            store::loadHistory(store::connectionFromSettings(), key);
+        const store::ConnectionDefinition definition = store::connectionFromSettings();
+        const std::vector<store::HistoryEntry> entries = store::loadHistory(definition, key);
+        if (entries.empty() && !store::orderHasQuotation(definition, key)) {
+            err << "vexa: order " << key << " has no quotation in the store\n";
+            return kExitBadInput;
+        }
         if (json) {
             Json rows = Json::array();
             for (const store::HistoryEntry& entry : entries) {

@@ -1,5 +1,6 @@
 #include "cli/AlternativesCommand.h"
 #include "cli/ChartCommand.h"
+#include "cli/CoreApplication.h"
 #include "cli/GaCommand.h"
 #include "cli/JobRunner.h"
 #include "cli/JobSites.h"
@@ -130,16 +131,20 @@ orders and customers. Both can run again without duplicating anything.
 "check" verifies the store: SQLite's integrity check, item numbers 1..n without
 duplicates, NoOfItems equal to the items added, the kept register totals equal to
 a recount, the latest history value of each field equal to the stored value,
-and every issued revision unchanged since its issue (its content hash); it
-prints each check and exits 1 listing the breaks. "backup FILE" copies an SQLite
+every issued revision unchanged since its issue (its content hash), every frozen
+item under a revision header, each quotation's revision letters without gaps, and
+each revision's document as the history recorded it and, where the file is at
+hand, with its recorded SHA-256; it prints each check and exits 1 listing the
+breaks. "backup FILE" copies an SQLite
 store consistently while programs use it (FILE, and the order and customer
 databases beside it as FILE.ArdelQuoteProg and FILE.goldmine); for PostgreSQL
 it prints the pg_dump command to run.
 
 "init --roles" (PostgreSQL, run as a superuser) also creates three roles named
 after the database (for ArdelVexa: ardelvexa_owner, which holds the tables;
-ardelvexa_engineer, which reads and writes rows but cannot change the schema,
-disable triggers or truncate; ardelvexa_reader, which only reads), hands the
+ardelvexa_engineer, which reads and writes rows and draws sequence numbers but
+cannot set a sequence, write the schema version, change the schema, disable
+triggers or truncate; ardelvexa_reader, which only reads), hands the
 store to the owner and grants the others their rights. Each person then logs in
 with a role of their own that is a member of the engineers' or the readers' role.)";
 
@@ -159,10 +164,15 @@ letter goes to the first company and its main contact.
 vexa quote history KEY [--json] lists every recorded change of the quotation of
 the order KEY, oldest first: when, who, program version, header or item, field,
 old and new value, and the database login that made it.
+A mark is at most 100 characters, a quotation note or delivery address at most
+2000 (what a quotation document prints).
 Exit status (every store command): 1 when the store or the engine refuses the
-operation, 2 for bad input (JSON, arguments, an order, item or revision that is
-not there), 3 when the store fails (unreachable, damaged, or busy: "the
-quotation is being changed by another program, try again").
+operation (a login or store that may only read: "this login may only read
+quotations"), 2 for bad input (JSON, arguments, an order, item or revision that
+is not there, a store setting that cannot be used), 3 when the store fails
+(unreachable, damaged, or busy for 5 s: "the quotation is being changed by
+another program, try again"; on SQLite "another program is writing to the store,
+try again").
 
 vexa quote recheck KEY [--json] re-prices every live item of the quotation of
 the order KEY with this program's engine and price tables, from the inputs kept
@@ -279,8 +289,11 @@ int main(int argc, char** argv)
     // Before any document is converted or opened: the password stays in this
     // process only.
     vexa::store::keepPasswordsFromEnvironment();
+    vexa::cli::quietDatabaseDriver();
     CLI::App app{"vexa: the Ardel Vexa heat pipe design and costing engine on the command line"};
-    app.require_subcommand(1);
+    // At most one command; its absence is checked after the options, so that an
+    // unknown option is named as such rather than taken for a missing command.
+    app.require_subcommand(0, 1);
     // The password the program's Database dialog put in the desktop keyring.
     vexa::passwords::useKeyringPasswords();
 
@@ -372,6 +385,12 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
+    }
+    if (app.get_subcommands().empty()) {
+        std::cerr
+            << "vexa: a command is required (calc, chart, ga, db, quote, site or alternatives); see vexa "
+               "--help\n";
+        return 2;
     }
     if (calc->parsed()) {
         return runCalc(file, compact, calcWorkers);

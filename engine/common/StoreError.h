@@ -23,6 +23,7 @@ public:
         NotFound, // the order, quotation, item or revision asked for is not there
         Refused,  // the store refuses the change itself (a rule of the quotation)
         Busy,     // another program holds the rows: the same request may succeed later
+        Setting,  // the store's settings cannot be used (an unknown driver, a port that is no number)
     };
 
     StoreError(std::string operation, std::string database, std::string reason, Kind kind = Kind::Failure)

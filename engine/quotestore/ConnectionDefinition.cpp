@@ -138,10 +138,13 @@ ConnectionDefinition connectionFromSettings()
     definition.port = port.isEmpty() ? 0 : port.toInt(&portIsNumber);
     if (!portIsNumber || definition.port < 0 || definition.port > 65535) {
         definition.port = 0;
-        definition.problem =
-            QStringLiteral("the database port \"%1\" is not a port number (1 to 65535); see the "
-                           "setting Database/Port or ARDELVEXA_DB_PORT")
-                .arg(port);
+        // SQLite has no port: a wrong one in the environment leaves the embedded store alone.
+        if (!definition.isSqlite()) {
+            definition.problem =
+                QStringLiteral("the database port \"%1\" is not a port number (1 to 65535); see the "
+                               "setting Database/Port or ARDELVEXA_DB_PORT")
+                    .arg(port);
+        }
     }
     definition.database = settingOrEnvironment(settings, "Database", "ARDELVEXA_DB_DATABASE");
     definition.user = settingOrEnvironment(settings, "User ID", "ARDELVEXA_DB_USER");
@@ -178,6 +181,16 @@ ConnectionDefinition connectionFromSettings()
         settingOrEnvironment(settings, "ReadOnly", "ARDELVEXA_DB_READONLY").trimmed().toLower();
     definition.readOnly = readOnly == QLatin1String("1") || readOnly == QLatin1String("true") ||
                           readOnly == QLatin1String("yes");
+    // Anything else would be read as "write": a reader who mistyped it would write.
+    static const QStringList noWords = {QString(), QStringLiteral("0"), QStringLiteral("false"),
+                                        QStringLiteral("no")};
+    if (!definition.readOnly && !noWords.contains(readOnly)) {
+        definition.readOnly = true;
+        definition.problem =
+            QStringLiteral("the read-only setting \"%1\" is neither 1, true, yes nor 0, false, "
+                           "no; see the setting Database/ReadOnly or ARDELVEXA_DB_READONLY")
+                .arg(readOnly);
+    }
     if (definition.isSqlite()) {
         const QFileInfo folder(definition.dataFolder);
         const QFileInfo file(definition.sqliteFile(QStringLiteral("ArdelVexa")));

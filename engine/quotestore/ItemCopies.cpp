@@ -4,6 +4,7 @@
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
+#include "engine/quotestore/TextLimits.h"
 
 #include <QSqlQuery>
 
@@ -27,6 +28,19 @@ Item liveItem(StoreConnection& connection, int32_t uniqueKey, int32_t quoteNumbe
     return item;
 }
 
+// The copy's mark keeps as much of the original as fits before the suffix: a
+// mark of the most characters kept can still be duplicated.
+std::string markWithSuffix(const std::string& mark, const std::string& suffix)
+{
+    const QList<uint> original = QString::fromStdString(mark).toUcs4();
+    const qsizetype room = kMostMarkCharacters - QString::fromStdString(suffix).toUcs4().size();
+    if (original.size() <= room) {
+        return mark + suffix;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(original.constData()), room).toStdString() +
+           suffix;
+}
+
 std::vector<int32_t> copyInto(StoreConnection& connection, int32_t fromKey, int32_t fromNumber,
                               const std::vector<int32_t>& itemNos, int32_t toKey, int32_t toNumber,
                               const std::string& markSuffix)
@@ -41,7 +55,7 @@ std::vector<int32_t> copyInto(StoreConnection& connection, int32_t fromKey, int3
     std::vector<int32_t> numbers;
     for (Item& item : items) {
         item.setItemNo(allocateItemNumber(connection, toKey, toNumber));
-        item.setMark(item.Mark() + markSuffix);
+        item.setMark(markWithSuffix(item.Mark(), markSuffix));
         item.setDeleted(false);
         insertItemRow(connection, item, toKey, toNumber);
         // Recorded as any new item is, so the history shows where every item came from.

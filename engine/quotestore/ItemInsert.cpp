@@ -3,6 +3,7 @@
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/RowVersions.h"
+#include "engine/quotestore/TextLimits.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -58,6 +59,7 @@ void insertItemRow(StoreConnection& connection, const Item& item, int32_t UK, in
     QStringList names;
     QVariantList values;
     for (const auto& [name, value] : columns) {
+        refuseTooLong(connection, name, value);
         names << name;
         values << value;
     }
@@ -72,6 +74,7 @@ void updateItemRow(StoreConnection& connection, const Item& item, int32_t UK, in
     QStringList names;
     QVariantList values;
     for (const auto& [name, value] : alwaysColumns(item)) {
+        refuseTooLong(connection, name, value);
         assignments << name + QStringLiteral(" = ?");
         names << name;
         values << value;

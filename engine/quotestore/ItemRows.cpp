@@ -6,6 +6,7 @@
 #include "engine/quotestore/ItemRow.h"
 #include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/StoreConnection.h"
+#include "engine/quotestore/TextLimits.h"
 
 #include <QSqlQuery>
 
@@ -23,6 +24,7 @@ std::optional<int32_t> setColumn(const ConnectionDefinition& definition, const Q
                                  int32_t quoteNumber, int32_t itemNo)
 {
     StoreConnection connection(definition, operation);
+    refuseTooLong(connection, column, value);
     Transaction transaction(connection);
     const HistoryTarget target{uniqueKey, quoteNumber, itemNo};
     const std::optional<QVariantList> before = currentValues(connection, target, {column});

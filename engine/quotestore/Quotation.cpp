@@ -9,6 +9,7 @@
 #include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/RowVersions.h"
 #include "engine/quotestore/StoreConnection.h"
+#include "engine/quotestore/TextLimits.h"
 
 #include <QDate>
 #include <QSettings>
@@ -152,6 +153,7 @@ void Quotation::writeHeader(const char* operation, const char* column, const QVa
         return;
     }
     store::StoreConnection connection(m_definition, QString::fromLatin1(operation));
+    store::refuseTooLong(connection, QLatin1String(column), value);
     store::Transaction transaction(connection);
     const store::HistoryTarget target{m_UniqueKey, m_QuoteNumber, 0};
     const std::optional<QVariantList> before =

@@ -184,4 +184,13 @@ std::vector<HistoryEntry> loadHistory(const ConnectionDefinition& definition, in
     return entries;
 }
 
+bool orderHasQuotation(const ConnectionDefinition& definition, int32_t uniqueKey)
+{
+    StoreConnection connection(definition,
+                               QStringLiteral("Looking for the quotation of order %1").arg(uniqueKey));
+    QSqlQuery query =
+        connection.run(QStringLiteral("SELECT 1 FROM Quotation WHERE PrimaryKey = ?"), {uniqueKey});
+    return query.next();
+}
+
 } // namespace vexa::store

@@ -77,4 +77,8 @@ QString programVersion();
 // Every history row of the quotation of order uniqueKey, oldest first.
 std::vector<HistoryEntry> loadHistory(const ConnectionDefinition& definition, int32_t uniqueKey);
 
+// Whether the order has a quotation in the store (read only): an empty history
+// of an order that has none is not a quotation without changes.
+bool orderHasQuotation(const ConnectionDefinition& definition, int32_t uniqueKey);
+
 } // namespace vexa::store

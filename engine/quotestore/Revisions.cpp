@@ -11,8 +11,11 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace vexa::store {
 
@@ -58,13 +61,19 @@ StatusRecord lockedStatus(StoreConnection& connection, int32_t uniqueKey, int32_
     return record;
 }
 
-int issuedCount(StoreConnection& connection, int32_t uniqueKey, int32_t quoteNumber)
+// The letter after the highest one the quotation has: a letter missing below it
+// (a revision removed behind the store's back) is never given out again, and
+// the next issue does not run into the highest one.
+QString nextLetter(StoreConnection& connection, int32_t uniqueKey, int32_t quoteNumber)
 {
-    QSqlQuery query = connection.run(QStringLiteral("SELECT COUNT(*) FROM QuotationRevision") + kQuotationKey,
+    QSqlQuery query = connection.run(QStringLiteral("SELECT Revision FROM QuotationRevision") + kQuotationKey,
                                      {uniqueKey, quoteNumber});
-    const int count = query.next() ? query.value(0).toInt() : 0;
+    int highest = 0;
+    while (query.next()) {
+        highest = std::max(highest, revisionNumber(query.value(0).toString()));
+    }
     query.finish();
-    return count;
+    return revisionLetter(highest);
 }
 
 void issueDraft(StoreConnection& connection, const HistoryTarget& target, const StatusRecord& before,
@@ -151,6 +160,19 @@ QString revisionLetter(int issued)
     return letters;
 }
 
+int revisionNumber(const QString& letter)
+{
+    static const QRegularExpression letters(QStringLiteral("^[A-Z]{1,6}$"));
+    if (!letters.match(letter).hasMatch()) {
+        return 0;
+    }
+    int number = 0;
+    for (const QChar c : letter) {
+        number = number * 26 + (c.unicode() - u'A' + 1);
+    }
+    return number;
+}
+
 QString issueRevision(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
                       const QDate& today)
 {
@@ -159,7 +181,7 @@ QString issueRevision(const ConnectionDefinition& definition, int32_t uniqueKey,
     Transaction transaction(connection);
     const HistoryTarget target{uniqueKey, quoteNumber, 0};
     const StatusRecord status = lockedStatus(connection, uniqueKey, quoteNumber);
-    const QString letter = revisionLetter(issuedCount(connection, uniqueKey, quoteNumber));
+    const QString letter = nextLetter(connection, uniqueKey, quoteNumber);
     if (status.stored == QuoteStatus::Draft) {
         issueDraft(connection, target, status, today);
     }
@@ -251,15 +273,31 @@ void recordRevisionDocument(const ConnectionDefinition& definition, int32_t uniq
         definition,
         QStringLiteral("Recording the document of revision %1 of quotation %2").arg(letter).arg(quoteNumber));
     Transaction transaction(connection);
-    const QSqlQuery updated =
-        connection.run(QStringLiteral("UPDATE QuotationRevision SET DocumentPath = ?, DocumentHash = ?") +
-                           kQuotationKey + QStringLiteral(" AND Revision = ?"),
-                       {path, hash, uniqueKey, quoteNumber, letter});
-    if (updated.numRowsAffected() == 0) {
+    const QString revisionKey = kQuotationKey + QStringLiteral(" AND Revision = ?");
+    const QVariantList key = {uniqueKey, quoteNumber, letter};
+    QSqlQuery recorded =
+        connection.run(QStringLiteral("SELECT DocumentPath, DocumentHash FROM QuotationRevision") +
+                           revisionKey + (connection.isSqlite() ? QString() : QStringLiteral(" FOR UPDATE")),
+                       key);
+    if (!recorded.next()) {
         connection.fail(QStringLiteral("quotation %1 has no revision %2").arg(quoteNumber).arg(letter),
                         StoreError::Kind::NotFound);
     }
-    recordDocumentRow(connection, {uniqueKey, quoteNumber, 0}, path);
+    // The first document made for a revision is the one sent: its fingerprint is
+    // kept; one made again later is in the history only.
+    const bool first = recorded.value(0).isNull() && recorded.value(1).isNull();
+    recorded.finish();
+    const HistoryTarget target{uniqueKey, quoteNumber, 0};
+    if (first) {
+        connection.run(QStringLiteral("UPDATE QuotationRevision SET DocumentPath = ?, DocumentHash = ?") +
+                           revisionKey,
+                       QVariantList{path, hash} + key);
+    }
+    recordDocumentRow(connection, target, path);
+    if (first) {
+        recordChange(connection, target, QStringLiteral("DocumentHash"),
+                     QVariant(QMetaType(QMetaType::QString)), hash);
+    }
     transaction.commit();
 }
 

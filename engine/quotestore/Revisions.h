@@ -17,6 +17,9 @@ namespace vexa::store {
 
 // The letter of the revision issued after `issued` others: A, B, ..., Z, AA, AB, ...
 QString revisionLetter(int issued);
+// The place of a revision's letter in that order, from 1 (A); 0 for a text that
+// is no revision letter.
+int revisionNumber(const QString& letter);
 
 // One line of a quotation's list of revisions.
 struct RevisionSummary {
@@ -25,7 +28,7 @@ struct RevisionSummary {
     QString issuedBy;
     int32_t itemCount = 0;
     double total = 0;     // the items' total prices, as the register adds them
-    QString documentPath; // the latest document made for the revision; empty when none
+    QString documentPath; // the first document made for the revision (the one sent); empty when none
     QString documentHash; // SHA-256 of that document's bytes, lower-case hex
 };
 
@@ -75,9 +78,11 @@ QuotationRevision loadRevision(const ConnectionDefinition& definition, int32_t u
 // The SHA-256 of a file's bytes in lower-case hex; empty when it cannot be read.
 QString fileHash(const QString& path);
 
-// Records a document made for revision `letter`: its path and the hash of its
-// bytes on the revision, and a history row (item 0, field "Document", the path),
-// in one transaction. StoreError when the quotation has no such revision.
+// Records a document made for revision `letter`, in one transaction: the first
+// one's path and the hash of its bytes on the revision (written once: the
+// fingerprint of what was sent) with history rows (item 0, fields "Document",
+// the path, and "DocumentHash", the hash); a later one as a history row
+// "Document" only. StoreError when the quotation has no such revision.
 void recordRevisionDocument(const ConnectionDefinition& definition, int32_t uniqueKey, int32_t quoteNumber,
                             const QString& letter, const QString& path, const QString& hash);
 

@@ -3,11 +3,13 @@
 #include "engine/common/StoreError.h"
 #include "engine/quotestore/QuoteHistory.h"
 #include "engine/quotestore/RevisionSeal.h"
+#include "engine/quotestore/Revisions.h"
 #include "engine/quotestore/StoreConnection.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -248,6 +250,118 @@ CheckResult revisions(StoreConnection& connection)
     return result;
 }
 
+// Frozen items whose revision header is gone: a revision removed behind the
+// triggers' back leaves them.
+CheckResult frozenItemsWithoutHeader(StoreConnection& connection)
+{
+    CheckResult result{QStringLiteral("every frozen item belongs to an issued revision"), {}};
+    QSqlQuery query = connection.run(QStringLiteral(
+        "SELECT i.PrimaryKey, i.QuotationNumber, i.Revision, COUNT(*) FROM NewItemRevision i WHERE NOT "
+        "EXISTS "
+        "(SELECT 1 FROM QuotationRevision r WHERE r.PrimaryKey = i.PrimaryKey AND r.QuotationNumber = "
+        "i.QuotationNumber AND r.Revision = i.Revision) GROUP BY i.PrimaryKey, i.QuotationNumber, i.Revision "
+        "ORDER BY i.PrimaryKey, i.QuotationNumber, i.Revision"));
+    while (query.next()) {
+        const int items = query.value(3).toInt();
+        result.breaks << QStringLiteral("%1 %2 of revision %3 of %4, which has no header")
+                             .arg(items)
+                             .arg(items == 1 ? QStringLiteral("item is") : QStringLiteral("items are"))
+                             .arg(query.value(2).toString(),
+                                  rowName({query.value(0).toInt(), query.value(1).toInt(), 0}));
+    }
+    return result;
+}
+
+// The letters of each quotation's revisions run A, B, C, ... without a gap.
+CheckResult revisionLetters(StoreConnection& connection)
+{
+    CheckResult result{
+        QStringLiteral("the revisions of each quotation are lettered A, B, C, ... without gaps"), {}};
+    std::map<std::pair<int32_t, int32_t>, std::vector<QString>> letters;
+    {
+        QSqlQuery query = connection.run(
+            QStringLiteral("SELECT PrimaryKey, QuotationNumber, Revision FROM QuotationRevision"));
+        while (query.next()) {
+            letters[{query.value(0).toInt(), query.value(1).toInt()}].push_back(query.value(2).toString());
+        }
+    }
+    for (auto& [key, found] : letters) {
+        std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+            return std::pair(revisionNumber(a), a) < std::pair(revisionNumber(b), b);
+        });
+        QStringList missing;
+        QStringList strange;
+        int expected = 1;
+        for (const QString& letter : found) {
+            const int number = revisionNumber(letter);
+            if (number == 0) {
+                strange << letter;
+                continue;
+            }
+            for (; expected < number; ++expected) {
+                missing << revisionLetter(expected - 1);
+            }
+            expected = number + 1;
+        }
+        const QString quotation = rowName({key.first, key.second, 0});
+        if (!missing.isEmpty()) {
+            result.breaks
+                << QStringLiteral("%1 has no revision %2").arg(quotation, missing.join(QStringLiteral(", ")));
+        }
+        if (!strange.isEmpty()) {
+            result.breaks << QStringLiteral("%1 has revisions lettered %2, which the store never gives")
+                                 .arg(quotation, strange.join(QStringLiteral(", ")));
+        }
+    }
+    return result;
+}
+
+// The document recorded for a revision is the one the history recorded when it
+// was made and, where the file is at hand, still has the recorded bytes.
+CheckResult revisionDocuments(StoreConnection& connection)
+{
+    CheckResult result{QStringLiteral("each revision's recorded document is in the history and, where the "
+                                      "file is at hand, has its recorded hash"),
+                       {}};
+    std::map<std::pair<int32_t, int32_t>, std::pair<QSet<QString>, QSet<QString>>> recorded;
+    {
+        QSqlQuery query = connection.run(QStringLiteral("SELECT PrimaryKey, QuotationNumber, Field, NewValue "
+                                                        "FROM QuoteHistory WHERE Item = 0 AND Field IN "
+                                                        "('Document', 'DocumentHash')"));
+        while (query.next()) {
+            auto& [paths, hashes] = recorded[{query.value(0).toInt(), query.value(1).toInt()}];
+            (query.value(2).toString() == QLatin1String("Document") ? paths : hashes)
+                << query.value(3).toString();
+        }
+    }
+    QSqlQuery query = connection.run(QStringLiteral("SELECT PrimaryKey, QuotationNumber, Revision, "
+                                                    "DocumentPath, DocumentHash FROM QuotationRevision WHERE "
+                                                    "DocumentPath IS NOT NULL OR DocumentHash IS NOT NULL"));
+    while (query.next()) {
+        const std::pair<int32_t, int32_t> key{query.value(0).toInt(), query.value(1).toInt()};
+        const QString revision = QStringLiteral("revision %1 of %2")
+                                     .arg(query.value(2).toString(), rowName({key.first, key.second, 0}));
+        const QString path = query.value(3).toString();
+        const QString hash = query.value(4).toString();
+        const auto& [paths, hashes] = recorded[key];
+        if (!paths.contains(path)) {
+            result.breaks << QStringLiteral("%1 names the document %2, which its history never recorded")
+                                 .arg(revision, path);
+        }
+        // Histories from before the hash was recorded there have no hash rows.
+        if (!hashes.isEmpty() && !hashes.contains(hash)) {
+            result.breaks
+                << QStringLiteral("%1 holds a document hash its history never recorded").arg(revision);
+        }
+        if (!path.isEmpty() && QFileInfo::exists(path) && fileHash(path) != hash) {
+            result.breaks << QStringLiteral(
+                                 "the document %1 of %2 is not the one recorded (its SHA-256 differs)")
+                                 .arg(path, revision);
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 std::vector<CheckResult> checkStore(const ConnectionDefinition& definition)
@@ -263,6 +377,9 @@ std::vector<CheckResult> checkStore(const ConnectionDefinition& definition)
     results.push_back(totals(connection));
     results.push_back(history(connection));
     results.push_back(revisions(connection));
+    results.push_back(frozenItemsWithoutHeader(connection));
+    results.push_back(revisionLetters(connection));
+    results.push_back(revisionDocuments(connection));
     return results;
 }
 

@@ -19,7 +19,10 @@ struct CheckResult {
 // of each file; item numbers 1..n without duplicates; NoOfItems equal to the
 // items added (live and deleted); the kept register totals equal to a recount;
 // the latest history value of each recorded field equal to the stored value;
-// every issued revision unchanged since its issue (its content hash).
+// every issued revision unchanged since its issue (its content hash); every
+// frozen item under a revision header; the letters of each quotation's revisions
+// without gaps; each revision's document as its history recorded it and, where
+// the file is at hand, with its recorded hash.
 std::vector<CheckResult> checkStore(const ConnectionDefinition& definition);
 
 // SQLite: copies the store and its two attached databases while other programs

@@ -24,18 +24,23 @@ namespace vexa::store {
 namespace {
 
 // A second engineer's save waits this long for the first (which takes
-// milliseconds) instead of failing; a program stopped inside its transaction
-// holds the others no longer than this.
-constexpr int kLockWait_ms = 8000;
+// milliseconds) instead of failing, and a read for a table another login locked;
+// then the user is told who holds them up rather than left waiting.
+constexpr int kLockWait_ms = 5000;
 // A statement that runs longer is stopped: no read or write of the store takes
 // more than a fraction of this.
 constexpr int kStatementLimit_ms = 60000;
-// A PostgreSQL session that sits inside an open transaction this long (a stopped
-// program) is ended by the server, and its locks with it.
-constexpr int kIdleInTransactionLimit_ms = 120000;
+// A session of this program that sits inside an open transaction this long (a
+// stopped or frozen program: its own transactions take milliseconds) is ended by
+// the PostgreSQL server, and its locks with it, so that the others wait for it
+// no longer than this.
+constexpr int kIdleInTransactionLimit_ms = 15000;
 constexpr int kConnectTimeout_s = 10;
 
+// What waits, named: SQLite has one writer for the whole store, so a frozen
+// writer holds every quotation, not the one being changed.
 const QString kBusyReason = QStringLiteral("the quotation is being changed by another program, try again");
+const QString kSqliteBusyReason = QStringLiteral("another program is writing to the store, try again");
 
 QString reasonOf(const QSqlError& error)
 {
@@ -60,6 +65,51 @@ bool isBusy(const QSqlError& error)
                                       QStringLiteral("40P01")};
     return codes.contains(error.nativeErrorCode()) ||
            error.databaseText().contains(QLatin1String("database is locked"));
+}
+
+// The refusals the store's own triggers raise: a rule of the store, not a failure.
+const QStringList& triggerRefusals()
+{
+    static const QStringList refusals = {
+        QStringLiteral("an issued revision does not change"),
+        QStringLiteral("the quotation history is append-only"),
+        QStringLiteral("the document of an issued revision is recorded once")};
+    return refusals;
+}
+
+// A write the database refuses to this login or this opening of the store, or a
+// refusal of the store's triggers, in the words a user reads; nullopt for any
+// other error.
+std::optional<QString> refusalOf(const QSqlError& error, const ConnectionDefinition& definition)
+{
+    const QString code = error.nativeErrorCode();
+    const QString text = error.databaseText();
+    for (const QString& refusal : triggerRefusals()) {
+        if (text.contains(refusal)) {
+            return refusal;
+        }
+    }
+    if (definition.isSqlite()) {
+        // SQLITE_READONLY and its extended codes (8 + 256 n).
+        const int sqliteCode = code.toInt();
+        if (sqliteCode % 256 == 8 || text.contains(QLatin1String("readonly database"))) {
+            return QStringLiteral(
+                "the store may only be read here: its folder or files are read-only for "
+                "this user, or the setting Database/ReadOnly (ARDELVEXA_DB_READONLY) is on");
+        }
+        return std::nullopt;
+    }
+    // insufficient_privilege; read_only_sql_transaction.
+    if (code == QLatin1String("42501")) {
+        return QStringLiteral("this login may only read quotations");
+    }
+    if (code == QLatin1String("25006")) {
+        return definition.readOnly
+                   ? QStringLiteral("the store is opened for reading only (the setting Database/ReadOnly or "
+                                    "ARDELVEXA_DB_READONLY)")
+                   : QStringLiteral("this login may only read quotations");
+    }
+    return std::nullopt;
 }
 
 // The connections this thread keeps open between operations: at most one per
@@ -209,7 +259,7 @@ StoreConnection::StoreConnection(const ConnectionDefinition& definition, QString
     : m_definition(definition), m_operation(std::move(operation)), m_key(poolKey(definition))
 {
     if (!m_definition.problem.isEmpty()) {
-        fail(m_definition.problem, StoreError::Kind::Failure);
+        fail(m_definition.problem, StoreError::Kind::Setting);
     }
     if (!QSqlDatabase::isDriverAvailable(m_definition.driver)) {
         fail(QStringLiteral("the database driver %1 is not installed").arg(m_definition.driver));
@@ -247,12 +297,15 @@ StoreConnection::~StoreConnection()
     }
 }
 
-bool StoreConnection::holdsAnotherProgramsTables()
+bool StoreConnection::holdsAnotherProgramsTables(const QString& schema, const QString& ownTable)
 {
-    // Before anything is written to it (the journal mode included).
-    QSqlQuery query = run(QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'), "
-        "(SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'table' AND name = 'SchemaVersion')"));
+    // Before anything is written to it (the journal mode included). A file with
+    // tables but without the one this program keeps there is another program's.
+    QSqlQuery query = run(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' "
+                                         "AND name NOT LIKE 'sqlite_%'), (SELECT COUNT(*) FROM "
+                                         "%1.sqlite_master WHERE type = 'table' AND name = ?)")
+                              .arg(schema),
+                          {ownTable});
     const bool foreign = query.next() && query.value(0).toInt() > 0 && query.value(1).toInt() == 0;
     query.finish();
     return foreign;
@@ -324,6 +377,19 @@ void StoreConnection::openSqlite()
                      .arg(info.filePath()));
         }
     }
+    // Read as unchanging, a file is read without its log: a log left with
+    // committed changes would be passed over, showing the store as it was before
+    // them, and nobody here may fold it in.
+    for (const QString& schema : schemas) {
+        const QFileInfo log(m_definition.sqliteFile(schema) + QStringLiteral("-wal"));
+        if (immutable && log.exists() && log.size() > 0) {
+            fail(QStringLiteral(
+                     "%1 was not closed cleanly: its write-ahead log %2 holds changes that are not "
+                     "in the file yet, and this user may not write the folder to fold them in. Open "
+                     "the store once as a user who may write its folder")
+                     .arg(m_definition.sqliteFile(schema), log.filePath()));
+        }
+    }
     for (const QString& schema : std::as_const(logged)) {
         const QString file = m_definition.sqliteFile(schema);
         if (const QString problems = structureProblems(file); !problems.isEmpty()) {
@@ -341,6 +407,11 @@ void StoreConnection::openSqlite()
     if (!m_database.open()) {
         fail(m_database.lastError());
     }
+    // The table each file holds for this program: the store's version, the
+    // orders, the companies.
+    const QHash<QString, QString> ownTables = {{QStringLiteral("ArdelVexa"), QStringLiteral("SchemaVersion")},
+                                               {QStringLiteral("ArdelQuoteProg"), QStringLiteral("quoteord")},
+                                               {QStringLiteral("goldmine"), QStringLiteral("contact1")}};
     // ATTACH and the journal mode belong to the connection, not to the file: they
     // are repeated after every open.
     // Each file is read once here, so that a damaged or foreign one is named as
@@ -352,7 +423,7 @@ void StoreConnection::openSqlite()
             }
             const QString name = schema == schemas.front() ? QStringLiteral("main") : schema;
             run(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(name)).finish();
-            if (schema == schemas.front() && holdsAnotherProgramsTables()) {
+            if (holdsAnotherProgramsTables(name, ownTables.value(schema))) {
                 fail(QStringLiteral("it holds tables of another program, not a quotation store; use another "
                                     "data folder"));
             }
@@ -476,7 +547,10 @@ void StoreConnection::fail(const QString& reason, StoreError::Kind kind) const
 void StoreConnection::fail(const QSqlError& error) const
 {
     if (isBusy(error)) {
-        fail(kBusyReason, StoreError::Kind::Busy);
+        fail(isSqlite() ? kSqliteBusyReason : kBusyReason, StoreError::Kind::Busy);
+    }
+    if (const std::optional<QString> refusal = refusalOf(error, m_definition)) {
+        fail(*refusal, StoreError::Kind::Refused);
     }
     fail(reasonOf(error));
 }
@@ -511,8 +585,41 @@ bool canWriteQuotations(StoreConnection& connection)
     return writable;
 }
 
+void StoreConnection::checkBeforeFirstWrite()
+{
+    if (!isSqlite() || m_definition.readOnly) {
+        return;
+    }
+    const QStringList schemas = {QStringLiteral("ArdelVexa"), QStringLiteral("ArdelQuoteProg"),
+                                 QStringLiteral("goldmine")};
+    std::lock_guard lock(checkedFilesMutex());
+    for (const QString& schema : schemas) {
+        const QString file = m_definition.sqliteFile(schema);
+        if (checkedFiles().contains(file)) {
+            continue;
+        }
+        const QString name = schema == schemas.front() ? QStringLiteral("main") : schema;
+        QStringList problems;
+        try {
+            QSqlQuery query = run(QStringLiteral("PRAGMA %1.quick_check(3)").arg(name));
+            while (query.next()) {
+                problems << query.value(0).toString().simplified();
+            }
+        } catch (const StoreError& e) {
+            problems << QString::fromStdString(e.reason());
+        }
+        if (problems != QStringList{QStringLiteral("ok")}) {
+            fail(QStringLiteral("%1 is damaged (%2). Nothing is written to a damaged store: restore the file "
+                                "from a backup")
+                     .arg(file, problems.join(QStringLiteral("; "))));
+        }
+        checkedFiles().insert(file);
+    }
+}
+
 Transaction::Transaction(StoreConnection& connection) : m_connection(connection)
 {
+    m_connection.checkBeforeFirstWrite();
     m_connection.run(m_connection.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
 

@@ -41,8 +41,17 @@ public:
 
     [[noreturn]] void fail(const QString& reason, StoreError::Kind kind = StoreError::Kind::Failure) const;
     // The driver's error; one that says another program holds the rows becomes
-    // "the quotation is being changed by another program, try again" (Busy).
+    // "the quotation is being changed by another program, try again" (SQLite:
+    // "another program is writing to the store, try again"; Busy), and a write
+    // the database refuses to this login or this opening of the store, or a
+    // refusal of the store's triggers, a refusal in words (Refused).
     [[noreturn]] void fail(const QSqlError& error) const;
+
+    // SQLite: before the first write of the process to the store, SQLite's quick
+    // structure check of each of its files (once per file and process); a file
+    // that fails is refused (StoreError, Failure) and nothing is written to it.
+    // Transaction calls it; PostgreSQL keeps its own pages.
+    void checkBeforeFirstWrite();
 
     const ConnectionDefinition& definition() const { return m_definition; }
     bool isSqlite() const { return m_definition.isSqlite(); }
@@ -52,7 +61,7 @@ public:
 private:
     QSqlQuery runChecked(const QString& sql, const QVariantList& values);
     void openSqlite();
-    bool holdsAnotherProgramsTables();
+    bool holdsAnotherProgramsTables(const QString& schema, const QString& ownTable);
     void openPostgres();
     bool isAlive();
     void discard();

@@ -95,29 +95,40 @@ void grantRights(StoreConnection& connection, const StoreRoleNames& roles, const
             statements << QStringLiteral("ALTER SCHEMA %1 OWNER TO %2").arg(schema, owner)
                        << QStringLiteral("REVOKE ALL ON SCHEMA %1 FROM PUBLIC").arg(schema);
         }
-        statements << QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2, %3").arg(schema, engineer, reader)
-                   << QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2, %3")
-                          .arg(schema, engineer, reader)
-                   << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2")
-                          .arg(schema, engineer)
-                   << QStringLiteral("GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %1 TO %2")
-                          .arg(schema, engineer)
-                   << QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(schema, reader)
-                   << QStringLiteral("GRANT SELECT ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(schema, reader)
-                   // What a later upgrade adds (run as the owner) gets the same rights.
-                   << QStringLiteral("ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 "
-                                     "GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO %3")
-                          .arg(owner, schema, engineer)
-                   << QStringLiteral("ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 "
-                                     "GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO %3")
-                          .arg(owner, schema, engineer)
-                   << QStringLiteral(
-                          "ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 GRANT SELECT ON TABLES TO %3")
-                          .arg(owner, schema, reader)
-                   << QStringLiteral(
-                          "ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 GRANT SELECT ON SEQUENCES TO %3")
-                          .arg(owner, schema, reader);
+        statements
+            << QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2, %3").arg(schema, engineer, reader)
+            << QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2, %3")
+                   .arg(schema, engineer, reader)
+            << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2")
+                   .arg(schema, engineer)
+            // Identity columns draw their numbers with USAGE; UPDATE would let a login
+            // set a sequence (setval) to its end or back to numbers already taken.
+            << QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM %2, %3")
+                   .arg(schema, engineer, reader)
+            << QStringLiteral("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(schema, engineer)
+            << QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(schema, reader)
+            << QStringLiteral("GRANT SELECT ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(schema, reader)
+            // What a later upgrade adds (run as the owner) gets the same rights.
+            << QStringLiteral("ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 "
+                              "GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO %3")
+                   .arg(owner, schema, engineer)
+            << QStringLiteral("ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 "
+                              "REVOKE UPDATE ON SEQUENCES FROM %3")
+                   .arg(owner, schema, engineer)
+            << QStringLiteral("ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 "
+                              "GRANT USAGE, SELECT ON SEQUENCES TO %3")
+                   .arg(owner, schema, engineer)
+            << QStringLiteral(
+                   "ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 GRANT SELECT ON TABLES TO %3")
+                   .arg(owner, schema, reader)
+            << QStringLiteral(
+                   "ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA %2 GRANT SELECT ON SEQUENCES TO %3")
+                   .arg(owner, schema, reader);
     }
+    // The schema version is the upgrade's: a login that could set it would stop
+    // every program (a version newer than theirs) or have them upgrade again.
+    statements << QStringLiteral("REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON public.SchemaVersion FROM %1")
+                      .arg(engineer);
     for (const QString& statement : std::as_const(statements)) {
         connection.run(statement);
     }

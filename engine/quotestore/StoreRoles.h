@@ -6,8 +6,10 @@ namespace vexa::store {
 
 // The three roles of a shared PostgreSQL store, named after its database
 // ("ArdelVexa" gives ardelvexa_owner, ardelvexa_engineer, ardelvexa_reader):
-// the owner holds the schemas, tables and functions; engineers read and write
-// rows but cannot change the schema, disable triggers or truncate; readers
+// the owner holds the schemas, tables and functions and alone writes the
+// schema version; engineers read and write rows and draw numbers from the
+// sequences but cannot set them, change the schema, disable triggers or
+// truncate; readers
 // (managers, reports) only read. None of them logs in: each person gets a login
 // role that is a member of one of them.
 struct StoreRoleNames {

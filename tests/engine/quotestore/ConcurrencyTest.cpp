@@ -98,7 +98,10 @@ TEST_P(ConcurrencyTest, AStoppedWriterNeitherBlocksReadersNorHoldsWritersForever
         quotation.addItem(std::make_shared<Item>(sampleItem()));
         ADD_FAILURE() << "an item was added past a writer holding the quotation";
     } catch (const StoreError& e) {
-        EXPECT_EQ(e.reason(), "the quotation is being changed by another program, try again") << e.what();
+        // SQLite has one writer for the whole store: the message names the store.
+        EXPECT_EQ(e.reason(), onSqlite() ? "another program is writing to the store, try again"
+                                         : "the quotation is being changed by another program, try again")
+            << e.what();
         EXPECT_EQ(e.kind(), StoreError::Kind::Busy);
     }
     EXPECT_LT(clock.elapsed(), 30000) << "the writer waited without bound";

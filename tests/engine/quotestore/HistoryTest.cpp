@@ -4,6 +4,7 @@
 #include "engine/quotestore/Quotation.h"
 #include "engine/quotestore/QuotationStatus.h"
 #include "engine/quotestore/QuoteHistory.h"
+#include "engine/quotestore/TextLimits.h"
 #include "tests/engine/quotestore/ItemSamples.h"
 #include "tests/engine/quotestore/StoreFixture.h"
 
@@ -246,17 +247,22 @@ TEST_P(HistoryTest, AFailedWriteLeavesNeitherRowNorHistory)
     EXPECT_EQ(scalar(QStringLiteral("SELECT NoOfItems FROM Quotation")).toInt(), 1);
 }
 
+// A mark of the most characters kept, each of three bytes.
+std::string longestMark()
+{
+    std::string mark;
+    for (int index = 0; index < store::kMostMarkCharacters; ++index) {
+        mark += "\u6771";
+    }
+    return mark;
+}
+
 TEST_P(HistoryTest, OldValuesOfAnyTextComeBackExactly)
 {
     const std::vector<std::string> marks = {
-        "  spaced  ",
-        "O'Neill \"quoted\"",
-        "line one\nline two\r\n",
-        "back\\slash %1 ?",
-        "",
-        "Zürich – 東京 ✓",
-        "tab\there",
-        std::string(3000, 'x'),
+        "  spaced  ",      "O'Neill \"quoted\"", "line one\nline two\r\n", "back\\slash %1 ?", "",
+        "Zürich – 東京 ✓", "tab\there",
+        longestMark(), // the most a mark keeps, 300 bytes
         "AHU-1",
     };
     std::string previous = "AHU-1";

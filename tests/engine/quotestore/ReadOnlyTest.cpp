@@ -114,6 +114,35 @@ TEST_P(ReadOnlyTest, EverythingThatReadsWorksAndNothingIsWritten)
     EXPECT_FALSE(writer.readOnly());
 }
 
+// A write the database refuses to a reader is the store refusing the operation,
+// in words the user reads, not the server's text.
+TEST_P(ReadOnlyTest, AReadersWriteIsARefusalInWords)
+{
+    const std::string said =
+        onSqlite() ? "the store may only be read here" : "this login may only read quotations";
+    // clang-format off
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"a mark",     [this] { store::writeMark(m_reader, kOpened, 4017, 1, "AHU-9"); }},
+        {"a status",   [this] { store::writeStatus(m_reader, kOpened, 4017, store::QuoteStatus::Won); }},
+        {"a revision", [this] { store::issueRevision(m_reader, kOpened, 4017); }},
+    };
+    // clang-format on
+    for (const Case& row : cases) {
+        try {
+            row.write();
+            ADD_FAILURE() << row.what << " was written";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.kind(), StoreError::Kind::Refused) << row.what << ": " << e.what();
+            EXPECT_TRUE(e.reason().starts_with(said)) << row.what << ": " << e.reason();
+        }
+    }
+    EXPECT_EQ(store::listRevisions(m_definition, kOpened, 4017).size(), 1u);
+}
+
 // Texts that no user types and one database would refuse: refused on both with
 // the same message before any statement runs.
 TEST_P(ReadOnlyTest, ControlCharactersInMarksAndNotesAreRefusedOnBothDatabases)

@@ -72,6 +72,9 @@ TEST_P(StoreCheckTest, EachBreakIsFoundAndNamed)
     const QString dropRevisionGuard =
         onSqlite() ? QStringLiteral("DROP TRIGGER NewItemRevision_NoUpdate")
                    : QStringLiteral("DROP TRIGGER NewItemRevision_NoChange ON NewItemRevision");
+    const QString dropHeaderGuard =
+        onSqlite() ? QStringLiteral("DROP TRIGGER QuotationRevision_NoDelete")
+                   : QStringLiteral("DROP TRIGGER QuotationRevision_NoChange ON QuotationRevision");
     // clang-format off
     struct Case {
         const char* what;
@@ -90,6 +93,14 @@ TEST_P(StoreCheckTest, EachBreakIsFoundAndNamed)
                                                   "history",             "Status is \"Won\""},
         {"a frozen price changed",                {dropRevisionGuard, QStringLiteral("UPDATE NewItemRevision SET TotalPrice = 5")},
                                                   "content hash",        "revision A of quotation 4017 (order 70411) changed since its issue"},
+        {"a revision header added past a letter", {QStringLiteral("INSERT INTO QuotationRevision (PrimaryKey, QuotationNumber, Revision, IssuedAt, IssuedBy, ProgramVersion) VALUES (70411, 4017, 'C', 'now', 'x', '0')")},
+                                                  "without gaps",        "quotation 4017 (order 70411) has no revision B"},
+        {"a document named that was never made",  {QStringLiteral("UPDATE QuotationRevision SET DocumentPath = '/forged.docx', DocumentHash = 'ff' WHERE Revision = 'C'")},
+                                                  "recorded document",   "revision C of quotation 4017 (order 70411) names the document /forged.docx, which its history never recorded"},
+        {"a revision header removed",             {dropHeaderGuard, QStringLiteral("DELETE FROM QuotationRevision WHERE Revision = 'A'")},
+                                                  "frozen item",         "2 items are of revision A of quotation 4017 (order 70411), which has no header"},
+        {"the first revision gone",               {},
+                                                  "without gaps",        "quotation 4017 (order 70411) has no revision A, B"},
     };
     // clang-format on
     for (const Case& row : cases) {
@@ -100,6 +111,34 @@ TEST_P(StoreCheckTest, EachBreakIsFoundAndNamed)
         EXPECT_TRUE(breaks.join(QLatin1Char('\n')).contains(QString::fromLatin1(row.named)))
             << row.what << ": " << breaks.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+TEST_P(StoreCheckTest, ARevisionsDocumentIsCheckedAgainstItsFileWhereTheFileIsAtHand)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Quotation 4017 Rev A.docx"));
+    const auto write = [&path](const char* bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write("as sent");
+    store::recordRevisionDocument(m_definition, kKey, kQuoteNumber, QStringLiteral("A"), path,
+                                  store::fileHash(path));
+    const QString invariant = QStringLiteral("recorded document");
+    EXPECT_TRUE(breaksOf(invariant).isEmpty())
+        << breaksOf(invariant).join(QStringLiteral("; ")).toStdString();
+
+    write("changed after it was sent");
+    EXPECT_EQ(
+        breaksOf(invariant),
+        QStringList{QStringLiteral("the document %1 of revision A of quotation 4017 (order 70411) is not "
+                                   "the one recorded (its SHA-256 differs)")
+                        .arg(path)});
+
+    // A file no longer at hand cannot be compared: nothing is claimed about it.
+    QFile::remove(path);
+    EXPECT_TRUE(breaksOf(invariant).isEmpty());
 }
 
 TEST_P(StoreCheckTest, ABackupIsAWholeStoreOrAPgDumpCommand)

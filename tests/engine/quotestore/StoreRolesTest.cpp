@@ -108,7 +108,14 @@ TEST_P(StoreRolesTest, EachRoleIsRefusedWhatItMustNotDo)
         {Engineer, "DROP TABLE QuoteHistory",                                false},
         {Engineer, "CREATE TRIGGER t BEFORE INSERT ON NewItem "
                    "FOR EACH ROW EXECUTE FUNCTION suppress_redundant_updates_trigger()", false},
+        {Engineer, "SELECT setval('quotehistory_id_seq', 9223372036854775807)", false},
+        {Engineer, "SELECT setval('quotehistory_id_seq', 1)",               false},
+        {Engineer, "UPDATE SchemaVersion SET Version = 99",                 false},
+        {Engineer, "INSERT INTO SchemaVersion (Version) VALUES (99)",        false},
+        {Engineer, "DELETE FROM SchemaVersion",                              false},
+        {Engineer, "SELECT MAX(Version) FROM SchemaVersion",                 true},
         {Reader,   "SELECT COUNT(*) FROM NewItem",                           true},
+        {Reader,   "SELECT setval('quotehistory_id_seq', 1)",               false},
         {Reader,   "SELECT COUNT(*) FROM goldmine.contact1",                 true},
         {Reader,   "UPDATE Quotation SET QuoteNote = 'Renamed'",            false},
         {Reader,   "INSERT INTO SchemaVersion (Version) VALUES (99)",        false},
@@ -137,6 +144,27 @@ TEST_P(StoreRolesTest, RunningTheSetUpAgainKeepsEveryRight)
               0);
     EXPECT_TRUE(allowed(m_engineer, QStringLiteral("UPDATE Quotation SET QuoteNote = 'Again'")));
     EXPECT_FALSE(allowed(m_reader, QStringLiteral("UPDATE Quotation SET QuoteNote = 'Again'")));
+}
+
+TEST_P(StoreRolesTest, TheUpgradeTakesBackRightsAStoreSetUpEarlierGaveEngineers)
+{
+    if (onSqlite()) {
+        GTEST_SKIP() << "the embedded store has no roles";
+    }
+    // The rights an earlier set-up granted, and the store one version back.
+    exec(QStringLiteral("GRANT UPDATE ON ALL SEQUENCES IN SCHEMA public TO %1").arg(m_roles.engineer));
+    exec(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON SchemaVersion TO %1").arg(m_roles.engineer));
+    ASSERT_TRUE(allowed(m_engineer, QStringLiteral("SELECT setval('quotehistory_id_seq', 1)")));
+    exec(QStringLiteral("DROP TRIGGER QuotationRevision_DocumentOnce ON QuotationRevision"));
+    exec(QStringLiteral("UPDATE SchemaVersion SET Version = 9"));
+    upgradeTo(10);
+
+    EXPECT_FALSE(allowed(m_engineer, QStringLiteral("SELECT setval('quotehistory_id_seq', 1)")));
+    EXPECT_FALSE(allowed(m_engineer, QStringLiteral("UPDATE SchemaVersion SET Version = 99")));
+    // Numbers are still drawn: an engineer's item and its history rows go in.
+    Quotation asEngineer(m_engineer);
+    asEngineer.setUniqueKey(kKey);
+    EXPECT_EQ(asEngineer.addItem(std::make_shared<Item>(sampleItem())), 1);
 }
 
 TEST(StoreRoleNames, FollowTheDatabaseInLowerCaseWithoutQuotingNeeded)
