@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-
 namespace vexa::app {
 
 namespace {
@@ -96,8 +95,8 @@ ItemConflictChoice frmQuoteManager::askAboutItemConflict(const DesignSession& cy
                 details += (details.isEmpty() ? QString() : QStringLiteral("\n")) + keptText.details;
             }
         }
-        if (askWith(asking, QStringLiteral("Replace with mine"), confirm, details,
-                    MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
+        if (askWith(asking, QStringLiteral("Replace with mine"), confirm, details, MessageIcon::Question,
+                    MessageButtons::YesNo) == MessageAnswer::Yes) {
             return ItemConflictChoice::ReplaceWithMine;
         }
     }

@@ -907,7 +907,8 @@ private slots:
         QVERIFY(alice.window.saveItem(QStringLiteral("4")));
         QCOMPARE(boxes.shown.back().title, QStringLiteral("Replace with mine"));
         const QString confirmation = boxes.shown.back().text;
-        QVERIFY(confirmation.indexOf("Bob's roof AHU") > confirmation.indexOf("Their changes kept as they are:"));
+        QVERIFY(confirmation.indexOf("Bob's roof AHU") >
+                confirmation.indexOf("Their changes kept as they are:"));
         QCOMPARE(store.scalar("SELECT Qty FROM NewItem").toInt(), 4);
         QCOMPARE(store.scalar("SELECT Mark FROM NewItem").toString(), QStringLiteral("Bob's roof AHU"));
         QVERIFY(!alice.window.designing());
@@ -988,6 +989,8 @@ private slots:
         QCOMPARE(quantities(), QStringLiteral("1 2 3 8"));
         QVERIFY(store.scalar("SELECT Deleted FROM NewItem WHERE Item = 2").toBool());
         QCOMPARE(alice.label("lblItemNumber"), QStringLiteral("4"));
+    }
+
     // "Replace with mine" replaces only their change of the field written: the
     // confirmation lists it apart from their other changes, which are kept.
     void replacingWithMineListsTheChangesItKeeps()
